@@ -1,0 +1,46 @@
+# Shared set-up of ./run, ./test and ./bench: install missing Debian packages, configure, build.
+# Sourced, not run; expects ROOT to be the repository's top folder.
+
+rk350_missing_packages() {
+    local pkg missing=()
+    while read -r pkg; do
+        pkg=${pkg%%#*}
+        pkg=${pkg//[[:space:]]/}
+        [ -z "$pkg" ] && continue
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done < "$ROOT/debian-packages.txt"
+    printf '%s\n' "${missing[@]}"
+}
+
+rk350_install_packages() {
+    local missing
+    mapfile -t missing < <(rk350_missing_packages)
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local apt=(apt-get)
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+            apt=(sudo apt-get)
+        else
+            echo "Missing Debian packages. Install them with:" >&2
+            echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+            return 1
+        fi
+    fi
+    echo "Installing: ${missing[*]}" >&2
+    DEBIAN_FRONTEND=noninteractive "${apt[@]}" update -qq >&2 || return 1
+    DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
+
+# rk350_build BUILD_DIR [extra cmake arguments...]
+rk350_build() {
+    local dir=$1
+    shift
+    local werror=OFF
+    [ -n "${CI:-}" ] && werror=ON
+    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DRK350_WERROR=$werror "$@" >"$dir.configure.log" 2>&1 \
+        || { cat "$dir.configure.log" >&2; return 1; }
+    cmake --build "$dir" --parallel "$(nproc)"
+}

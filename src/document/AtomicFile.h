@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// How an existing symbolic link at the target path is treated.
+enum class LinkHandling {
+    FollowLink,   // write the file the link points to (a document save)
+    ReplaceLink,  // put a plain file where the link stood (the image dump)
+};
+
+// Writes `bytes` to `path` through a temporary file beside it that is renamed over the target, so a
+// failure never leaves a truncated file where a good one stood. An existing file keeps its
+// permissions. Where the folder cannot take a temporary file but the file itself is writable, the
+// file is written in place. Returns an empty string on success, else the system's reason.
+std::string WriteFileAtomically(const std::string& path, std::string_view bytes,
+                                LinkHandling links = LinkHandling::FollowLink);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include "framework/CCmdTarget.h"
+
+class CView;
+
+// Document base: path, title, modified flag and the views that show it. The new, open and save steps
+// report their own failures through ShowMessageBox.
+class CDocument : public QObject, public CCmdTarget {
+    Q_OBJECT
+public:
+    CDocument();
+    ~CDocument() override;
+
+    const QString& PathName() const { return pathName_; }
+    void SetPathName(const QString& path);
+    const QString& Title() const { return title_; }
+    void SetTitle(const QString& title);
+
+    virtual bool IsModified() const { return modified_; }
+    virtual void SetModifiedFlag(bool modified = true);
+
+    // Fills a new document: empties the path and clears the modified flag.
+    virtual bool OnNewDocument();
+    // Loads `path`; reports its own failure. Clears the modified flag on success.
+    virtual bool OnOpenDocument(const QString& path);
+    // Stores to `path`; reports its own failure. Clears the modified flag on success.
+    virtual bool OnSaveDocument(const QString& path);
+
+    const QList<CView*>& Views() const { return views_; }
+    void AddView(CView* view);
+    void RemoveView(CView* view);
+
+signals:
+    void TitleChanged();
+    void ModifiedChanged(bool modified);
+
+private:
+    QString pathName_;
+    QString title_;
+    bool modified_ = false;
+    QList<CView*> views_;
+};
