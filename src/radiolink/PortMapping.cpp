@@ -1,0 +1,74 @@
+#include "radiolink/PortMapping.h"
+
+#include <QSerialPortInfo>
+#include <QSettings>
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+namespace {
+
+constexpr std::array<const char*, 4> kPortNames = {"COM1", "COM2", "COM3", "COM4"};
+
+// The settings store the desktop program uses: its key and its application name.
+QSettings OpenSettings() {
+    return QSettings(QStringLiteral("Local AppWizard-Generated Applications"),
+                     QStringLiteral("MERIXA\u00AE RK-350A Version 8.0 Radio Programming Software"));
+}
+
+int PortIndex(const std::string& portName) {
+    const auto found = std::find(kPortNames.begin(), kPortNames.end(), portName);
+    return found == kPortNames.end() ? -1 : static_cast<int>(found - kPortNames.begin());
+}
+
+QString SettingsKey(const std::string& portName) {
+    return QStringLiteral("PortDevices/") + QString::fromStdString(portName);
+}
+
+}  // namespace
+
+PortDevice ResolvePortDevice(const std::string& portName) {
+    const int index = PortIndex(portName);
+    if (index < 0) {
+        return {portName, PortMappingSource::AsGiven};
+    }
+    const std::string variable = "RK350_" + portName;
+    if (const char* value = std::getenv(variable.c_str()); value != nullptr && *value != '\0') {
+        return {value, PortMappingSource::Environment};
+    }
+    if (std::string saved = SavedPortDevice(portName); !saved.empty()) {
+        return {std::move(saved), PortMappingSource::Settings};
+    }
+    return {"/dev/ttyUSB" + std::to_string(index), PortMappingSource::Default};
+}
+
+std::string SavedPortDevice(const std::string& portName) {
+    if (PortIndex(portName) < 0) {
+        return {};
+    }
+    return OpenSettings().value(SettingsKey(portName)).toString().toStdString();
+}
+
+void StorePortDevice(const std::string& portName, const std::string& device) {
+    if (PortIndex(portName) < 0) {
+        return;
+    }
+    QSettings settings = OpenSettings();
+    if (device.empty()) {
+        settings.remove(SettingsKey(portName));
+    } else {
+        settings.setValue(SettingsKey(portName), QString::fromStdString(device));
+    }
+    settings.sync();
+}
+
+std::vector<std::string> ListSerialDevices() {
+    std::vector<std::string> devices;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        devices.push_back(info.systemLocation().toStdString());
+    }
+    std::sort(devices.begin(), devices.end());
+    devices.erase(std::unique(devices.begin(), devices.end()), devices.end());
+    return devices;
+}

@@ -1,0 +1,238 @@
+#include "radiolink/SystemSerialPort.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+
+#include "radiolink/PortMapping.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string UserName(uid_t uid) {
+    const passwd* entry = getpwuid(uid);
+    return entry != nullptr ? entry->pw_name : std::to_string(uid);
+}
+
+std::string GroupName(gid_t gid) {
+    const group* entry = getgrgid(gid);
+    return entry != nullptr ? entry->gr_name : std::to_string(gid);
+}
+
+// What the user can do about a refused device: who owns it and which group grants access.
+std::string PermissionAdvice(const std::string& device) {
+    struct stat info {};
+    if (stat(device.c_str(), &info) != 0) {
+        return {};
+    }
+    char mode[16];
+    std::snprintf(mode, sizeof mode, "%03o", static_cast<unsigned>(info.st_mode & 07777));
+    const std::string group = GroupName(info.st_gid);
+    return " (owner " + UserName(info.st_uid) + ", group " + group + ", mode " + mode +
+           "). Join the group " + group + " (sudo usermod -aG " + group +
+           " $USER) and log in again.";
+}
+
+std::string OpenFailure(const std::string& name, const PortDevice& port, int error) {
+    std::string reason = port.device + ": " + std::strerror(error);
+    if (error == EACCES) {
+        reason += PermissionAdvice(port.device);
+    }
+    switch (port.source) {
+        case PortMappingSource::Environment:
+            reason += " (" + name + " set by RK350_" + name + ")";
+            break;
+        case PortMappingSource::Settings:
+            reason += " (" + name + " as saved in Port Devices)";
+            break;
+        case PortMappingSource::Default:
+            reason += " (" + name + " by default; set RK350_" + name +
+                      " or choose another device in Port Devices)";
+            break;
+        case PortMappingSource::AsGiven:
+            break;
+    }
+    return reason;
+}
+
+// Time left until `deadline`, rounded up so a wait never ends early.
+int MillisecondsUntil(Clock::time_point deadline) {
+    const auto left = deadline - Clock::now();
+    if (left <= Clock::duration::zero()) {
+        return 0;
+    }
+    return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
+}
+
+}  // namespace
+
+SystemSerialPort::~SystemSerialPort() {
+    Close();
+}
+
+SerialOpenResult SystemSerialPort::Open(const std::string& name) {
+    Close();
+    const PortDevice port = ResolvePortDevice(name);
+    const int fd = ::open(port.device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return {false, OpenFailure(name, port, errno)};
+    }
+    termios settings{};
+    if (tcgetattr(fd, &settings) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return {false, OpenFailure(name, port, error)};
+    }
+    // The kernel's exclusive flag keeps other programs out; the lock on the device's inode also
+    // catches a second open by another name (a symbolic link) or by root.
+    if (ioctl(fd, TIOCEXCL) != 0 || flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return {false, OpenFailure(name, port, EBUSY)};
+    }
+    fd_ = fd;
+    return {true, {}};
+}
+
+bool SystemSerialPort::SetQueueSizes(std::size_t, std::size_t) {
+    // The tty layer sizes its own queues.
+    return false;
+}
+
+bool SystemSerialPort::SetTimeouts(const SerialTimeouts& timeouts) {
+    timeouts_ = timeouts;
+    return IsOpen();
+}
+
+bool SystemSerialPort::SetLineSettings(const SerialLineSettings& line) {
+    termios settings{};
+    if (!IsOpen() || tcgetattr(fd_, &settings) != 0) {
+        return false;
+    }
+    if (line.baudRate != 9600 || line.dataBits != 8 || line.stopBits != 1) {
+        return false;  // the only line the radio speaks
+    }
+    cfsetispeed(&settings, B9600);
+    cfsetospeed(&settings, B9600);
+    settings.c_cflag =
+        (settings.c_cflag & ~(CSIZE | CSTOPB | PARENB | CRTSCTS)) | CS8 | CREAD | CLOCAL;
+    settings.c_iflag &= ~(INPCK | PARMRK | IXON | IXOFF | IXANY);
+    if (line.binary) {
+        settings.c_iflag &= ~(IGNBRK | BRKINT | ISTRIP | INLCR | IGNCR | ICRNL);
+        settings.c_oflag &= ~OPOST;
+        settings.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+    }
+    settings.c_cc[VMIN] = 0;
+    settings.c_cc[VTIME] = 0;
+    return tcsetattr(fd_, TCSANOW, &settings) == 0;
+}
+
+void SystemSerialPort::PurgeAll() {
+    if (IsOpen()) {
+        tcflush(fd_, TCIOFLUSH);
+    }
+}
+
+void SystemSerialPort::PurgeBuffers() {
+    // Writes return only once their bytes have left, so there is no unsent output to discard; an
+    // output flush on a pseudo-terminal would throw away bytes the radio side has not read yet.
+    if (IsOpen()) {
+        tcflush(fd_, TCIFLUSH);
+    }
+}
+
+bool SystemSerialPort::Write(const std::uint8_t* data, std::size_t count) {
+    if (!IsOpen()) {
+        return false;
+    }
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeouts_.writeTotalMultiplier *
+                                                                       static_cast<int>(count) +
+                                                                   timeouts_.writeTotalConstant);
+    std::size_t written = 0;
+    while (written < count) {
+        const ssize_t result = ::write(fd_, data + written, count - written);
+        if (result > 0) {
+            written += static_cast<std::size_t>(result);
+            continue;
+        }
+        if (result < 0 && errno != EAGAIN && errno != EINTR) {
+            return false;
+        }
+        pollfd waiting{fd_, POLLOUT, 0};
+        const int timeout = MillisecondsUntil(deadline);
+        if (timeout == 0 || poll(&waiting, 1, timeout) < 0 ||
+            (waiting.revents & (POLLERR | POLLHUP))) {
+            return false;
+        }
+    }
+    // Wait until the driver has sent them, so that a purge before the next write loses nothing.
+    int queued = 0;
+    while (ioctl(fd_, TIOCOUTQ, &queued) == 0 && queued > 0 && Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
+bool SystemSerialPort::Read(std::uint8_t* data, std::size_t count, std::size_t& received) {
+    received = 0;
+    if (!IsOpen()) {
+        return false;
+    }
+    const auto start = Clock::now();
+    const auto deadline =
+        start + std::chrono::milliseconds(timeouts_.readTotalMultiplier * static_cast<int>(count) +
+                                          timeouts_.readTotalConstant);
+    const auto interval = std::chrono::milliseconds(timeouts_.readInterval);
+    auto lastByte = start;
+    while (received < count) {
+        const auto limit = received == 0 ? deadline : std::min(deadline, lastByte + interval);
+        const auto left = limit - Clock::now();
+        if (left <= Clock::duration::zero()) {
+            break;
+        }
+        const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+        const timespec timeout{static_cast<time_t>(nanoseconds / 1000000000),
+                               static_cast<long>(nanoseconds % 1000000000)};
+        pollfd waiting{fd_, POLLIN, 0};
+        const int ready = ppoll(&waiting, 1, &timeout, nullptr);
+        if (ready < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        if (ready == 0) {
+            break;
+        }
+        if ((waiting.revents & POLLIN) == 0) {
+            return false;  // hang-up or error: the device is gone
+        }
+        const ssize_t result = ::read(fd_, data + received, count - received);
+        if (result > 0) {
+            received += static_cast<std::size_t>(result);
+            lastByte = Clock::now();
+        } else if (result < 0 && errno != EAGAIN && errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SystemSerialPort::Close() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+}

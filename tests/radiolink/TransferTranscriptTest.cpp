@@ -1,0 +1,131 @@
+// The wire transcript of a whole write and a whole read against a well-behaved radio.
+#include <algorithm>
+
+#include "TransferFixture.h"
+#include "radiolink/TransferTexts.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes ImageBytes(const MemoryImage& image, std::uint16_t address) {
+    return Bytes(image.data() + address, image.data() + address + 8);
+}
+
+// The handshake as the PC sends it: seven single-byte greeting writes, M, 0x02, the confirmation.
+const std::vector<Bytes> kHandshake = {{0x02}, {0x50}, {0x52}, {0x4F}, {0x47},
+                                       {0x52}, {0x41}, {0x4D}, {0x02}, {0x06}};
+
+class TransferTranscriptTest : public TransferFixture {};
+
+TEST_F(TransferTranscriptTest, WriteSendsHandshakeThen610HeaderAndDataPairs) {
+    document[kModelCheckAddress] = radio.Image()[kModelCheckAddress];
+    const MemoryImage before = document;
+
+    const TransferOutcome outcome = Run(TransferDirection::Write);
+
+    EXPECT_EQ(outcome.kind, TransferOutcomeKind::WriteFinished);
+    EXPECT_FALSE(outcome.image.has_value());
+    EXPECT_TRUE(host.messages.empty());
+    ExpectPortClosed();
+    EXPECT_EQ(document, before);
+
+    const auto& writes = port.Writes();
+    ASSERT_EQ(writes.size(), kHandshake.size() + 2 * 610);
+    EXPECT_TRUE(std::equal(kHandshake.begin(), kHandshake.end(), writes.begin()));
+    for (int i = 0; i < 610; ++i) {
+        const std::uint16_t a = BlockAddress(i);
+        const Bytes header = {0x57, static_cast<std::uint8_t>(a >> 8),
+                              static_cast<std::uint8_t>(a & 0xFF), 0x08};
+        ASSERT_EQ(writes[kHandshake.size() + 2 * i], header) << "position " << i;
+        ASSERT_EQ(writes[kHandshake.size() + 2 * i + 1], ImageBytes(document, a))
+            << "position " << i;
+    }
+    EXPECT_EQ(writes[kHandshake.size()], (Bytes{0x57, 0x00, 0x00, 0x08}));
+    EXPECT_EQ(writes[kHandshake.size() + 2 * 601], (Bytes{0x57, 0x12, 0xC8, 0x08}));
+    EXPECT_EQ(writes[kHandshake.size() + 2 * 602], (Bytes{0x57, 0x1F, 0xC0, 0x08}));
+    EXPECT_EQ(writes.back(), ImageBytes(document, 0x1FF8));
+
+    // The radio took every transferred byte, and nothing of 0x12D0-0x1FBF.
+    const MemoryImage radioBefore = PatternImage(0x40);
+    for (std::size_t a = 0; a < kImageSize; ++a) {
+        const bool transferred = a < kChannelAreaEnd || a >= kSettingsBase;
+        ASSERT_EQ(radio.Image()[a], transferred ? document[a] : radioBefore[a]) << "address " << a;
+    }
+    EXPECT_EQ(radio.CompletedWrites(), 1);
+}
+
+TEST_F(TransferTranscriptTest, ReadRequests610BlocksIntoACopyOfTheDocument) {
+    radio = RadioModel(PatternImage(0x40));
+    const MemoryImage before = document;
+
+    const TransferOutcome outcome = Run(TransferDirection::Read, 160);
+
+    ASSERT_EQ(outcome.kind, TransferOutcomeKind::ReadSucceeded);
+    EXPECT_TRUE(host.messages.empty());
+    ExpectPortClosed();
+    EXPECT_EQ(document, before);
+
+    const auto requests = BlockHeaders(0x52);
+    ASSERT_EQ(requests.size(), 610u);
+    for (int i = 0; i < 610; ++i) {
+        const std::uint16_t a = BlockAddress(i);
+        ASSERT_EQ(requests[i], (Bytes{0x52, static_cast<std::uint8_t>(a >> 8),
+                                      static_cast<std::uint8_t>(a & 0xFF), 0x08}));
+    }
+    EXPECT_EQ(requests.front(), (Bytes{0x52, 0x00, 0x00, 0x08}));
+    EXPECT_EQ(requests[601], (Bytes{0x52, 0x12, 0xC8, 0x08}));
+    EXPECT_EQ(requests[602], (Bytes{0x52, 0x1F, 0xC0, 0x08}));
+    EXPECT_EQ(requests.back(), (Bytes{0x52, 0x1F, 0xF8, 0x08}));
+    // Handshake, then per block: request, acknowledgement.
+    EXPECT_EQ(port.Writes().size(), kHandshake.size() + 2 * 610);
+    EXPECT_EQ(CountSingleByteWrites(0x06), 1 + 610);
+
+    const MemoryImage& read = *outcome.image;
+    for (std::size_t a = 0; a < kImageSize; ++a) {
+        const bool transferred = a < kChannelAreaEnd || a >= kSettingsBase;
+        ASSERT_EQ(read[a], transferred ? radio.Image()[a] : document[a]) << "address " << a;
+    }
+    EXPECT_EQ(radio.CompletedReads(), 1);
+}
+
+TEST(TransferProgressTest, Reaches609WithPosition608AndKeepsEveryPause) {
+    for (TransferDirection direction : {TransferDirection::Write, TransferDirection::Read}) {
+        SCOPED_TRACE(direction == TransferDirection::Write ? "write" : "read");
+        VirtualClock clock;
+        RadioModel radio(PatternImage(0x40));
+        radio.SetModelByte(0xFF);
+        FakeSerialPort port(radio, clock);
+        ScriptedTransferHost host(clock);
+        const std::uint8_t command = direction == TransferDirection::Write ? 0x57 : 0x52;
+        int blockWhen609Shown = -1;
+        host.onPump = [&](int) {
+            if (blockWhen609Shown < 0 && host.position == 609) {
+                blockWhen609Shown =
+                    static_cast<int>(std::count_if(
+                        port.Writes().begin(), port.Writes().end(),
+                        [&](const Bytes& w) { return w.size() == 4 && w[0] == command; })) -
+                    1;
+            }
+        };
+        RunTransfer(direction, "COM1", PatternImage(0x11), 200, port, host);
+
+        EXPECT_EQ(host.lower, 0);
+        EXPECT_EQ(host.upper, 609);
+        EXPECT_EQ(host.position, 609);
+        EXPECT_EQ(blockWhen609Shown, 608);
+        // Statuses: detecting, the two waits, then "1" ... "609", each once.
+        ASSERT_EQ(host.statusTexts.size(), 3u + 609u);
+        EXPECT_EQ(host.statusTexts[0], TransferText::kDetecting);
+        EXPECT_EQ(host.statusTexts[1], TransferText::kWaiting);
+        EXPECT_EQ(host.statusTexts[2], TransferText::kWaiting);
+        EXPECT_EQ(host.statusTexts[3], "1");
+        EXPECT_EQ(host.statusTexts.back(), "609");
+        // Mandatory pauses: 7 + 7 + 2 in the handshake, then 3 or 17 ms per block.
+        const int perBlock = direction == TransferDirection::Write ? 3 : 17;
+        EXPECT_EQ(host.paused, std::chrono::milliseconds(16 + 610 * perBlock));
+        EXPECT_EQ(host.pumps, 7 + 610 * (direction == TransferDirection::Write ? 21 : 19));
+    }
+}
+
+}  // namespace
