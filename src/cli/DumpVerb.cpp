@@ -1,0 +1,28 @@
+#include "cli/DumpVerb.h"
+
+#include "cli/CliSupport.h"
+#include "document/ImageDump.h"
+
+namespace {
+
+int RunDump(const std::vector<std::string>& args) {
+    std::string problem;
+    const std::vector<std::string> files = Positionals(args, 1, problem);
+    if (!problem.empty()) {
+        return UsageError(kDumpVerb, problem);
+    }
+    const M35LoadResult loaded = LoadM35File(files[0]);
+    if (!loaded.ok()) {
+        return Failure(loaded.error);
+    }
+    return PrintToStdout(FormatImageDump(loaded.image));
+}
+
+}  // namespace
+
+const CliVerb kDumpVerb = {
+    "dump", "FILE.m35", "print the image dump (the lines of 1.txt)",
+    "Prints the image dump of FILE.m35 exactly as a save writes it into 1.txt: 270 lines, one per\n"
+    "16 bytes from address 0x0000 to 0x10DF, each byte as \"|\" and its decimal value, CR LF line "
+    "ends.\n",
+    RunDump};

@@ -1,0 +1,65 @@
+// rk350-cli: the programmer's core without a window.
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/ApplyVerb.h"
+#include "cli/ChannelsVerb.h"
+#include "cli/CliVerb.h"
+#include "cli/DumpVerb.h"
+#include "cli/InfoVerb.h"
+#include "cli/NewVerb.h"
+
+namespace {
+
+// One line per verb; a verb lives in its own file.
+const CliVerb* const kVerbs[] = {
+    &kNewVerb, &kChannelsVerb, &kDumpVerb, &kInfoVerb, &kApplyVerb,
+};
+
+bool IsHelp(std::string_view arg) {
+    return arg == "--help" || arg == "-h";
+}
+
+void PrintOverview(std::FILE* out) {
+    std::fprintf(out,
+                 "usage: rk350-cli VERB ARGUMENTS...\n"
+                 "Creates, inspects and edits RK-350A/RK-350B memory images (.m35 files).\n\n");
+    for (const CliVerb* verb : kVerbs) {
+        std::fprintf(out, "  %-9s %s\n            %s\n", verb->name, verb->usage, verb->summary);
+    }
+    std::fprintf(out,
+                 "\nrk350-cli VERB --help tells more about a verb. Exit status: 0 done, 1 the work "
+                 "failed or\nwas refused, 2 the command line is wrong.\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        PrintOverview(stderr);
+        return kExitUsage;
+    }
+    const std::string_view name = argv[1];
+    if (IsHelp(name) || name == "help") {
+        PrintOverview(stdout);
+        return kExitSuccess;
+    }
+    for (const CliVerb* verb : kVerbs) {
+        if (name != verb->name) {
+            continue;
+        }
+        std::vector<std::string> args(argv + 2, argv + argc);
+        for (const std::string& arg : args) {
+            if (IsHelp(arg)) {
+                std::printf("usage: rk350-cli %s %s\n%s\n%s", verb->name, verb->usage,
+                            verb->summary, verb->help);
+                return kExitSuccess;
+            }
+        }
+        return verb->run(args);
+    }
+    std::fprintf(stderr, "rk350-cli: unknown verb \"%s\" (see rk350-cli --help)\n", argv[1]);
+    return kExitUsage;
+}
