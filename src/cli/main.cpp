@@ -10,12 +10,14 @@
 #include "cli/DumpVerb.h"
 #include "cli/InfoVerb.h"
 #include "cli/NewVerb.h"
+#include "cli/ReadVerb.h"
+#include "cli/WriteVerb.h"
 
 namespace {
 
 // One line per verb; a verb lives in its own file.
 const CliVerb* const kVerbs[] = {
-    &kNewVerb, &kChannelsVerb, &kDumpVerb, &kInfoVerb, &kApplyVerb,
+    &kNewVerb, &kChannelsVerb, &kDumpVerb, &kInfoVerb, &kApplyVerb, &kReadVerb, &kWriteVerb,
 };
 
 bool IsHelp(std::string_view arg) {

@@ -1,0 +1,139 @@
+#include "cli/CliTransferHost.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <thread>
+
+namespace {
+
+volatile sig_atomic_t interrupted = 0;
+struct sigaction previousInterrupt {};
+
+void OnInterrupt(int) {
+    interrupted = 1;
+}
+
+bool IsNumber(const std::string& text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+CliTransferHost::CliTransferHost(CliAnswers answers, std::FILE* out)
+    : answers_(answers), out_(out), terminal_(isatty(fileno(out)) != 0) {
+    interrupted = 0;
+    // The first Ctrl+C cancels at the transfer's next pass; a second one ends the program.
+    struct sigaction action {};
+    action.sa_handler = OnInterrupt;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, &previousInterrupt);
+}
+
+CliTransferHost::~CliTransferHost() {
+    sigaction(SIGINT, &previousInterrupt, nullptr);
+}
+
+void CliTransferHost::Pause(int milliseconds) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_until(deadline);
+    }
+}
+
+bool CliTransferHost::CancelRequested() {
+    return interrupted != 0;
+}
+
+void CliTransferHost::SetStatusText(const std::string& text) {
+    if (IsNumber(text)) {
+        if (terminal_) {
+            DrawBar();
+        } else {
+            const int span = std::max(1, upper_ - lower_);
+            const int tenth = (position_ - lower_) * 10 / span;
+            if (tenth != lastPlainTenth_) {
+                lastPlainTenth_ = tenth;
+                std::fprintf(out_, "%d/%d\n", position_, upper_);
+            }
+        }
+        return;
+    }
+    if (text == lastStatus_) {
+        return;
+    }
+    lastStatus_ = text;
+    EndBarLine();
+    std::fprintf(out_, "%s\n", text.c_str());
+    std::fflush(out_);
+}
+
+void CliTransferHost::SetProgressRange(int lower, int upper) {
+    lower_ = lower;
+    upper_ = upper;
+}
+
+void CliTransferHost::SetProgressPosition(int position) {
+    position_ = std::clamp(position, lower_, upper_);
+    if (terminal_ && barShown_) {
+        DrawBar();
+    }
+}
+
+void CliTransferHost::StepProgress() {
+    position_ = std::min(position_ + 1, upper_);
+}
+
+void CliTransferHost::DrawBar() {
+    constexpr int kWidth = 40;
+    const int span = std::max(1, upper_ - lower_);
+    const int filled = (position_ - lower_) * kWidth / span;
+    std::fprintf(
+        out_, "\r[%s%s] %3d/%d", std::string(static_cast<std::size_t>(filled), '#').c_str(),
+        std::string(static_cast<std::size_t>(kWidth - filled), '.').c_str(), position_, upper_);
+    std::fflush(out_);
+    barShown_ = true;
+}
+
+void CliTransferHost::EndBarLine() {
+    if (barShown_) {
+        std::fputc('\n', out_);
+        barShown_ = false;
+    }
+}
+
+HostAnswer CliTransferHost::ShowMessage(const std::string& text, HostButtons buttons,
+                                        const std::string& detail) {
+    EndBarLine();
+    std::fprintf(out_, "%s\n", text.c_str());
+    if (!detail.empty()) {
+        std::fprintf(out_, "%s\n", detail.c_str());
+    }
+    HostAnswer answer = HostAnswer::Ok;
+    if (buttons == HostButtons::RetryCancel) {
+        answer = answers_.retries > 0 ? HostAnswer::Retry : HostAnswer::Cancel;
+        if (answer == HostAnswer::Retry) {
+            --answers_.retries;
+        }
+    } else if (buttons == HostButtons::OkCancel) {
+        answer = answers_.acceptModelMismatch ? HostAnswer::Ok : HostAnswer::Cancel;
+    }
+    if (buttons != HostButtons::Ok) {
+        std::fprintf(out_, "-> %s\n",
+                     answer == HostAnswer::Retry ? "Retry"
+                     : answer == HostAnswer::Ok  ? "OK"
+                                                 : "Cancel");
+    }
+    std::fflush(out_);
+    lastStatus_.clear();
+    return answer;
+}
+
+void CliTransferHost::CloseProgress() {
+    EndBarLine();
+    std::fflush(out_);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+// The radio's end of a pseudo-terminal, raw from the start, with a symbolic link to the PC's end.
+// The link is removed again when the object goes, if it still points there.
+class PseudoTerminal {
+public:
+    PseudoTerminal() = default;
+    ~PseudoTerminal();
+    PseudoTerminal(const PseudoTerminal&) = delete;
+    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+    // Creates the pair and the link; returns an empty string on success, else the reason.
+    std::string Create(const std::string& link);
+
+    int MasterFd() const { return master_; }
+    const std::string& DevicePath() const { return device_; }
+
+private:
+    int master_ = -1;
+    int slave_ = -1;  // kept open so the master never sees a hang-up between two transfers
+    std::string device_;
+    std::string link_;
+};

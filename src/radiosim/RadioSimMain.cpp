@@ -1,0 +1,205 @@
+// rk350-radiosim: a virtual radio on a pseudo-terminal.
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "document/M35File.h"
+#include "radiolink/RadioModel.h"
+#include "radiosim/PseudoTerminal.h"
+#include "radiosim/SimulatorOptions.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// One byte at 9600 baud, 8N1: ten bit times.
+constexpr auto kByteTime = std::chrono::microseconds(1042);
+// After a whole transfer with --once, time for the PC to take the last reply before the pty goes.
+constexpr auto kLinger = std::chrono::milliseconds(1000);
+
+volatile sig_atomic_t stopRequested = 0;
+
+void RequestStop(int) {
+    stopRequested = 1;
+}
+
+void InstallStopHandlers() {
+    struct sigaction action {};
+    action.sa_handler = RequestStop;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+// Sleeps until `deadline` against the steady clock, so pacing never runs fast.
+void SleepUntil(Clock::time_point deadline) {
+    while (Clock::now() < deadline && !stopRequested) {
+        std::this_thread::sleep_until(deadline);
+    }
+}
+
+bool WriteAll(int fd, const std::uint8_t* data, std::size_t count) {
+    while (count > 0) {
+        const ssize_t written = write(fd, data, count);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data += written;
+        count -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+class Simulator {
+public:
+    Simulator(const SimulatorOptions& options, RadioModel& radio, int fd)
+        : options_(options), radio_(radio), fd_(fd) {}
+
+    int Run();
+
+private:
+    void Answer(const std::uint8_t* data, std::size_t count);
+    bool SendReplies();
+    void SaveAfterWrite();
+
+    const SimulatorOptions& options_;
+    RadioModel& radio_;
+    int fd_;
+    int savedWrites_ = 0;
+};
+
+void Simulator::Answer(const std::uint8_t* data, std::size_t count) {
+    if (!options_.lineTime) {
+        radio_.Receive(data, count);
+        return;
+    }
+    // At 9600 baud each byte ends one byte time after the one before; the radio acts on each as
+    // it completes, so replies start only after the frame that caused them.
+    auto arrival = Clock::now();
+    for (std::size_t i = 0; i < count; ++i) {
+        arrival += kByteTime;
+        SleepUntil(arrival);
+        radio_.Receive(data + i, 1);
+        if (radio_.PendingReplyBytes() > 0) {
+            SendReplies();
+            arrival = Clock::now();
+        }
+    }
+}
+
+bool Simulator::SendReplies() {
+    std::vector<std::uint8_t> replies(radio_.PendingReplyBytes());
+    radio_.TakeReplies(replies.data(), replies.size());
+    if (!options_.lineTime) {
+        return WriteAll(fd_, replies.data(), replies.size());
+    }
+    auto next = Clock::now();
+    for (std::uint8_t byte : replies) {
+        next += kByteTime;
+        SleepUntil(next);
+        if (!WriteAll(fd_, &byte, 1)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Simulator::SaveAfterWrite() {
+    if (radio_.CompletedWrites() == savedWrites_) {
+        return;
+    }
+    savedWrites_ = radio_.CompletedWrites();
+    if (!options_.saveFile.empty()) {
+        const std::string error = SaveM35File(options_.saveFile, radio_.Image());
+        if (!error.empty()) {
+            std::fprintf(stderr, "rk350-radiosim: %s\n", error.c_str());
+        }
+    }
+}
+
+int Simulator::Run() {
+    std::uint8_t buffer[256];
+    std::optional<Clock::time_point> stopAt;
+    while (!stopRequested) {
+        if (stopAt && Clock::now() >= *stopAt) {
+            break;
+        }
+        pollfd waiting{fd_, POLLIN, 0};
+        const int ready = poll(&waiting, 1, 50);
+        if (ready < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            std::fprintf(stderr, "rk350-radiosim: poll: %s\n", std::strerror(errno));
+            return 1;
+        }
+        if (ready == 0 || (waiting.revents & POLLIN) == 0) {
+            continue;
+        }
+        const ssize_t count = read(fd_, buffer, sizeof buffer);
+        if (count <= 0) {
+            continue;
+        }
+        Answer(buffer, static_cast<std::size_t>(count));
+        if (!SendReplies()) {
+            std::fprintf(stderr, "rk350-radiosim: write: %s\n", std::strerror(errno));
+            return 1;
+        }
+        SaveAfterWrite();
+        if (options_.once && !stopAt && radio_.CompletedWrites() + radio_.CompletedReads() > 0) {
+            stopAt = Clock::now() + kLinger;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const SimulatorOptionsResult parsed = ParseSimulatorOptions(argc, argv);
+    if (!parsed.options) {
+        if (parsed.error.empty()) {
+            std::fputs(kSimulatorUsage, stdout);
+            return 0;
+        }
+        std::fprintf(stderr, "rk350-radiosim: %s\n%s", parsed.error.c_str(), kSimulatorUsage);
+        return 2;
+    }
+    const SimulatorOptions& options = *parsed.options;
+
+    MemoryImage image = MemoryImage::NewImage();
+    if (!options.imageFile.empty()) {
+        M35LoadResult loaded = LoadM35File(options.imageFile);
+        if (!loaded.ok()) {
+            std::fprintf(stderr, "rk350-radiosim: %s\n", loaded.error.c_str());
+            return 1;
+        }
+        image = loaded.image;
+    }
+    RadioModel radio(image, options.fault);
+    if (options.modelByte) {
+        radio.SetModelByte(*options.modelByte);
+    }
+
+    InstallStopHandlers();
+    PseudoTerminal terminal;
+    if (const std::string error = terminal.Create(options.link); !error.empty()) {
+        std::fprintf(stderr, "rk350-radiosim: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("%s\n", options.link.c_str());
+    std::fflush(stdout);
+
+    Simulator simulator(options, radio, terminal.MasterFd());
+    return simulator.Run();
+}
