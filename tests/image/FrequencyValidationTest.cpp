@@ -1,0 +1,55 @@
+#include "image/FrequencyValidation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Case {
+    const char* typed;
+    const char* stored;
+};
+
+TEST(ValidateFrequencyText, AcceptsBandEdgesAndBothRasters) {
+    const std::vector<Case> accepted = {
+        {"100", "100.00000"},        {"600", "600.00000"},       {"145.5", "145.50000"},
+        {"145.5abc", "145.50000"},   {"   145.5", "145.50000"},  {"145.00625", "145.00625"},
+        {"145.005", "145.00500"},    {"128.2", "128.20000"},     {"146.52000", "146.52000"},
+        {"1.455e2", "145.50000"},    {"+433.0125", "433.01250"}, {"599.99375", "599.99375"},
+        {"145.000001", "145.00000"},
+    };
+    for (const Case& c : accepted) {
+        const FrequencyValidation result = ValidateFrequencyText(c.typed);
+        EXPECT_EQ(result.text, c.stored) << c.typed;
+        EXPECT_EQ(result.message, nullptr) << c.typed;
+    }
+}
+
+TEST(ValidateFrequencyText, RefusesOutsideTheBandWithTheFormatMessage) {
+    for (const char* typed : {"99.99999", "600.00625", "-145", "abc", "0", "1e300", "1e400",
+                              "-1e400", " ", "600.00001"}) {
+        const FrequencyValidation result = ValidateFrequencyText(typed);
+        EXPECT_EQ(result.text, "") << typed;
+        EXPECT_STREQ(result.message, "Error Data Format\xEF\xBC\x8CPlease input again") << typed;
+    }
+}
+
+TEST(ValidateFrequencyText, RefusesOffTheRasterWithTheStepMessage) {
+    for (const char* typed : {"145.0025", "145.00001", "145.001", "599.99999"}) {
+        const FrequencyValidation result = ValidateFrequencyText(typed);
+        EXPECT_EQ(result.text, "") << typed;
+        EXPECT_STREQ(result.message,
+                     "Error data Value\xEF\xBC\x8CPlease input according the step value(6.25K/5k)")
+            << typed;
+    }
+}
+
+TEST(ValidateFrequencyText, EmptyStaysEmptyWithoutAMessage) {
+    const FrequencyValidation result = ValidateFrequencyText("");
+    EXPECT_EQ(result.text, "");
+    EXPECT_EQ(result.message, nullptr);
+}
+
+}  // namespace
