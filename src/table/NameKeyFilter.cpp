@@ -1,0 +1,49 @@
+#include "table/NameKeyFilter.h"
+
+#include <QKeyEvent>
+#include <QKeySequence>
+
+namespace {
+
+bool IsEditingKey(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            return true;
+        default:
+            break;
+    }
+    // Letter keys with Ctrl pass in the editor, so its clipboard and undo shortcuts keep working.
+    for (const auto key : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
+                           QKeySequence::Undo, QKeySequence::Redo, QKeySequence::SelectAll}) {
+        if (event.matches(key)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Decided by the character produced, not the key's position, so that every layout gets letters,
+// digits, "-" and "_" wherever it has them. The keypad's minus is refused like its point.
+bool IsNameCharacter(const QKeyEvent& event) {
+    const QString text = event.text();
+    if (text.size() != 1) {
+        return false;
+    }
+    const char16_t ch = text.at(0).unicode();
+    if ((ch >= u'A' && ch <= u'Z') || (ch >= u'a' && ch <= u'z') || (ch >= u'0' && ch <= u'9') ||
+        ch == u'_') {
+        return true;
+    }
+    return ch == u'-' && !event.modifiers().testFlag(Qt::KeypadModifier);
+}
+
+}  // namespace
+
+bool NameKeyFilter::Accepts(const QKeyEvent& event) {
+    return IsEditingKey(event) || IsNameCharacter(event);
+}
