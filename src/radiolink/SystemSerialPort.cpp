@@ -22,6 +22,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr auto kLongestWait = std::chrono::milliseconds(50);
+
 std::string UserName(uid_t uid) {
     const passwd* entry = getpwuid(uid);
     return entry != nullptr ? entry->pw_name : std::to_string(uid);
@@ -202,7 +204,11 @@ bool SystemSerialPort::Read(std::uint8_t* data, std::size_t count, std::size_t& 
         if (left <= Clock::duration::zero()) {
             break;
         }
-        const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+        // The kernel lets a poll overrun by 0.1 % of its time-out (4 ms on a 4 s read); waits
+        // of at most 50 ms keep that below 0.05 ms.
+        const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                     std::min<Clock::duration>(left, kLongestWait))
+                                     .count();
         const timespec timeout{static_cast<time_t>(nanoseconds / 1000000000),
                                static_cast<long>(nanoseconds % 1000000000)};
         pollfd waiting{fd_, POLLIN, 0};
@@ -214,7 +220,7 @@ bool SystemSerialPort::Read(std::uint8_t* data, std::size_t count, std::size_t& 
             return false;
         }
         if (ready == 0) {
-            break;
+            continue;  // the loop ends the read once its limit has passed
         }
         if ((waiting.revents & POLLIN) == 0) {
             return false;  // hang-up or error: the device is gone
