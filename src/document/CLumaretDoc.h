@@ -16,6 +16,10 @@ public:
     int ChannelCount() const { return channelCount_; }
     void SetChannelCount(int count) { channelCount_ = count; }
 
+    // Off: OnOpenDocument takes the file without "Do you rewrite data?" (printing from the command
+    // line). On by default.
+    void SetAskBeforeOpen(bool ask) { askBeforeOpen_ = ask; }
+
     bool OnNewDocument() override;
     bool OnOpenDocument(const QString& path) override;
     bool OnSaveDocument(const QString& path) override;
@@ -23,4 +27,5 @@ public:
 private:
     MemoryImage image_;
     int channelCount_ = kRecordCount;
+    bool askBeforeOpen_ = true;
 };

@@ -8,8 +8,8 @@
 
 class CView;
 
-// Document base: path, title, modified flag and the views that show it. The new, open and save steps
-// report their own failures through ShowMessageBox.
+// Document base: path, title, modified flag and the views that show it. The new, open and save
+// steps report their own failures through ShowMessageBox.
 class CDocument : public QObject, public CCmdTarget {
     Q_OBJECT
 public:
@@ -31,9 +31,14 @@ public:
     // Stores to `path`; reports its own failure. Clears the modified flag on success.
     virtual bool OnSaveDocument(const QString& path);
 
+    // The views, the most recently active first.
     const QList<CView*>& Views() const { return views_; }
     void AddView(CView* view);
     void RemoveView(CView* view);
+    // Moves `view` to the front: the frames call it whenever a channel window becomes active.
+    void NoteViewActivated(CView* view);
+    // The view that was active last, or nullptr when the document has none.
+    CView* LastActiveView() const { return views_.isEmpty() ? nullptr : views_.first(); }
 
 signals:
     void TitleChanged();

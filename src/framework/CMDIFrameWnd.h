@@ -2,8 +2,12 @@
 
 #include <QMainWindow>
 
+#include <QHash>
+#include <QList>
+
 #include "framework/CCmdTarget.h"
 
+class QAction;
 class QMdiArea;
 class CMDIChildWnd;
 class CView;
@@ -22,16 +26,31 @@ public:
     // Text of the status bar's message pane (pane 0).
     virtual void SetMessageText(const QString& text);
 
-    // Carries out a command along the route: active view, its document, this frame, the application.
+    // Carries out a command along the route: active view, its document, this frame, the
+    // application.
     void RouteCommand(int id);
     // Refreshes every action's enabled and checked state from the update handlers.
     void UpdateCommandStates();
+    // The state the route gives command `id`; disabled when no target on the route handles it.
+    CCmdUI QueryCommandState(int id);
+
+    // Binds `action` to command `id`: triggering it routes the command, and its state follows the
+    // update handlers. An id may have several actions (menu item and toolbar button).
+    void AddCommandAction(int id, QAction* action);
+    // The first action bound to `id`, or nullptr.
+    QAction* CommandAction(int id) const;
+    // The last target of the route (the application); not owned.
+    void SetApplicationTarget(CCmdTarget* target) { applicationTarget_ = target; }
 
 protected:
     void SetMdiArea(QMdiArea* area);
 
 private:
+    QList<CCmdTarget*> Route() const;
+
     QMdiArea* mdiArea_ = nullptr;
+    CCmdTarget* applicationTarget_ = nullptr;
+    QHash<int, QList<QAction*>> actions_;
 };
 
 // The main window that holds `widget`, or nullptr.

@@ -24,6 +24,9 @@ public:
     virtual int PrintPageCount() const { return 1; }
     virtual void PrintPage(QPainter& painter, const QRect& pageRect, int page) const;
 
+    // Stores the view's working copy into its document; the document's save calls it first.
+    virtual void CommitToDocument() {}
+
     // Asked before the view's frame closes or a command changes what the view shows; false refuses.
     virtual bool CanClose() { return true; }
 

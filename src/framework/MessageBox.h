@@ -16,7 +16,7 @@ struct MessageBoxRequest {
     QString caption;  // empty: the application name
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::None;
-    QString detail;           // shown as the box's detail text when not empty (e.g. the system's reason)
+    QString detail;  // shown as the box's detail text when not empty (e.g. the system's reason)
     QWidget* owner = nullptr;  // nullptr: no owner window
 };
 
@@ -27,7 +27,8 @@ public:
 };
 
 // The application name, the caption of boxes that name none.
-inline const QString kApplicationName = QStringLiteral("MERIXA\u00AE RK-350A Version 8.0 Radio Programming Software");
+inline const QString kApplicationName =
+    QStringLiteral("MERIXA\u00AE RK-350A Version 8.0 Radio Programming Software");
 
 // Shows the box through the installed service (by default modal QMessageBox boxes).
 MessageResult ShowMessageBox(const MessageBoxRequest& request);

@@ -1,0 +1,58 @@
+#include "document/CLumaretDoc.h"
+
+#include <QFile>
+
+#include "document/M35File.h"
+#include "framework/CView.h"
+#include "framework/MessageBox.h"
+
+CLumaretDoc::CLumaretDoc() = default;
+
+bool CLumaretDoc::OnNewDocument() {
+    if (!CDocument::OnNewDocument()) {
+        return false;
+    }
+    image_ = MemoryImage::NewImage();
+    channelCount_ = kRecordCount;
+    return true;
+}
+
+bool CLumaretDoc::OnOpenDocument(const QString& path) {
+    const M35LoadResult loaded = LoadM35File(QFile::encodeName(path).toStdString());
+    if (!loaded.ok()) {
+        MessageBoxRequest request;
+        request.text = QString::fromStdString(loaded.error);
+        request.icon = MessageIcon::Warning;
+        ShowMessageBox(request);
+        return false;
+    }
+    image_ = loaded.image;
+    channelCount_ = loaded.channelCount;
+    if (askBeforeOpen_) {
+        MessageBoxRequest request;
+        request.text = QStringLiteral("Do you rewrite data?");
+        request.caption = QStringLiteral("Prompt");
+        request.buttons = MessageButtons::OkCancel;
+        request.icon = MessageIcon::Warning;
+        if (ShowMessageBox(request) != MessageResult::Ok) {
+            return false;
+        }
+    }
+    return CDocument::OnOpenDocument(path);
+}
+
+bool CLumaretDoc::OnSaveDocument(const QString& path) {
+    // The view the user worked in last is the one that shows this document's latest edits.
+    if (CView* view = LastActiveView()) {
+        view->CommitToDocument();
+    }
+    const std::string error = SaveM35File(QFile::encodeName(path).toStdString(), image_);
+    if (!error.empty()) {
+        MessageBoxRequest request;
+        request.text = QString::fromStdString(error);
+        request.icon = MessageIcon::Warning;
+        ShowMessageBox(request);
+        return false;
+    }
+    return CDocument::OnSaveDocument(path);
+}

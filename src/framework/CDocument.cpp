@@ -1,0 +1,66 @@
+#include "framework/CDocument.h"
+
+#include <QFileInfo>
+
+#include "framework/CView.h"
+
+CDocument::CDocument() = default;
+
+CDocument::~CDocument() = default;
+
+void CDocument::SetPathName(const QString& path) {
+    pathName_ = path;
+    if (!path.isEmpty()) {
+        SetTitle(QFileInfo(path).fileName());
+    }
+}
+
+void CDocument::SetTitle(const QString& title) {
+    if (title_ == title) {
+        return;
+    }
+    title_ = title;
+    emit TitleChanged();
+}
+
+void CDocument::SetModifiedFlag(bool modified) {
+    if (modified_ == modified) {
+        return;
+    }
+    modified_ = modified;
+    emit ModifiedChanged(modified);
+}
+
+bool CDocument::OnNewDocument() {
+    pathName_.clear();
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocument::OnOpenDocument(const QString& path) {
+    (void)path;
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocument::OnSaveDocument(const QString& path) {
+    (void)path;
+    SetModifiedFlag(false);
+    return true;
+}
+
+void CDocument::AddView(CView* view) {
+    if (!views_.contains(view)) {
+        views_.append(view);
+    }
+}
+
+void CDocument::RemoveView(CView* view) {
+    views_.removeAll(view);
+}
+
+void CDocument::NoteViewActivated(CView* view) {
+    if (views_.removeAll(view) > 0) {
+        views_.prepend(view);
+    }
+}

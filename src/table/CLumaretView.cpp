@@ -1,0 +1,200 @@
+#include "table/CLumaretView.h"
+
+#include <QFontMetrics>
+#include <QLayout>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QStringList>
+
+#include "document/CLumaretDoc.h"
+#include "document/ImageDump.h"
+#include "framework/CMDIChildWnd.h"
+#include "image/ChannelRow.h"
+#include "table/CMSFlexGrid.h"
+
+namespace {
+
+// Times New Roman where it exists, else a serif font of the same widths.
+QFont MakeFormFont() {
+    QFont font;
+    font.setFamilies(QStringList{QStringLiteral("Times New Roman"),
+                                 QStringLiteral("Liberation Serif"),
+                                 QStringLiteral("DejaVu Serif")});
+    font.setPointSize(9);
+    return font;
+}
+
+// Dialog units of `font`: a quarter of its average character width across, an eighth of its
+// height down, rounded as the window system scales them.
+QSize DialogUnitsToPixels(const QFont& font, int x, int y) {
+    const QFontMetrics metrics(font);
+    const int alphabet = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int baseWidth = (alphabet / 26 + 1) / 2;
+    const int baseHeight = metrics.height();
+    return QSize((x * baseWidth * 2 + 4) / 8, (y * baseHeight * 2 + 8) / 16);
+}
+
+}  // namespace
+
+CLumaretView::CLumaretView(CLumaretDoc* document, const ToneNameTable& tones, QWidget* parent)
+    : CView(document, parent), tones_(tones), formFont_(MakeFormFont()) {
+    setFont(formFont_);
+    grid_ = new CMSFlexGrid(this);
+    grid_->setGeometry(
+        QRect(QPoint(DialogUnitsToPixels(formFont_, kGridLeftUnits, kGridTopUnits).width(),
+                     DialogUnitsToPixels(formFont_, kGridLeftUnits, kGridTopUnits).height()),
+              DialogUnitsToPixels(formFont_, kGridWidthUnits, kGridHeightUnits)));
+    resize(FormSize());
+    connect(grid_, &CMSFlexGrid::itemChanged, this, [this] {
+        if (!filling_) {
+            GetDocument()->SetModifiedFlag(true);
+        }
+    });
+}
+
+CLumaretDoc* CLumaretView::GetDocument() const {
+    return static_cast<CLumaretDoc*>(CView::GetDocument());
+}
+
+QSize CLumaretView::FormSize() const {
+    return DialogUnitsToPixels(formFont_, kFormWidthUnits, kFormHeightUnits);
+}
+
+void CLumaretView::SetChannelRows(int n) {
+    const bool wasFilling = filling_;
+    filling_ = true;
+    grid_->SetRows(n + 1);
+    grid_->SetTextMatrix(1, 0, QString::fromStdString(ChannelRowLabel(0)));
+    for (int k = 1; k < n; ++k) {
+        grid_->SetTextMatrix(k + 1, 0, QString::fromStdString(ChannelRowLabel(k)));
+    }
+    filling_ = wasFilling;
+}
+
+void CLumaretView::FillGridFromImage(int n) {
+    filling_ = true;
+    grid_->SetRedraw(false);
+    SetChannelRows(n);
+    const MemoryImage& image = GetDocument()->Image();
+    for (int k = 1; k <= n; ++k) {
+        const ChannelRowTexts texts = DecodeChannelRow(image, k - 1);
+        for (int c = ColumnRx; c <= ColumnName; ++c) {
+            grid_->SetTextMatrix(k, c,
+                                 QString::fromLatin1(texts[static_cast<ChannelColumn>(c)].c_str()));
+        }
+    }
+    grid_->SetRedraw(true);
+    filling_ = false;
+}
+
+bool CLumaretView::CommitGridToImage(int n) {
+    CLumaretDoc* document = GetDocument();
+    const MemoryImage before = document->Image();
+    for (int k = 1; k <= n; ++k) {
+        ChannelRowTexts texts;
+        for (int c = ColumnRx; c <= ColumnName; ++c) {
+            texts[static_cast<ChannelColumn>(c)] = grid_->TextMatrix(k, c).toLatin1().toStdString();
+        }
+        EncodeChannelRow(document->Image(), k - 1, texts);
+    }
+    if (document->Image() != before) {
+        document->SetModifiedFlag(true);
+    }
+    return WriteImageDump(document->Image()).empty();
+}
+
+void CLumaretView::CommitToDocument() {
+    CommitGridToImage(GetDocument()->ChannelCount());
+}
+
+void CLumaretView::OnInitialUpdate() {
+    FitFrameToForm();
+    if (!gridLaidOut_) {
+        SetUpGridLayout();
+        gridLaidOut_ = true;
+    }
+    FillGridFromImage(GetDocument()->ChannelCount());
+    grid_->SetRowHeight(0, grid_->RowHeight(2) * 5 / 4);
+    grid_->setFocus();
+}
+
+void CLumaretView::SetUpGridLayout() {
+    for (int c = 0; c < CMSFlexGrid::kColumnCount; ++c) {
+        grid_->SetColAlignment(c, CMSFlexGrid::kAlignCenterCenter);
+    }
+    const int w = grid_->ColWidth(2);
+    // Widths in quarters of the default column width, label column first.
+    static constexpr int kQuarters[CMSFlexGrid::kColumnCount] = {4, 6, 6, 5, 5, 4, 4, 5};
+    for (int c = 0; c < CMSFlexGrid::kColumnCount; ++c) {
+        grid_->SetColWidth(c, w * kQuarters[c] / 4);
+    }
+    for (int c = 0; c < CMSFlexGrid::kColumnCount; ++c) {
+        grid_->SetTextMatrix(0, c,
+                             QString::fromLatin1(kChannelHeaderTexts[static_cast<std::size_t>(c)]));
+    }
+}
+
+void CLumaretView::FitFrameToForm() {
+    CMDIChildWnd* frame = ChildFrameOf(this);
+    if (frame == nullptr) {
+        return;
+    }
+    if (frame->layout() != nullptr) {
+        frame->layout()->activate();
+    }
+    const QSize form = FormSize();
+    const QSize view = size();
+    frame->resize(frame->width() - std::max(0, view.width() - form.width()),
+                  frame->height() - std::max(0, view.height() - form.height()));
+}
+
+void CLumaretView::resizeEvent(QResizeEvent* event) {
+    CView::resizeEvent(event);
+    grid_->resize(width() - grid_->x() - kGridMargin, height() - grid_->y() - kGridMargin);
+}
+
+int CLumaretView::PrintPageCount() const {
+    return (GetDocument()->ChannelCount() + 20) / kRowsPerPage;
+}
+
+void CLumaretView::PrintPage(QPainter& painter, const QRect& pageRect, int page) const {
+    const int n = GetDocument()->ChannelCount();
+    const int first = (page - 1) * kRowsPerPage + 1;
+    const int last = std::min(n, page * kRowsPerPage);
+
+    QFont font = formFont_;
+    font.setPointSize(10);
+    painter.setFont(font);
+    const QFontMetrics metrics(font, painter.device());
+    const int rowHeight = metrics.height() * 3 / 2;
+
+    painter.drawText(QRect(pageRect.left(), pageRect.top(), pageRect.width(), rowHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, GetDocument()->Title());
+    painter.drawText(QRect(pageRect.left(), pageRect.top(), pageRect.width(), rowHeight),
+                     Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("%1 / %2").arg(page).arg(PrintPageCount()));
+
+    // The grid's column proportions, spread over the page width.
+    int gridWidth = 0;
+    for (int c = 0; c < CMSFlexGrid::kColumnCount; ++c) {
+        gridWidth += grid_->ColWidth(c);
+    }
+    const int top = pageRect.top() + rowHeight * 3 / 2;
+    int x = pageRect.left();
+    for (int c = 0; c < CMSFlexGrid::kColumnCount; ++c) {
+        const int width = c + 1 == CMSFlexGrid::kColumnCount
+                              ? pageRect.right() + 1 - x
+                              : grid_->ColWidth(c) * pageRect.width() / std::max(gridWidth, 1);
+        const QRect header(x, top, width, rowHeight);
+        painter.fillRect(header, QColor(0xE0, 0xE0, 0xE0));
+        painter.drawRect(header);
+        painter.drawText(header, Qt::AlignCenter, grid_->TextMatrix(0, c));
+        for (int k = first; k <= last; ++k) {
+            const QRect cell(x, top + (k - first + 1) * rowHeight, width, rowHeight);
+            painter.drawRect(cell);
+            painter.drawText(cell, Qt::AlignCenter, grid_->TextMatrix(k, c));
+        }
+        x += width;
+    }
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QString>
+#include <QTableWidget>
+#include <array>
+
+class QAbstractButton;
+
+// The channel table's grid: 8 columns, a fixed header row 0 and a fixed label column 0, sizes and
+// positions in pixels. Row 0 is the horizontal header and column 0 the vertical one, so they stay
+// in view and are never current; Row and Col count from 1 for the data cells.
+//
+// Events: assigning Row or Col (or any move of the current cell by keys or clicks) raises
+// LeaveCell while the old cell is still current, then EnterCell with the new one current, both
+// before the change returns. A click makes its cell current before MouseDown. KeyPress carries
+// each character typed while the grid itself has the focus. Scroll follows every move of the
+// visible part. The grid's own editing is off.
+class CMSFlexGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    static constexpr int kColumnCount = 8;
+    // ColAlignment codes: column (left, centre, right) × 3 + row (top, centre, bottom).
+    static constexpr int kAlignCenterCenter = 4;
+
+    explicit CMSFlexGrid(QWidget* parent = nullptr);
+
+    // Text of the current cell.
+    QString Text() const;
+    void SetText(const QString& text);
+
+    // Number of rows, header row included (at least 1).
+    int Rows() const;
+    // Rows added start empty; rows beyond `rows` are dropped with their text. Raises no cell event.
+    void SetRows(int rows);
+
+    // The current cell; 1 to Rows() - 1 and 1 to 7 while the grid has data rows, else 0.
+    int Row() const;
+    void SetRow(int row);
+    int Col() const;
+    void SetCol(int col);
+    // Column at the far end of the selection.
+    int ColSel() const;
+
+    // Off: changes are not painted until it is switched on again.
+    void SetRedraw(bool on);
+
+    // The current cell's rectangle in the viewport's coordinates, where the editors live.
+    int CellLeft() const { return CellRect().left(); }
+    int CellTop() const { return CellRect().top(); }
+    int CellWidth() const { return CellRect().width(); }
+    int CellHeight() const { return CellRect().height(); }
+    QRect CellRect() const;
+
+    void SetColAlignment(int col, int alignment);
+    int ColWidth(int col) const;
+    void SetColWidth(int col, int width);
+    int RowHeight(int row) const;
+    void SetRowHeight(int row, int height);
+
+    // Text of any cell, fixed cells included; empty outside the grid.
+    QString TextMatrix(int row, int col) const;
+    void SetTextMatrix(int row, int col, const QString& text);
+
+signals:
+    void LeaveCell();
+    void EnterCell();
+    // button 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt; x, y in the viewport.
+    void MouseDown(int button, int shift, int x, int y);
+    void KeyPress(int& key);
+    void Scroll();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    class CellSelectionModel;
+    friend class CellSelectionModel;
+
+    Qt::Alignment AlignmentOf(int col) const;
+    void PaintCorner(QAbstractButton* corner) const;
+
+    QString cornerText_;
+    QAbstractButton* corner_ = nullptr;
+    std::array<Qt::Alignment, kColumnCount> alignments_{};
+    bool cellEventsBlocked_ = false;
+};
