@@ -229,8 +229,8 @@ bool SystemSerialPort::Read(std::uint8_t* data, std::size_t count, std::size_t& 
         if (result > 0) {
             received += static_cast<std::size_t>(result);
             lastByte = Clock::now();
-        } else if (result < 0 && errno != EAGAIN && errno != EINTR) {
-            return false;
+        } else if (result == 0 || (errno != EAGAIN && errno != EINTR)) {
+            return false;  // end of file after readiness: the line was hung up
         }
     }
     return true;

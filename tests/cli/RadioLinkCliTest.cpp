@@ -1,0 +1,260 @@
+// rk350-cli read and write against rk350-radiosim over a real pseudo-terminal.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "document/M35File.h"
+#include "radiolink/TransferTexts.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+pid_t Spawn(const std::vector<std::string>& args, const fs::path& out, const fs::path& err) {
+    std::vector<char*> argv;
+    for (const std::string& arg : args) {
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+        pid = -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+int Wait(pid_t pid) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+MemoryImage PatternImage(std::uint8_t seed) {
+    MemoryImage image = MemoryImage::NewImage();
+    for (std::size_t a = 0; a < kChannelAreaEnd; ++a) {
+        image[a] = static_cast<std::uint8_t>(a * 13 + seed);
+    }
+    image[kModelCheckAddress] = 0x03;
+    image[Settings::ModelType] = 0x04;
+    return image;
+}
+
+class RadioLinkCliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char folder[] = "/tmp/rk350-cli-link-XXXXXX";
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        dir = folder;
+        link = (dir / "radio").string();
+    }
+    void TearDown() override {
+        StopRadio();
+        fs::remove_all(dir);
+    }
+
+    void StartRadio(std::vector<std::string> options) {
+        std::vector<std::string> args = {RK350_RADIOSIM, "--link", link};
+        args.insert(args.end(), options.begin(), options.end());
+        radio = Spawn(args, dir / "radio.out", dir / "radio.err");
+        ASSERT_GT(radio, 0);
+        // It prints the link once it is ready.
+        for (int i = 0; i < 500 && ReadFile(dir / "radio.out").empty(); ++i) {
+            std::this_thread::sleep_for(milliseconds(10));
+        }
+        ASSERT_EQ(ReadFile(dir / "radio.out"), link + "\n") << ReadFile(dir / "radio.err");
+    }
+    void StopRadio() {
+        if (radio > 0) {
+            kill(radio, SIGTERM);
+            EXPECT_EQ(Wait(radio), 0);
+            radio = -1;
+            EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
+        }
+    }
+
+    struct Result {
+        int status;
+        std::string err;
+    };
+    Result Cli(std::vector<std::string> args) {
+        args.insert(args.begin(), RK350_CLI);
+        const pid_t pid = Spawn(args, dir / "cli.out", dir / "cli.err");
+        return {Wait(pid), ReadFile(dir / "cli.err")};
+    }
+
+    void SaveImage(const fs::path& path, const MemoryImage& image) {
+        ASSERT_EQ(SaveM35File(path.string(), image), "");
+    }
+
+    fs::path dir;
+    std::string link;
+    pid_t radio = -1;
+};
+
+bool Transferred(std::size_t address) {
+    return address < kChannelAreaEnd || address >= kSettingsBase;
+}
+
+TEST_F(RadioLinkCliTest, ReadsTheRadioIntoAFileAndWritesAFileIntoTheRadio) {
+    const MemoryImage radioImage = PatternImage(1);
+    SaveImage(dir / "radio.m35", radioImage);
+    StartRadio({"--image", (dir / "radio.m35").string(), "--save", (dir / "saved.m35").string()});
+
+    const Result read = Cli({"read", "--port", link, "-o", (dir / "read.m35").string()});
+    ASSERT_EQ(read.status, 0) << read.err;
+    EXPECT_NE(read.err.find(TransferText::kDetecting), std::string::npos);
+    EXPECT_NE(read.err.find("609/609"), std::string::npos);  // plain progress lines off a terminal
+    const M35LoadResult got = LoadM35File((dir / "read.m35").string());
+    ASSERT_TRUE(got.ok());
+    const MemoryImage blank = MemoryImage::NewImage();
+    for (std::size_t a = 0; a < kImageSize; ++a) {
+        ASSERT_EQ(got.image[a], Transferred(a) ? radioImage[a] : blank[a]) << a;
+    }
+    EXPECT_EQ(got.channelCount, 160);
+
+    MemoryImage toWrite = PatternImage(7);
+    toWrite[0x1500] = 0x42;  // never sent
+    SaveImage(dir / "write.m35", toWrite);
+    const Result write = Cli({"write", "--port", link, (dir / "write.m35").string()});
+    ASSERT_EQ(write.status, 0) << write.err;
+    const M35LoadResult saved = LoadM35File((dir / "saved.m35").string());
+    ASSERT_TRUE(saved.ok()) << saved.error;
+    for (std::size_t a = 0; a < kImageSize; ++a) {
+        ASSERT_EQ(saved.image[a], Transferred(a) ? toWrite[a] : radioImage[a]) << a;
+    }
+}
+
+TEST_F(RadioLinkCliTest, FailedReadLeavesTheOutputFileAsItWas) {
+    StartRadio({"--fault", "short-reply-at=3"});
+    const fs::path out = dir / "out.m35";
+    std::ofstream(out) << "kept";
+
+    const Result read = Cli({"read", "--port", link, "-o", out.string()});
+    EXPECT_EQ(read.status, 1);
+    EXPECT_NE(read.err.find(std::string(TransferText::kNotEnoughBytes) + "\n"), std::string::npos);
+    EXPECT_EQ(ReadFile(out), "kept");
+}
+
+TEST_F(RadioLinkCliTest, QuestionsAreAnsweredFromTheOptions) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> radioOptions;
+        std::vector<std::string> cliOptions;
+        int status;
+        std::vector<std::string> lines;  // in this order on standard error
+    };
+    const std::string error = TransferText::kCommunicationError;
+    const std::string mismatch = TransferText::kModelMismatch;
+    const Case cases[] = {
+        {"bad confirmation, Cancel", {"--fault", "bad-confirm"}, {}, 1, {error, "-> Cancel"}},
+        {"bad confirmation, one Retry",
+         {"--fault", "bad-confirm"},
+         {"--retry", "1"},
+         1,
+         {error, "-> Retry", error, "-> Cancel"}},
+        {"radio type differs", {"--model", "0x05"}, {}, 1, {mismatch, "-> Cancel"}},
+        {"radio type accepted",
+         {"--model", "5"},
+         {"--accept-model-mismatch"},
+         0,
+         {mismatch, "-> OK"}},
+        {"radio type 0xFF", {"--model", "255"}, {}, 0, {}},
+    };
+    SaveImage(dir / "write.m35", PatternImage(3));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartRadio(c.radioOptions);
+        std::vector<std::string> args = {"write", "--port", link, (dir / "write.m35").string()};
+        args.insert(args.end(), c.cliOptions.begin(), c.cliOptions.end());
+        const Result write = Cli(args);
+        EXPECT_EQ(write.status, c.status) << write.err;
+        std::size_t at = 0;
+        for (const std::string& line : c.lines) {
+            at = write.err.find(line + "\n", at);
+            ASSERT_NE(at, std::string::npos) << line << "\nin:\n" << write.err;
+            ++at;
+        }
+        if (c.lines.empty()) {
+            EXPECT_EQ(write.err.find("->"), std::string::npos);
+        }
+        StopRadio();
+    }
+}
+
+TEST_F(RadioLinkCliTest, InterruptCancelsAtTheNextPassWithThePortClosed) {
+    StartRadio({});
+    const fs::path out = dir / "out.m35";
+    const pid_t pid = Spawn({RK350_CLI, "read", "--port", link, "-o", out.string()},
+                            dir / "cli.out", dir / "cli.err");
+    ASSERT_GT(pid, 0);
+    for (int i = 0; i < 1000 && ReadFile(dir / "cli.err").find("61/609") == std::string::npos;
+         ++i) {
+        std::this_thread::sleep_for(milliseconds(10));
+    }
+    kill(pid, SIGINT);
+    EXPECT_EQ(Wait(pid), 1);
+    EXPECT_NE(ReadFile(dir / "cli.err").find("read cancelled"), std::string::npos);
+    EXPECT_FALSE(fs::exists(out));
+    // The radio is free for the next transfer.
+    EXPECT_EQ(Cli({"read", "--port", link, "-o", out.string()}).status, 0);
+    EXPECT_TRUE(fs::exists(out));
+}
+
+TEST_F(RadioLinkCliTest, PortThatCannotBeOpenedIsReported) {
+    const Result read =
+        Cli({"read", "--port", "/dev/rk350-no-such-port", "-o", (dir / "o.m35").string()});
+    EXPECT_EQ(read.status, 1);
+    EXPECT_NE(read.err.find(std::string(TransferText::kOpenFailed) +
+                            "\n/dev/rk350-no-such-port: No such file or directory\n"),
+              std::string::npos)
+        << read.err;
+    EXPECT_FALSE(fs::exists(dir / "o.m35"));
+}
+
+TEST_F(RadioLinkCliTest, UsageErrorsExitWith2) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"read", "-o", "x.m35"},
+        {"read", "--port", "COM1"},
+        {"read", "--port", "COM1", "-o", "x.m35", "extra.m35"},
+        {"write", "--port", "COM1"},
+        {"write", "--port", "COM1", "-o", "x.m35", "a.m35"},
+        {"write", "--port", "COM1", "a.m35", "--retry", "many"},
+        {"write", "--port", "COM1", "a.m35", "--retry", "-1"},
+        {"write", "--port", "COM1", "a.m35", "--fast"},
+        {"write", "--port"},
+    };
+    for (const auto& args : cases) {
+        const Result result = Cli(args);
+        EXPECT_EQ(result.status, 2) << args.back() << ": " << result.err;
+        EXPECT_NE(result.err.find("usage: rk350-cli " + args[0]), std::string::npos) << result.err;
+    }
+}
+
+}  // namespace

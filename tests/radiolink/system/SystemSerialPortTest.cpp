@@ -1,0 +1,175 @@
+// SystemSerialPort on a real pseudo-terminal: the read time-out rules, purges, exclusive open and
+// the reasons it gives when a device cannot be opened.
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include "radiolink/SystemSerialPort.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+class SystemSerialPortTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char name[256];
+        ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
+        termios raw{};
+        tcgetattr(master, &raw);
+        cfmakeraw(&raw);
+        tcsetattr(master, TCSANOW, &raw);
+        device = name;
+        ASSERT_TRUE(port.Open(device).ok);
+        port.SetLineSettings(SerialLineSettings{});
+        port.SetTimeouts(SerialTimeouts{});
+    }
+    void TearDown() override {
+        port.Close();
+        if (master >= 0) {
+            close(master);
+        }
+        close(slave);
+    }
+
+    void RadioSends(std::vector<std::uint8_t> bytes) const {
+        ASSERT_EQ(write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+
+    int master = -1;
+    int slave = -1;
+    std::string device;
+    SystemSerialPort port;
+};
+
+TEST_F(SystemSerialPortTest, ReadEndsByItsTimeOutRules) {
+    struct Case {
+        const char* name;
+        std::size_t asked;
+        std::vector<int> sendAt;  // ms after the read starts, one byte each
+        std::size_t expectedBytes;
+        int endsAfter;  // ms
+    };
+    const Case cases[] = {
+        {"silent, 1 byte asked", 1, {}, 0, 590},
+        {"all there", 12, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 12, 0},
+        {"short gaps keep the read going", 12, {10, 25, 40}, 3, 70},
+        {"a long gap ends it", 12, {10, 100}, 1, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto start = Clock::now();
+        std::thread radio([&] {
+            for (int at : c.sendAt) {
+                std::this_thread::sleep_until(start + milliseconds(at));
+                RadioSends({0x55});
+            }
+        });
+        std::uint8_t data[12];
+        std::size_t received = 99;
+        EXPECT_TRUE(port.Read(data, c.asked, received));
+        const auto took = std::chrono::duration_cast<milliseconds>(Clock::now() - start);
+        radio.join();
+        EXPECT_EQ(received, c.expectedBytes);
+        EXPECT_GE(took.count(), c.endsAfter);
+        EXPECT_LT(took.count(), c.endsAfter + 25);
+        std::this_thread::sleep_for(milliseconds(5));
+        port.PurgeBuffers();
+    }
+}
+
+TEST_F(SystemSerialPortTest, WritesReachTheRadioAndBufferPurgeKeepsThem) {
+    const std::uint8_t header[] = {0x57, 0x12, 0xC8, 0x08};
+    ASSERT_TRUE(port.Write(header, sizeof header));
+    // The radio has not read them yet: a buffer purge must not throw them away.
+    port.PurgeBuffers();
+    std::uint8_t seen[8] = {};
+    ASSERT_EQ(read(master, seen, sizeof seen), 4);
+    EXPECT_EQ(std::vector<std::uint8_t>(seen, seen + 4),
+              std::vector<std::uint8_t>(header, header + 4));
+
+    RadioSends({0x06, 0x06});
+    std::this_thread::sleep_for(milliseconds(5));
+    port.PurgeBuffers();
+    std::uint8_t answer = 0;
+    std::size_t received = 9;
+    ASSERT_TRUE(port.Read(&answer, 1, received));
+    EXPECT_EQ(received, 0u);
+}
+
+TEST_F(SystemSerialPortTest, LineIsBinary) {
+    const std::vector<std::uint8_t> bytes = {0x0D, 0x0A, 0x11, 0x13, 0x03, 0x1A, 0x7F, 0xFF};
+    RadioSends(bytes);
+    std::uint8_t data[8] = {};
+    std::size_t received = 0;
+    ASSERT_TRUE(port.Read(data, 8, received));
+    EXPECT_EQ(std::vector<std::uint8_t>(data, data + received), bytes);
+}
+
+TEST_F(SystemSerialPortTest, SecondOpenIsRefusedAlsoThroughALink) {
+    const std::filesystem::path link =
+        std::filesystem::temp_directory_path() / ("rk350-link-" + std::to_string(getpid()));
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(device, link);
+    for (const std::string& name : {device, link.string()}) {
+        SystemSerialPort second;
+        const SerialOpenResult result = second.Open(name);
+        EXPECT_FALSE(result.ok) << name;
+        EXPECT_NE(result.reason.find("busy"), std::string::npos) << result.reason;
+    }
+    port.Close();
+    SystemSerialPort third;
+    EXPECT_TRUE(third.Open(link.string()).ok);
+    std::filesystem::remove(link);
+}
+
+TEST_F(SystemSerialPortTest, PulledCableFailsTheRead) {
+    close(master);
+    master = -1;
+    std::uint8_t data[12];
+    std::size_t received = 0;
+    EXPECT_FALSE(port.Read(data, 12, received));
+    EXPECT_EQ(received, 0u);
+}
+
+TEST(SystemSerialPortOpenTest, FailureNamesTheDeviceAndTheReason) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("rk350-plain-" + std::to_string(getpid()));
+    std::ofstream(file) << "not a serial port";
+    struct Case {
+        std::string name;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"/dev/rk350-no-such-device", "/dev/rk350-no-such-device: No such file or directory"},
+        {file.string(), file.string() + ": Inappropriate ioctl for device"},
+    };
+    for (const Case& c : cases) {
+        SystemSerialPort port;
+        const SerialOpenResult result = port.Open(c.name);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.reason, c.expected);
+        EXPECT_FALSE(port.IsOpen());
+    }
+    std::filesystem::remove(file);
+}
+
+TEST(SystemSerialPortOpenTest, MappedNameSaysWhereTheMappingCameFrom) {
+    setenv("RK350_COM3", "/dev/rk350-missing-adapter", 1);
+    SystemSerialPort port;
+    const SerialOpenResult result = port.Open("COM3");
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.reason,
+              "/dev/rk350-missing-adapter: No such file or directory (COM3 set by RK350_COM3)");
+}
+
+}  // namespace
