@@ -76,16 +76,23 @@ void CLumaretView::FillGridFromImage(int n) {
     filling_ = true;
     grid_->SetRedraw(false);
     SetChannelRows(n);
+    FillRowsFromImage(1, n);
+    grid_->SetRedraw(true);
+    filling_ = false;
+}
+
+void CLumaretView::FillRowsFromImage(int first, int last) {
+    const bool wasFilling = filling_;
+    filling_ = true;
     const MemoryImage& image = GetDocument()->Image();
-    for (int k = 1; k <= n; ++k) {
+    for (int k = first; k <= last; ++k) {
         const ChannelRowTexts texts = DecodeChannelRow(image, k - 1);
         for (int c = ColumnRx; c <= ColumnName; ++c) {
             grid_->SetTextMatrix(k, c,
                                  QString::fromLatin1(texts[static_cast<ChannelColumn>(c)].c_str()));
         }
     }
-    grid_->SetRedraw(true);
-    filling_ = false;
+    filling_ = wasFilling;
 }
 
 bool CLumaretView::CommitGridToImage(int n) {
@@ -117,6 +124,18 @@ void CLumaretView::OnInitialUpdate() {
     FillGridFromImage(GetDocument()->ChannelCount());
     grid_->SetRowHeight(0, grid_->RowHeight(2) * 5 / 4);
     grid_->setFocus();
+}
+
+bool CLumaretView::OnCommand(int id) {
+    return transfer_.OnCommand(id) || settingsCommands_.OnCommand(id);
+}
+
+bool CLumaretView::OnUpdateCommand(CCmdUI& ui) {
+    return transfer_.OnUpdateCommand(ui) || settingsCommands_.OnUpdateCommand(ui);
+}
+
+bool CLumaretView::CanClose() {
+    return transfer_.CanClose();
 }
 
 void CLumaretView::SetUpGridLayout() {

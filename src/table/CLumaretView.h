@@ -4,6 +4,8 @@
 #include <QSize>
 
 #include "framework/CView.h"
+#include "table/ViewSettingsCommands.h"
+#include "table/ViewTransfer.h"
 
 class CLumaretDoc;
 class CMSFlexGrid;
@@ -39,12 +41,20 @@ public:
     void SetChannelRows(int n);
     // SetChannelRows(n), then columns 1 to 7 of rows 1 to n decoded from records 0 to n - 1.
     void FillGridFromImage(int n);
+    // Columns 1 to 7 of rows first to last decoded from their records; other rows untouched.
+    void FillRowsFromImage(int first, int last);
     // Columns 1 to 7 of rows 1 to n encoded into records 0 to n - 1, then the image dump written.
     // A change of the image marks the document modified. False when the dump could not be written
     // (the image is committed all the same).
     bool CommitGridToImage(int n);
 
     void OnInitialUpdate() override;
+
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(CCmdUI& ui) override;
+    bool CanClose() override;
+    ViewTransfer& Transfer() { return transfer_; }
+
     // CommitGridToImage with the document's ChannelCount.
     void CommitToDocument() override;
 
@@ -65,4 +75,6 @@ private:
     bool gridLaidOut_ = false;
     // Set while the view itself writes cells, so that only edits mark the document modified.
     bool filling_ = false;
+    ViewTransfer transfer_{this};
+    ViewSettingsCommands settingsCommands_{this};
 };

@@ -1,0 +1,25 @@
+#pragma once
+
+class CCmdUI;
+class CLumaretView;
+
+// A channel view's settings commands: Model Information, Optional Features and Port Devices.
+// Each runs its dialog modally; all are refused while a transfer runs, since a modal dialog would
+// hold the transfer's passes until it closed.
+class ViewSettingsCommands {
+public:
+    // `view` (not owned) owns this object.
+    explicit ViewSettingsCommands(CLumaretView* view) : view_(view) {}
+
+    // The view's command hook: true when the command is one of these.
+    bool OnCommand(int id);
+    // Always enabled: a refusal during a transfer comes with its message.
+    bool OnUpdateCommand(CCmdUI& ui) const;
+
+    void OnModelInformation();
+    void OnOptionalFeatures();
+    void OnPortDevices();
+
+private:
+    CLumaretView* view_;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "radiolink/SystemSerialPort.h"
+#include "radiolink/ui/CTransferDlg.h"
+#include "radiolink/ui/ViewTransferHost.h"
+
+class CCmdUI;
+class CLumaretView;
+class SerialPort;
+
+// A channel view's side of the radio link: the port commands with their check marks, Read From
+// Radio and Write To Radio, and the transfer the progress dialog's Start begins. Only one transfer
+// runs in the whole program; while it does, the commands that could start another, and input to
+// the table being transferred, are refused with the running-transfer message.
+class ViewTransfer : public QObject {
+    Q_OBJECT
+public:
+    // `view` (not owned) owns this object; its TransferStartEvents reach OnTransferStart.
+    explicit ViewTransfer(CLumaretView* view);
+    ~ViewTransfer() override;
+
+    // The view's command hooks: true when the command is one of the radio link's.
+    bool OnCommand(int id);
+    bool OnUpdateCommand(CCmdUI& ui);
+    // False (with the running-transfer message) while the view's document is being transferred.
+    bool CanClose();
+
+    const QString& PortName() const { return portName_; }
+    int WriteMode() const { return writeMode_; }
+    bool CheckModel() const { return checkModel_; }
+    CTransferDlg& TransferDlg() { return transferDlg_; }
+    bool IsTransferring() const { return transferring_; }
+
+    void OnReadFromRadio();
+    void OnWriteToRadio();
+    void OnChoosePort(const QString& portName);
+    void OnUpdateChoosePort(CCmdUI& ui, const QString& portName) const;
+    void OnTransferStart();
+
+    // Runs later transfers on `port` (not owned) with `pause` instead of the machine's serial port
+    // and the steady clock.
+    void SetTransferLine(SerialPort* port, ViewTransferHost::PauseFunction pause);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowTransferDialog(int writeMode);
+    bool IsTableInput(QObject* watched, QEvent* event) const;
+
+    CLumaretView* view_;
+    QString portName_ = QStringLiteral("COM1");
+    int writeMode_ = 0;
+    bool checkModel_ = true;
+    CTransferDlg transferDlg_;
+    SystemSerialPort systemPort_;
+    SerialPort* port_ = &systemPort_;
+    ViewTransferHost::PauseFunction pause_;
+    bool transferring_ = false;
+};
