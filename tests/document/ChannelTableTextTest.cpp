@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -130,7 +129,10 @@ TEST(ApplyChannelTable, RowsBeyondTheChannelCountAreUnknown) {
 TEST(ApplyChannelTable, AcceptsWindowsLineEndsAndItsOwnOutput) {
     MemoryImage image = MemoryImage::NewImage();
     std::string table = Table({"Pr\t145.5\t145.5\t\t\tHigh\tLock\tCALL"});
-    const std::string crlf = std::regex_replace(table, std::regex("\n"), "\r\n");
+    std::string crlf;
+    for (const char c : table) {
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
     ASSERT_EQ(ApplyChannelTable(image, 200, crlf, "t.tsv"), "");
     const MemoryImage once = image;
     ASSERT_EQ(ApplyChannelTable(image, 200, FormatChannelTable(image, 200), "t.tsv"), "");
