@@ -112,26 +112,31 @@ bool CLumaretView::CommitGridToImage(int n) {
 }
 
 void CLumaretView::CommitToDocument() {
+    // An edit still open in a cell editor belongs to what the user saves.
+    editing_.OnLeaveCell();
     CommitGridToImage(GetDocument()->ChannelCount());
 }
 
 void CLumaretView::OnInitialUpdate() {
     FitFrameToForm();
     if (!gridLaidOut_) {
+        editing_.CreateEditors();
         SetUpGridLayout();
         gridLaidOut_ = true;
     }
+    editing_.ResetEditors();
     FillGridFromImage(GetDocument()->ChannelCount());
     grid_->SetRowHeight(0, grid_->RowHeight(2) * 5 / 4);
     grid_->setFocus();
 }
 
 bool CLumaretView::OnCommand(int id) {
-    return transfer_.OnCommand(id) || settingsCommands_.OnCommand(id);
+    return transfer_.OnCommand(id) || settingsCommands_.OnCommand(id) || editing_.OnCommand(id);
 }
 
 bool CLumaretView::OnUpdateCommand(CCmdUI& ui) {
-    return transfer_.OnUpdateCommand(ui) || settingsCommands_.OnUpdateCommand(ui);
+    return transfer_.OnUpdateCommand(ui) || settingsCommands_.OnUpdateCommand(ui) ||
+           editing_.OnUpdateCommand(ui);
 }
 
 bool CLumaretView::CanClose() {

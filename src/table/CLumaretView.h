@@ -4,6 +4,7 @@
 #include <QSize>
 
 #include "framework/CView.h"
+#include "table/ViewEditing.h"
 #include "table/ViewSettingsCommands.h"
 #include "table/ViewTransfer.h"
 
@@ -54,6 +55,9 @@ public:
     bool OnUpdateCommand(CCmdUI& ui) override;
     bool CanClose() override;
     ViewTransfer& Transfer() { return transfer_; }
+    ViewEditing& Editing() { return editing_; }
+    // Takes an open cell edit into the grid: the first step of a save and of a transfer.
+    void OnLeaveCell() { editing_.OnLeaveCell(); }
 
     // CommitGridToImage with the document's ChannelCount.
     void CommitToDocument() override;
@@ -77,4 +81,5 @@ private:
     bool filling_ = false;
     ViewTransfer transfer_{this};
     ViewSettingsCommands settingsCommands_{this};
+    ViewEditing editing_{this};
 };

@@ -120,9 +120,6 @@ void CellEditors::Place(QWidget* editor, const QRect& cell) const {
     }
 }
 
-void CellEditors::HideAllButName() const {
-    freqEdit_->hide();
-    toneCombo_->hide();
-    powerCombo_->hide();
-    lockCombo_->hide();
+std::array<QWidget*, 4> CellEditors::AllButName() const {
+    return {freqEdit_, toneCombo_, powerCombo_, lockCombo_};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 class QComboBox;
 class QFont;
@@ -40,8 +41,8 @@ public:
     QString Text(const QWidget* editor) const;
     // Lays `editor` over `cell` (viewport coordinates); a combo's list drops below it.
     void Place(QWidget* editor, const QRect& cell) const;
-    // Hides the editors a scroll or a new document closes: all but the name editor.
-    void HideAllButName() const;
+    // The editors a scroll closes: all but the name editor.
+    std::array<QWidget*, 4> AllButName() const;
 
 private:
     QLineEdit* freqEdit_;

@@ -1,0 +1,378 @@
+#include "table/ViewEditing.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "framework/CCmdTarget.h"
+#include "framework/CMDIChildWnd.h"
+#include "framework/CMDIFrameWnd.h"
+#include "framework/CommandIds.h"
+#include "framework/MessageBox.h"
+#include "image/FrequencyValidation.h"
+#include "table/CLumaretView.h"
+#include "table/CMSFlexGrid.h"
+#include "table/ChannelRowRules.h"
+#include "table/NameKeyFilter.h"
+
+namespace {
+
+const QString kInputNumberMessage = QStringLiteral("Please input Number");
+const QString kEditDataMessage = QStringLiteral("Please directly double click inside the table");
+const QString kComboHint =
+    QStringLiteral("Please click the CommBox to choose value\uFF0CFor help\uFF0Cplease press F1");
+const QString kGridHint = QStringLiteral(
+    "Please Click the cell to edit or input data\uFF0CFor help\uFF0Cplease press F1");
+const QString kHelpHint = QStringLiteral("For help\uFF0Cplease press F1");
+
+bool IsFrequencyColumn(int col) {
+    return col == ColumnRx || col == ColumnTx;
+}
+
+bool IsDigit(QChar ch) {
+    return ch >= u'0' && ch <= u'9';
+}
+
+// A character the name editor itself would take.
+bool IsNameCharacter(QChar ch) {
+    return IsDigit(ch) || (ch >= u'A' && ch <= u'Z') || (ch >= u'a' && ch <= u'z') || ch == u'-' ||
+           ch == u'_';
+}
+
+bool IsEnter(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+bool IsInside(const QWidget* ancestor, const QObject* object) {
+    for (; object != nullptr; object = object->parent()) {
+        if (object == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SendKey(QWidget* target, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+}
+
+}  // namespace
+
+ViewEditing::ViewEditing(CLumaretView* view) : view_(view) {}
+
+CMSFlexGrid& ViewEditing::Grid() const {
+    return *view_->Grid();
+}
+
+void ViewEditing::CreateEditors() {
+    if (editors_ != nullptr) {
+        return;
+    }
+    CMSFlexGrid& grid = Grid();
+    editors_ = std::make_unique<CellEditors>(grid.viewport(), view_->font(), view_->Tones());
+    connect(&grid, &CMSFlexGrid::LeaveCell, this, &ViewEditing::OnLeaveCell);
+    connect(&grid, &CMSFlexGrid::EnterCell, this, &ViewEditing::OnEnterCell);
+    connect(&grid, &CMSFlexGrid::MouseDown, this, &ViewEditing::OnGridMouseDown);
+    connect(&grid, &CMSFlexGrid::KeyPress, this, [this](int& key) { OnGridKeyPress(key); });
+    connect(&grid, &CMSFlexGrid::Scroll, this, &ViewEditing::OnGridScroll);
+    // The hints follow the pointer over the grid's cells, not only across widget borders.
+    grid.viewport()->setMouseTracking(true);
+    qApp->installEventFilter(this);
+}
+
+void ViewEditing::ResetEditors() {
+    editors_->FreqEdit()->clear();
+    OnGridScroll();
+}
+
+bool ViewEditing::OnCommand(int id) {
+    if (id != Cmd::EditData) {
+        return false;
+    }
+    OnEditData();
+    return true;
+}
+
+bool ViewEditing::OnUpdateCommand(CCmdUI& ui) {
+    if (ui.Id() != Cmd::EditData) {
+        return false;
+    }
+    ui.Enable(true);
+    return true;
+}
+
+QWidget* ViewEditing::EditorForColumn() const {
+    return editors_->ForColumn(Grid().Col());
+}
+
+ChannelRowTexts ViewEditing::RowTexts(int row) const {
+    ChannelRowTexts texts;
+    for (int c = ColumnRx; c <= ColumnName; ++c) {
+        texts.cells[c - 1] = Grid().TextMatrix(row, c).toStdString();
+    }
+    return texts;
+}
+
+void ViewEditing::SetRowTexts(int row, const ChannelRowTexts& texts) {
+    for (int c = ColumnRx; c <= ColumnName; ++c) {
+        const QString text = QString::fromStdString(texts.cells[c - 1]);
+        if (Grid().TextMatrix(row, c) != text) {
+            Grid().SetTextMatrix(row, c, text);
+        }
+    }
+}
+
+void ViewEditing::HideEditor(QWidget* editor) {
+    // Hiding the focused editor would make the grid pick a new current cell.
+    if (IsInside(editor, QApplication::focusWidget())) {
+        Grid().setFocus();
+    }
+    editor->hide();
+}
+
+void ViewEditing::OnEnterCell() {
+    if (Grid().Row() == 0) {
+        return;
+    }
+    editors_->Load(EditorForColumn(), Grid().Text());
+}
+
+void ViewEditing::ShowEditorAtCell(int ch) {
+    QWidget* editor = EditorForColumn();
+    const int col = Grid().Col();
+    const QString cellText = Grid().Text();
+    const bool typed = ch >= 0x20 && ch != 0x7F;
+    const QChar typedChar = typed ? QChar(ch) : QChar();
+    if (typed && IsFrequencyColumn(col) && !IsDigit(typedChar)) {
+        ShowMessageBox(kInputNumberMessage);
+    }
+    editors_->Place(editor, Grid().CellRect());
+
+    if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+        QString seed = typed ? QString(typedChar) : QString();
+        if (typed && IsFrequencyColumn(col) && !IsDigit(typedChar) && cellText.isEmpty()) {
+            seed.clear();
+        }
+        if (edit == editors_->NameEdit()) {
+            seed = seed.toUpper();
+        }
+        const bool seeded = typed && !(edit == editors_->NameEdit() && !IsNameCharacter(typedChar));
+        if (seeded) {
+            edit->setText(seed);
+            edit->deselect();
+            edit->end(false);
+        } else {
+            edit->setText(cellText);
+            edit->selectAll();
+        }
+    } else if (auto* combo = qobject_cast<QComboBox*>(editor); combo->isEditable()) {
+        // The typed character goes straight into the text field; the clipboard stays the user's.
+        if (typed) {
+            combo->lineEdit()->setText(QString(typedChar));
+            combo->lineEdit()->end(false);
+        } else {
+            combo->lineEdit()->selectAll();
+        }
+    }
+    editor->show();
+    editor->raise();
+    editor->setFocus();
+    Grid().viewport()->update();
+}
+
+void ViewEditing::OnGridMouseDown(int button, int shift, int x, int y) {
+    (void)shift;
+    (void)x;
+    (void)y;
+    if (button == 2 || Grid().Col() == 0 || Grid().Row() == 0) {
+        return;
+    }
+    UpdateChannelTitle();
+    ShowEditorAtCell(0);
+}
+
+void ViewEditing::OnGridKeyPress(int key) {
+    if (Grid().Col() == 0 || Grid().Row() == 0 || Grid().Col() == ColumnLock) {
+        return;
+    }
+    // Control characters other than Enter open nothing.
+    if ((key < 0x20 && key != 0x0D) || key == 0x7F) {
+        return;
+    }
+    ShowEditorAtCell(key);
+}
+
+void ViewEditing::OnGridScroll() {
+    for (QWidget* editor : editors_->AllButName()) {
+        HideEditor(editor);
+    }
+}
+
+void ViewEditing::UpdateChannelTitle() {
+    CMDIFrameWnd* main = MainFrameOf(view_);
+    CMDIChildWnd* frame = ChildFrameOf(view_);
+    if (main == nullptr || frame == nullptr || main->MDIGetActive() != frame) {
+        return;
+    }
+    main->setWindowTitle(kApplicationName);
+    const int row = Grid().Row();
+    frame->setWindowTitle(row == 1
+                              ? QStringLiteral("Channel Information [Channel-Pr]")
+                              : QStringLiteral("Channel Information [Channel-%1]").arg(row - 1));
+}
+
+void ViewEditing::CommitFrequencyText(const QString& text, bool clearLock) {
+    const int row = Grid().Row();
+    ChannelRowTexts texts = RowTexts(row);
+    ChannelRowRules::CommitFrequency(texts, static_cast<ChannelColumn>(Grid().Col()),
+                                     text.toStdString(), clearLock);
+    SetRowTexts(row, texts);
+}
+
+QString ViewEditing::CommitToneText() const {
+    return QString::fromStdString(ChannelRowRules::ToneValue(
+        RowTexts(Grid().Row()), editors_->ToneCombo()->currentText().toStdString(),
+        view_->Tones()));
+}
+
+QString ViewEditing::ValidatedFrequency() const {
+    const FrequencyValidation result =
+        ValidateFrequencyText(editors_->FreqEdit()->text().toStdString());
+    if (result.message != nullptr) {
+        ShowMessageBox(QString::fromUtf8(result.message));
+    }
+    return QString::fromStdString(result.text);
+}
+
+void ViewEditing::OnLeaveCell() {
+    const int row = Grid().Row();
+    if (row == 0) {
+        return;
+    }
+    QWidget* editor = EditorForColumn();
+    if (editor->isHidden()) {
+        return;
+    }
+    const ChannelRowTexts texts = RowTexts(row);
+    if (editor == editors_->ToneCombo()) {
+        const QString value = CommitToneText();
+        Grid().SetTextMatrix(row, Grid().ColSel(), value);
+        Grid().SetText(value);
+    } else if (editor == editors_->PowerCombo() || editor == editors_->LockCombo()) {
+        Grid().SetText(QString::fromStdString(
+            ChannelRowRules::LeaveValue(texts, editors_->Text(editor).toStdString())));
+    } else if (editor == editors_->NameEdit()) {
+        if (ChannelRowRules::HasFrequency(texts)) {
+            Grid().SetText(editors_->NameEdit()->text());
+        } else {
+            Grid().SetTextMatrix(row, Grid().ColSel(), QString());
+        }
+    } else {
+        CommitFrequencyText(ValidatedFrequency(), true);
+    }
+    HideEditor(editor);
+}
+
+void ViewEditing::CommitOnEnter(QWidget* editor) {
+    if (editor == editors_->FreqEdit()) {
+        CommitFrequencyText(ValidatedFrequency(), false);
+    } else if (editor == editors_->ToneCombo()) {
+        Grid().SetText(CommitToneText());
+    } else if (editor == editors_->PowerCombo() || editor == editors_->LockCombo()) {
+        if (ChannelRowRules::HasFrequency(RowTexts(Grid().Row()))) {
+            Grid().SetText(editors_->Text(editor));
+        }
+    }
+}
+
+void ViewEditing::OnEditData() {
+    ShowMessageBox(kEditDataMessage);
+    Grid().SetCol(1);
+    Grid().SetRow(1);
+    Grid().setFocus();
+}
+
+// Enter commits the open editor and opens the next one: RX, TX, the two tones, the power, then
+// the next row's RX. With no editor open it moves one cell to the right.
+bool ViewEditing::TranslateEnter(QWidget* focus) {
+    if (focus == &Grid()) {
+        SendKey(&Grid(), Grid().Col() == ColumnLock ? Qt::Key_Tab : Qt::Key_Right);
+        return true;
+    }
+    if (focus == editors_->FreqEdit()) {
+        CommitOnEnter(focus);
+        HideEditor(focus);
+        Grid().SetCol(Grid().Col() + 1);
+        ShowEditorAtCell(0x0D);
+        return true;
+    }
+    if (focus == editors_->PowerCombo() || focus == editors_->LockCombo()) {
+        CommitOnEnter(focus);
+        HideEditor(focus);
+        if (Grid().Row() + 1 < Grid().Rows()) {
+            Grid().SetRow(Grid().Row() + 1);
+            Grid().SetCol(ColumnRx);
+            ShowEditorAtCell(0x0D);
+        } else {
+            SendKey(&Grid(), Qt::Key_Tab);
+        }
+        return true;
+    }
+    QComboBox* tone = editors_->ToneCombo();
+    if (tone->isHidden()) {
+        SendKey(focus, Qt::Key_Tab);
+        return true;
+    }
+    CommitOnEnter(tone);
+    HideEditor(tone);
+    Grid().SetCol(Grid().Col() + 1);
+    ShowEditorAtCell(0x0D);
+    return true;
+}
+
+QString ViewEditing::HintFor(const QObject* target) const {
+    if (editors_->IsCombo(target)) {
+        return kComboHint;
+    }
+    if (IsInside(&Grid(), target) && !editors_->Contains(target)) {
+        return kGridHint;
+    }
+    return kHelpHint;
+}
+
+bool ViewEditing::PreTranslateMessage(QObject* target, QEvent* event) {
+    UpdateChannelTitle();
+    switch (event->type()) {
+        case QEvent::Enter:
+        case QEvent::MouseMove:
+            if (CMDIFrameWnd* main = MainFrameOf(view_)) {
+                main->SetMessageText(HintFor(target));
+            }
+            return false;
+        case QEvent::KeyPress:
+            break;
+        default:
+            return false;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    if (target != focus) {
+        return false;  // the same key passing up to a parent
+    }
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (focus == editors_->NameEdit()) {
+        return !NameKeyFilter::Accepts(key);
+    }
+    return IsEnter(key) && TranslateEnter(focus);
+}
+
+bool ViewEditing::eventFilter(QObject* watched, QEvent* event) {
+    // Input to a table under transfer is the transfer's to refuse; popups are windows of their own.
+    if (editors_ != nullptr && watched->isWidgetType() && IsInside(view_, watched) &&
+        static_cast<QWidget*>(watched)->window() == view_->window() &&
+        !view_->Transfer().IsTransferring()) {
+        return PreTranslateMessage(watched, event);
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+#include "image/ChannelRow.h"
+#include "table/CellEditors.h"
+
+class CCmdUI;
+class CLumaretView;
+class CMSFlexGrid;
+class QKeyEvent;
+
+// A channel view's in-place editing: the five editors over the grid, loading and opening them,
+// taking their text into the cells with the frequency and tone checks, the keys the view sees
+// before its children (the name editor's filter, the Enter chain), the captions that follow the
+// current channel, Edit Data and the status-bar hints.
+class ViewEditing : public QObject {
+    Q_OBJECT
+public:
+    // `view` (not owned) owns this object.
+    explicit ViewEditing(CLumaretView* view);
+
+    // Creates the editors (once) and starts watching the view's input.
+    void CreateEditors();
+    bool EditorsCreated() const { return editors_ != nullptr; }
+    // What every initial update does: empties the frequency editor and closes all but the name
+    // editor, without committing.
+    void ResetEditors();
+    const CellEditors& Editors() const { return *editors_; }
+
+    bool OnCommand(int id);
+    bool OnUpdateCommand(CCmdUI& ui);
+
+    QWidget* EditorForColumn() const;
+    void OnEnterCell();
+    // Opens the current column's editor over the current cell; `ch` is the character typed to
+    // open it, 0 for a click, 13 for Enter.
+    void ShowEditorAtCell(int ch);
+    void OnGridMouseDown(int button, int shift, int x, int y);
+    void OnGridKeyPress(int key);
+    void OnGridScroll();
+    void UpdateChannelTitle();
+
+    // Takes the open editor's text into the current cell and closes it.
+    void OnLeaveCell();
+    void CommitFrequencyText(const QString& text, bool clearLock);
+    QString CommitToneText() const;
+    void CommitOnEnter(QWidget* editor);
+    void OnEditData();
+
+    // Sees every event for the view and the widgets inside it before they do; true consumes it.
+    bool PreTranslateMessage(QObject* target, QEvent* event);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    CMSFlexGrid& Grid() const;
+    ChannelRowTexts RowTexts(int row) const;
+    void SetRowTexts(int row, const ChannelRowTexts& texts);
+    // Checks the frequency editor's text, showing the refusal; empty when refused.
+    QString ValidatedFrequency() const;
+    void HideEditor(QWidget* editor);
+    bool TranslateEnter(QWidget* focus);
+    bool TranslateKey(QWidget* focus, const QKeyEvent& key);
+    QString HintFor(const QObject* target) const;
+
+    CLumaretView* view_;
+    std::unique_ptr<CellEditors> editors_;
+};
