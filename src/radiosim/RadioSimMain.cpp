@@ -98,6 +98,8 @@ void Simulator::Answer(const std::uint8_t* data, std::size_t count) {
 }
 
 bool Simulator::SendReplies() {
+    // Saved before the last acknowledgement leaves, so a finished write has always been stored.
+    SaveAfterWrite();
     std::vector<std::uint8_t> replies(radio_.PendingReplyBytes());
     radio_.TakeReplies(replies.data(), replies.size());
     if (!options_.lineTime) {
@@ -155,7 +157,6 @@ int Simulator::Run() {
             std::fprintf(stderr, "rk350-radiosim: write: %s\n", std::strerror(errno));
             return 1;
         }
-        SaveAfterWrite();
         if (options_.once && !stopAt && radio_.CompletedWrites() + radio_.CompletedReads() > 0) {
             stopAt = Clock::now() + kLinger;
         }
