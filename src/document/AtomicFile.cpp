@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 namespace {
@@ -59,7 +60,16 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// The process's umask, read without changing it where the system shows it: setting it, even
+// briefly, would affect files that other threads create meanwhile.
 mode_t CurrentUmask() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Umask:", 0) == 0) {
+            return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+        }
+    }
     const mode_t mask = umask(0);
     umask(mask);
     return mask;
