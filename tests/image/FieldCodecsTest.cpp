@@ -116,6 +116,17 @@ TEST(ToneCodec, Encodes) {
     EXPECT_EQ(DecodeTone(0xFF, 0xFF, ToneColumn::Decode), "") << "OFF does not come back as OFF";
 }
 
+TEST(ToneCodec, EveryCtcssValueSurvivesDecodeThenEncode) {
+    // Truncating tenths would lose one wherever "%.1f" read back times ten fell short of a whole
+    // number.
+    const auto bcd = [](int d) { return static_cast<std::uint8_t>((d / 10) * 16 + d % 10); };
+    for (int tenths = 100; tenths < 8000; ++tenths) {  // high byte 0x00 means no tone
+        const ToneBytes bytes = {bcd(tenths % 100), bcd(tenths / 100)};
+        EXPECT_EQ(EncodeTone(DecodeTone(bytes.low, bytes.high, ToneColumn::Decode)), bytes)
+            << tenths;
+    }
+}
+
 TEST(PowerAndLockCodec, DecodeOnlyOnRowsWithAFrequency) {
     std::array<std::uint8_t, kRecordSize> record{};
     record.fill(0xFF);
