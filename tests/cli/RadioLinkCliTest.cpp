@@ -227,6 +227,20 @@ TEST_F(RadioLinkCliTest, InterruptCancelsAtTheNextPassWithThePortClosed) {
     EXPECT_TRUE(fs::exists(out));
 }
 
+TEST_F(RadioLinkCliTest, RadioWithOnceStopsAfterOneWholeTransfer) {
+    SaveImage(dir / "write.m35", PatternImage(5));
+    StartRadio({"--once", "--fault", "no-ack-at=609"});
+    EXPECT_EQ(Cli({"write", "--port", link, (dir / "write.m35").string()}).status, 1);
+    EXPECT_EQ(waitpid(radio, nullptr, WNOHANG), 0);  // an interrupted write is not whole
+    StopRadio();
+
+    StartRadio({"--once"});
+    EXPECT_EQ(Cli({"write", "--port", link, (dir / "write.m35").string()}).status, 0);
+    EXPECT_EQ(Wait(radio), 0);
+    radio = -1;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
+}
+
 TEST_F(RadioLinkCliTest, PortThatCannotBeOpenedIsReported) {
     const Result read =
         Cli({"read", "--port", "/dev/rk350-no-such-port", "-o", (dir / "o.m35").string()});

@@ -1,0 +1,41 @@
+// The virtual radio's fault names, as rk350-radiosim --fault takes them.
+#include <gtest/gtest.h>
+
+#include "radiolink/RadioFault.h"
+
+namespace {
+
+TEST(RadioFaultTest, ParsesEveryModeAndRefusesTheRest) {
+    struct Case {
+        const char* text;
+        bool valid;
+        RadioFaultKind kind;
+        int position;
+    };
+    const Case cases[] = {
+        {"silent", true, RadioFaultKind::Silent, -1},
+        {"greeting-noise", true, RadioFaultKind::GreetingNoise, -1},
+        {"bad-confirm", true, RadioFaultKind::BadConfirm, -1},
+        {"short-reply-at=0", true, RadioFaultKind::ShortReplyAt, 0},
+        {"no-ack-at=601", true, RadioFaultKind::NoAckAt, 601},
+        {"disconnect-at=609", true, RadioFaultKind::DisconnectAt, 609},
+        {"disconnect-at=610", false, {}, 0},
+        {"no-ack-at=-1", false, {}, 0},
+        {"no-ack-at=", false, {}, 0},
+        {"no-ack-at=12x", false, {}, 0},
+        {"silent=3", false, {}, 0},
+        {"Silent", false, {}, 0},
+        {"", false, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto fault = ParseRadioFault(c.text);
+        ASSERT_EQ(fault.has_value(), c.valid);
+        if (c.valid) {
+            EXPECT_EQ(fault->kind, c.kind);
+            EXPECT_EQ(fault->position, c.position);
+        }
+    }
+}
+
+}  // namespace
