@@ -1,7 +1,10 @@
 // SystemSerialPort on a real pseudo-terminal: the read time-out rules, purges, exclusive open and
 // the reasons it gives when a device cannot be opened.
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -139,6 +142,36 @@ TEST_F(SystemSerialPortTest, PulledCableFailsTheRead) {
     std::size_t received = 0;
     EXPECT_FALSE(port.Read(data, 12, received));
     EXPECT_EQ(received, 0u);
+}
+
+TEST_F(SystemSerialPortTest, RefusedDeviceNamesItsOwnerGroupModeAndTheGroupToJoin) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root to open the device as another user";
+    }
+    port.Close();
+    fchmod(slave, 0620);
+    fchown(slave, 0, getgrnam("tty") != nullptr ? getgrnam("tty")->gr_gid : 5);
+    int result[2];
+    ASSERT_EQ(pipe(result), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        // As a user outside the device's group.
+        const bool dropped = setgid(65534) == 0 && setgroups(0, nullptr) == 0 && setuid(65534) == 0;
+        SystemSerialPort other;
+        const std::string reason = dropped ? other.Open(device).reason : "could not drop root";
+        (void)!write(result[1], reason.data(), reason.size());
+        _exit(0);
+    }
+    close(result[1]);
+    char text[512] = {};
+    const ssize_t length = read(result[0], text, sizeof text - 1);
+    close(result[0]);
+    waitpid(child, nullptr, 0);
+    ASSERT_GT(length, 0);
+    EXPECT_EQ(std::string(text),
+              device +
+                  ": Permission denied (owner root, group tty, mode 620). Join "
+                  "the group tty (sudo usermod -aG tty $USER) and log in again.");
 }
 
 TEST(SystemSerialPortOpenTest, FailureNamesTheDeviceAndTheReason) {
