@@ -10,10 +10,22 @@
 
 CMDIFrameWnd::CMDIFrameWnd(QWidget* parent) : QMainWindow(parent) {}
 
+CMDIFrameWnd::~CMDIFrameWnd() {
+    // The area outlives this part of the frame and still reports windows going while it dies.
+    if (mdiArea_ != nullptr) {
+        mdiArea_->disconnect(this);
+    }
+}
+
 void CMDIFrameWnd::SetMdiArea(QMdiArea* area) {
     mdiArea_ = area;
     setCentralWidget(area);
-    connect(area, &QMdiArea::subWindowActivated, this, [this] { UpdateCommandStates(); });
+    connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        if (auto* child = qobject_cast<CMDIChildWnd*>(window); child != nullptr && child->View()) {
+            child->View()->GetDocument()->NoteViewActivated(child->View());
+        }
+        UpdateCommandStates();
+    });
 }
 
 CMDIChildWnd* CMDIFrameWnd::MDIGetActive() const {

@@ -17,6 +17,7 @@ class CMDIFrameWnd : public QMainWindow, public CCmdTarget {
     Q_OBJECT
 public:
     explicit CMDIFrameWnd(QWidget* parent = nullptr);
+    ~CMDIFrameWnd() override;
 
     QMdiArea* MdiArea() const { return mdiArea_; }
     // The active channel window and its view, or nullptr.

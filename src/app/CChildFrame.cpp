@@ -1,0 +1,42 @@
+#include "app/CChildFrame.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMdiArea>
+
+#include "framework/CDocument.h"
+#include "framework/CMultiDocTemplate.h"
+#include "framework/CView.h"
+
+CChildFrame::CChildFrame(CMultiDocTemplate& docTemplate, QWidget* parent)
+    : CMDIChildWnd(parent), template_(docTemplate) {
+    setWindowIcon(QIcon(QStringLiteral(":/app/icon129.png")));
+    resize(kInitialWidth, kInitialHeight);
+}
+
+void CChildFrame::closeEvent(QCloseEvent* event) {
+    CView* view = View();
+    if (view != nullptr) {
+        CDocument* document = view->GetDocument();
+        const bool lastWindow = document->Views().size() == 1;
+        if (!view->CanClose() || (lastWindow && !template_.SaveModified(document))) {
+            event->ignore();
+            return;
+        }
+    }
+    CMDIChildWnd::closeEvent(event);
+}
+
+void CChildFrame::showEvent(QShowEvent* event) {
+    CMDIChildWnd::showEvent(event);
+    CentreInArea();
+}
+
+void CChildFrame::CentreInArea() {
+    if (mdiArea() == nullptr || isMaximized() || isMinimized()) {
+        return;
+    }
+    QRect placed = geometry();
+    placed.moveCenter(mdiArea()->viewport()->rect().center());
+    move(placed.topLeft());
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/CMDIChildWnd.h"
+
+class CMultiDocTemplate;
+
+// A channel window: 1080 × 520 until its view shrinks it to the form, centred in the main window's
+// area whenever it is shown. Closing the last window of a modified document asks to save it.
+class CChildFrame : public CMDIChildWnd {
+    Q_OBJECT
+public:
+    static constexpr int kInitialWidth = 1080;
+    static constexpr int kInitialHeight = 520;
+
+    CChildFrame(CMultiDocTemplate& docTemplate, QWidget* parent = nullptr);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CentreInArea();
+
+    CMultiDocTemplate& template_;
+};

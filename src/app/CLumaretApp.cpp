@@ -1,0 +1,189 @@
+#include "app/CLumaretApp.h"
+
+#include <QFileInfo>
+#include <QPageSetupDialog>
+#include <QPrinterInfo>
+#include <cstdio>
+
+#include "app/CAboutDlg.h"
+#include "app/CChildFrame.h"
+#include "app/CMainFrame.h"
+#include "document/CLumaretDoc.h"
+#include "framework/CMultiDocTemplate.h"
+#include "framework/CommandIds.h"
+#include "framework/FileDialog.h"
+#include "framework/MessageBox.h"
+#include "framework/ViewPrinter.h"
+#include "table/CLumaretView.h"
+
+namespace {
+
+CLumaretApp* instance = nullptr;
+
+const CMultiDocTemplate::DocumentType kDocumentType{
+    QStringLiteral("Edit Channel Data"), QStringLiteral("MERIXA RK-350A V8 Files (*.m35)"),
+    QStringLiteral(".m35")};
+
+void PrintError(const QString& text) {
+    std::fprintf(stderr, "rk350: %s\n", text.toLocal8Bit().constData());
+}
+
+// Printing from the command line asks nothing: boxes go to standard error.
+class ConsoleMessageBoxService : public MessageBoxService {
+public:
+    MessageResult Show(const MessageBoxRequest& request) override {
+        PrintError(request.detail.isEmpty() ? request.text
+                                            : request.text + QStringLiteral(" (") + request.detail +
+                                                  QStringLiteral(")"));
+        return request.buttons == MessageButtons::Ok ? MessageResult::Ok : MessageResult::Cancel;
+    }
+};
+
+}  // namespace
+
+CLumaretApp::CLumaretApp()
+    : recentFiles_(kSettingsKey, kApplicationName, kRecentFileCount),
+      template_(new CMultiDocTemplate(
+          kDocumentType, [] { return new CLumaretDoc; },
+          [this](CDocument* document) {
+              auto* frame = new CChildFrame(*template_);
+              frame->SetView(new CLumaretView(static_cast<CLumaretDoc*>(document), tones_));
+              return frame;
+          },
+          this)) {
+    instance = this;
+    connect(template_, &CMultiDocTemplate::FileUsed, this,
+            [this](const QString& path) { recentFiles_.Add(path); });
+}
+
+CLumaretApp::~CLumaretApp() {
+    // The windows go before the documents they show.
+    mainFrame_.reset();
+    delete template_;
+    instance = nullptr;
+}
+
+CLumaretApp* CLumaretApp::Instance() {
+    return instance;
+}
+
+bool CLumaretApp::InitInstance(const QStringList& arguments, bool showWindow) {
+    mainFrame_ = std::make_unique<CMainFrame>(*this);
+    template_->SetMainFrame(mainFrame_.get());
+
+    if (arguments.size() == 2 && arguments[0] == QStringLiteral("--print")) {
+        exitCode_ = PrintFile(arguments[1], QString()) ? 0 : 1;
+        return false;
+    }
+    if (arguments.size() == 3 && arguments[0] == QStringLiteral("--print-pdf")) {
+        exitCode_ = PrintFile(arguments[2], arguments[1]) ? 0 : 1;
+        return false;
+    }
+    if (arguments.size() > 1 ||
+        (arguments.size() == 1 && arguments[0].startsWith(QLatin1Char('-')))) {
+        PrintError(
+            QStringLiteral("usage: rk350 [FILE.m35 | --print FILE.m35 | --print-pdf "
+                           "OUT.pdf FILE.m35]"));
+        exitCode_ = 2;
+        return false;
+    }
+    if (arguments.isEmpty()) {
+        NewDocument();
+    } else if (OpenDocumentFile(arguments[0]) == nullptr) {
+        PrintError(QStringLiteral("%1 was not opened.").arg(arguments[0]));
+        exitCode_ = 1;
+        return false;
+    }
+    if (showWindow) {
+        mainFrame_->show();
+    }
+    return true;
+}
+
+bool CLumaretApp::PrintFile(const QString& path, const QString& pdfPath) {
+    if (pdfPath.isEmpty() && QPrinterInfo::defaultPrinter().isNull()) {
+        PrintError(QStringLiteral("There is no printer to print %1 on.").arg(path));
+        return false;
+    }
+    ConsoleMessageBoxService console;
+    MessageBoxService* previous = InstallMessageBoxService(&console);
+    CDocument* document = template_->OpenDocumentFile(path, [](CDocument* opened) {
+        static_cast<CLumaretDoc*>(opened)->SetAskBeforeOpen(false);
+    });
+    InstallMessageBoxService(previous);
+    if (document == nullptr) {
+        return false;
+    }
+    const CView& view = *document->LastActiveView();
+    if (pdfPath.isEmpty()) {
+        QPrinter printer(QPrinterInfo::defaultPrinter());
+        if (!ViewPrinter::Print(view, printer)) {
+            PrintError(QStringLiteral("Printing %1 failed.").arg(path));
+            return false;
+        }
+        return true;
+    }
+    QString error;
+    if (!ViewPrinter::PrintToPdf(view, pdfPath, error)) {
+        PrintError(error);
+        return false;
+    }
+    return true;
+}
+
+CLumaretDoc* CLumaretApp::NewDocument() {
+    return static_cast<CLumaretDoc*>(template_->OpenNewDocument());
+}
+
+CLumaretDoc* CLumaretApp::OpenDocumentFile(const QString& path, bool ask) {
+    CDocument* document = template_->OpenDocumentFile(path, [ask](CDocument* opened) {
+        static_cast<CLumaretDoc*>(opened)->SetAskBeforeOpen(ask);
+    });
+    if (document == nullptr && !QFileInfo::exists(path)) {
+        recentFiles_.Remove(path);
+    }
+    return static_cast<CLumaretDoc*>(document);
+}
+
+bool CLumaretApp::OnUpdateCommand(CCmdUI& ui) {
+    const int id = ui.Id();
+    if (id >= Cmd::FileMruFirst && id <= Cmd::FileMruLast) {
+        ui.Enable(id - Cmd::FileMruFirst < recentFiles_.Files().size());
+        return true;
+    }
+    return id == Cmd::FileNew || id == Cmd::FileOpen || id == Cmd::FilePrintSetup ||
+           id == Cmd::AppAbout;
+}
+
+bool CLumaretApp::OnCommand(int id) {
+    if (id >= Cmd::FileMruFirst && id <= Cmd::FileMruLast) {
+        OpenDocumentFile(recentFiles_.Files().value(id - Cmd::FileMruFirst));
+        return true;
+    }
+    switch (id) {
+        case Cmd::FileNew:
+            NewDocument();
+            return true;
+        case Cmd::FileOpen: {
+            const QString path = GetOpenFileName(mainFrame_.get(), kDocumentType.filter);
+            if (!path.isEmpty()) {
+                OpenDocumentFile(path);
+            }
+            return true;
+        }
+        case Cmd::FilePrintSetup: {
+            auto* dialog = new QPageSetupDialog(&printer_, mainFrame_.get());
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->open();
+            return true;
+        }
+        case Cmd::AppAbout: {
+            auto* about = new CAboutDlg(mainFrame_.get());
+            about->setAttribute(Qt::WA_DeleteOnClose);
+            about->open();
+            return true;
+        }
+        default:
+            return false;
+    }
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QObject>
+#include <QPrinter>
+#include <QStringList>
+#include <memory>
+
+#include "framework/CCmdTarget.h"
+#include "framework/CRecentFileList.h"
+#include "image/ToneNameTable.h"
+
+class CLumaretDoc;
+class CMainFrame;
+class CMultiDocTemplate;
+
+// The application: the tone table, the document template, the recent-file list, the printer and
+// the main window; carries out the command line and the commands New, Open, Print Setup, About and
+// the recent files. Create it after the QApplication.
+class CLumaretApp : public QObject, public CCmdTarget {
+    Q_OBJECT
+public:
+    // The settings store's key and the size of the recent-file list.
+    static inline const QString kSettingsKey =
+        QStringLiteral("Local AppWizard-Generated Applications");
+    static constexpr int kRecentFileCount = 4;
+
+    CLumaretApp();
+    ~CLumaretApp() override;
+
+    // The one instance, or nullptr.
+    static CLumaretApp* Instance();
+
+    // Start-up: the main window, then the command line (no argument: a new document; a path: open
+    // it; --print FILE; --print-pdf OUT.pdf FILE). False when the program is to end now, with
+    // ExitCode(): 0 after printing, 1 when the work failed, 2 for a usage error. `showWindow`
+    // off keeps the main window hidden (tests, benchmarks).
+    bool InitInstance(const QStringList& arguments, bool showWindow = true);
+    int ExitCode() const { return exitCode_; }
+
+    const ToneNameTable& Tones() const { return tones_; }
+    CMainFrame* MainFrame() const { return mainFrame_.get(); }
+    CMultiDocTemplate& DocTemplate() const { return *template_; }
+    CRecentFileList& RecentFiles() { return recentFiles_; }
+    QPrinter& Printer() { return printer_; }
+
+    // The document of `path` in a window (asking "Do you rewrite data?" when `ask`), or nullptr
+    // when it did not open; a recent file that is gone leaves the list.
+    CLumaretDoc* OpenDocumentFile(const QString& path, bool ask = true);
+    CLumaretDoc* NewDocument();
+
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(CCmdUI& ui) override;
+
+private:
+    bool PrintFile(const QString& path, const QString& pdfPath);
+
+    ToneNameTable tones_;
+    CRecentFileList recentFiles_;
+    QPrinter printer_;
+    CMultiDocTemplate* template_;
+    std::unique_ptr<CMainFrame> mainFrame_;
+    int exitCode_ = 0;
+};

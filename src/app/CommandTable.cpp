@@ -1,0 +1,54 @@
+#include "app/CommandTable.h"
+
+#include <array>
+
+#include "framework/CommandIds.h"
+
+namespace {
+
+constexpr std::array kCommands{
+    CommandText{Cmd::FileNew, "&New\tCtrl+N", "Create a new document", "New"},
+    CommandText{Cmd::FileOpen, "&Open...\tCtrl+O", "Open an existing document", "Open"},
+    CommandText{Cmd::FileClose, "&Close", "Close the active document", "Close"},
+    CommandText{Cmd::FileSave, "&Save\tCtrl+S", "Save the active document", "Save"},
+    CommandText{Cmd::FileSaveAs, "Save &As...", "Save the active document with a new name",
+                "Save As"},
+    CommandText{Cmd::FilePrint, "&Print...\tCtrl+P", "Print the active document", "Print"},
+    CommandText{Cmd::FilePrintPreview, "Print Pre&view", "Display full pages", "Print Preview"},
+    CommandText{Cmd::FilePrintSetup, "P&rint Setup...", "Change the printer and printing options",
+                "Print Setup"},
+    CommandText{Cmd::AppExit, "E&xit", "Quit the application; prompts to save documents", "Exit"},
+    CommandText{Cmd::ModelInformation, "&Model Information", "", ""},
+    CommandText{Cmd::OptionalFeatures, "&Optional Features", "", ""},
+    CommandText{Cmd::ReadFromRadio, "&Read From Radio\tCtrl+R", "Read Data From Radio", "Read"},
+    CommandText{Cmd::WriteToRadio, "&Write To Radio\tCtrl+W", "Write Data to Radio ", "Write"},
+    CommandText{Cmd::EditData, "&Edit Data\tCtrl+G", "Edit channel Data ", "Edit"},
+    CommandText{Cmd::ChoosePort1, "COM1(&P)\tCtrl+C", "Choose Communication Port one ", "Com1"},
+    CommandText{Cmd::ChoosePort2, "COM2(&Q)\tCtrl+D", "Choose Communication Port two ", "Com2"},
+    CommandText{Cmd::ChoosePort3, "COM3(&S)\tCtrl+E", "Choose Communication Port three ", "Com3"},
+    CommandText{Cmd::ChoosePort4, "COM4(&T)\tCtrl+F", "Choose Communication Port four ", "Com4"},
+    CommandText{Cmd::ViewToolbar, "&Toolbar", "Show or hide the toolbar", "Toggle ToolBar"},
+    CommandText{Cmd::ViewStatusBar, "&Status Bar", "Show or hide the status bar",
+                "Toggle StatusBar"},
+    CommandText{Cmd::WindowNew, "&New Window", "Open another window for the active document",
+                "New Window"},
+    CommandText{Cmd::WindowCascade, "&Cascade", "Arrange windows so they overlap",
+                "Cascade Windows"},
+    CommandText{Cmd::WindowTile, "&Tile", "Arrange windows as non-overlapping tiles",
+                "Tile Windows"},
+    CommandText{Cmd::WindowArrange, "&Arrange Icons", "Arrange icons at the bottom of the window",
+                "Arrange Icons"},
+    CommandText{Cmd::AppAbout, "&About MERIXA...",
+                "Display program information, version number and copyright", "About"},
+};
+
+}  // namespace
+
+const CommandText* FindCommandText(int id) {
+    for (const CommandText& command : kCommands) {
+        if (command.id == id) {
+            return &command;
+        }
+    }
+    return nullptr;
+}

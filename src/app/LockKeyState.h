@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+// Caps Lock, Num Lock and Scroll Lock as the status bar shows them. On X11 the state comes from
+// the keyboard's indicators (XKB); elsewhere the platform does not tell it, so it follows the lock
+// keys pressed while the program runs, starting from off.
+class LockKeyState : public QObject {
+    Q_OBJECT
+public:
+    explicit LockKeyState(QObject* parent = nullptr);
+
+    bool CapsLock() const { return caps_; }
+    bool NumLock() const { return num_; }
+    bool ScrollLock() const { return scroll_; }
+
+signals:
+    void Changed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Poll();
+    void Set(bool caps, bool num, bool scroll);
+
+    bool fromX11_ = false;
+    bool caps_ = false;
+    bool num_ = false;
+    bool scroll_ = false;
+    QTimer poll_;
+};

@@ -1,0 +1,35 @@
+#include <QApplication>
+
+#include "app/CLumaretApp.h"
+#include "app/CMainFrame.h"
+#include "app/SingleInstance.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+
+    // A plain start with a file while the program runs: the running one opens it.
+    const QString name = SingleInstance::DefaultName();
+    const bool opensFile = arguments.size() == 1 && !arguments[0].startsWith(QLatin1Char('-'));
+    if (opensFile && SingleInstance::HandOver(name, arguments)) {
+        return 0;
+    }
+
+    CLumaretApp app;
+    if (!app.InitInstance(arguments)) {
+        return app.ExitCode();
+    }
+    SingleInstance instance;
+    if (!arguments.startsWith(QStringLiteral("--print")) && instance.Listen(name)) {
+        QObject::connect(&instance, &SingleInstance::FilesReceived, &app,
+                         [&app](const QStringList& paths) {
+                             for (const QString& path : paths) {
+                                 app.OpenDocumentFile(path);
+                             }
+                             app.MainFrame()->raise();
+                             app.MainFrame()->activateWindow();
+                         });
+    }
+    return QApplication::exec();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "ScriptedFileDialogService.h"
+#include "ScriptedMessageBoxService.h"
+#include "image/MemoryImage.h"
+
+class CLumaretApp;
+class CLumaretDoc;
+class CLumaretView;
+class CMainFrame;
+class CMSFlexGrid;
+
+// The whole desktop program in the test's process, offscreen: a QApplication, a current directory
+// and a settings store of the test's own (commits write "1.txt" there), scripted message boxes and
+// file dialogs. StartApp carries out a command line as main does and shows the main window; no
+// modal loop ever runs.
+class GuiAppTest : public ::testing::Test {
+protected:
+    GuiAppTest();
+    ~GuiAppTest() override;
+
+    // Starts the program with `arguments` (main's, without the program name); returns what
+    // InitInstance returned.
+    bool StartApp(const QStringList& arguments = {});
+
+    CLumaretApp& App() const { return *app_; }
+    CMainFrame& MainFrame() const;
+    // The active channel window's view and document, or nullptr.
+    CLumaretView* ActiveView() const;
+    CLumaretDoc* ActiveDocument() const;
+    CMSFlexGrid& ActiveGrid() const;
+    // The number of open channel windows.
+    int WindowCount() const;
+
+    ScriptedMessageBoxService& Boxes() { return boxes_; }
+    ScriptedFileDialogService& FileDialogs() { return fileDialogs_; }
+
+    // The test's own folder (also the current directory) and a path inside it.
+    QString Dir() const { return dir_.path(); }
+    QString PathIn(const QString& name) const;
+    // Writes `image` to a ".m35" file in the test's folder; returns its path.
+    QString WriteImageFile(const QString& name, const MemoryImage& image) const;
+
+    // Runs pending events (deferred deletes included) a few times over.
+    static void ProcessEvents();
+
+private:
+    QTemporaryDir dir_;
+    QString previousDir_;
+    ScriptedMessageBoxService boxes_;
+    ScriptedFileDialogService fileDialogs_;
+    std::unique_ptr<CLumaretApp> app_;
+};

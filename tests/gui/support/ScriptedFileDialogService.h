@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+
+#include "framework/FileDialog.h"
+
+// Stands in for the file dialogs while it lives: each dialog takes the next queued path (an empty
+// one cancels). A dialog with nothing queued fails the test and counts as cancelled.
+class ScriptedFileDialogService : public FileDialogService {
+public:
+    ScriptedFileDialogService();
+    ~ScriptedFileDialogService() override;
+
+    void Queue(const QString& path) { paths_.push_back(path); }
+    // The suggested names the save dialogs were given, in order.
+    const QStringList& SuggestedNames() const { return suggested_; }
+
+    QString GetOpenFileName(QWidget* owner, const QString& filter) override;
+    QString GetSaveFileName(QWidget* owner, const QString& filter,
+                            const QString& suggestedName) override;
+
+    // The filter the last dialog was given.
+    const QString& LastFilter() const { return lastFilter_; }
+
+private:
+    QString Next();
+
+    std::deque<QString> paths_;
+    QStringList suggested_;
+    QString lastFilter_;
+    FileDialogService* previous_;
+};
