@@ -98,9 +98,10 @@ SerialOpenResult SystemSerialPort::Open(const std::string& name) {
         ::close(fd);
         return {false, OpenFailure(name, port, error)};
     }
-    // The kernel's exclusive flag keeps other programs out; the lock on the device's inode also
-    // catches a second open by another name (a symbolic link) or by root.
-    if (ioctl(fd, TIOCEXCL) != 0 || flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    // The lock on the device's inode catches a second open by another name (a symbolic link) or
+    // by root; the kernel's exclusive flag keeps other programs out. The lock comes first, so a
+    // refused open leaves the flag of the port's holder alone.
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0 || ioctl(fd, TIOCEXCL) != 0) {
         ::close(fd);
         return {false, OpenFailure(name, port, EBUSY)};
     }
@@ -238,6 +239,9 @@ bool SystemSerialPort::Read(std::uint8_t* data, std::size_t count, std::size_t& 
 
 void SystemSerialPort::Close() {
     if (fd_ >= 0) {
+        // The exclusive flag lives on the device until its last close, and the virtual radio
+        // keeps its end open: clear it, or the next open by a non-root user is refused.
+        ioctl(fd_, TIOCNXCL);
         ::close(fd_);
         fd_ = -1;
     }

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -144,6 +145,30 @@ TEST_F(SystemSerialPortTest, PulledCableFailsTheRead) {
     EXPECT_EQ(received, 0u);
 }
 
+// Runs `body` as the unprivileged user "nobody" in a child process and returns what it wrote.
+std::string AsNobody(const std::function<std::string()>& body) {
+    int result[2];
+    if (pipe(result) != 0) {
+        return "no pipe";
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool dropped = setgid(65534) == 0 && setgroups(0, nullptr) == 0 && setuid(65534) == 0;
+        const std::string text = dropped ? body() : "could not drop root";
+        (void)!write(result[1], text.data(), text.size());
+        _exit(0);
+    }
+    close(result[1]);
+    std::string text;
+    char chunk[256];
+    for (ssize_t length; (length = read(result[0], chunk, sizeof chunk)) > 0;) {
+        text.append(chunk, static_cast<std::size_t>(length));
+    }
+    close(result[0]);
+    waitpid(child, nullptr, 0);
+    return text;
+}
+
 TEST_F(SystemSerialPortTest, RefusedDeviceNamesItsOwnerGroupModeAndTheGroupToJoin) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "needs root to open the device as another user";
@@ -151,27 +176,28 @@ TEST_F(SystemSerialPortTest, RefusedDeviceNamesItsOwnerGroupModeAndTheGroupToJoi
     port.Close();
     fchmod(slave, 0620);
     fchown(slave, 0, getgrnam("tty") != nullptr ? getgrnam("tty")->gr_gid : 5);
-    int result[2];
-    ASSERT_EQ(pipe(result), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        // As a user outside the device's group.
-        const bool dropped = setgid(65534) == 0 && setgroups(0, nullptr) == 0 && setuid(65534) == 0;
-        SystemSerialPort other;
-        const std::string reason = dropped ? other.Open(device).reason : "could not drop root";
-        (void)!write(result[1], reason.data(), reason.size());
-        _exit(0);
+    const std::string reason = AsNobody([&] { return SystemSerialPort().Open(device).reason; });
+    EXPECT_EQ(reason, device +
+                          ": Permission denied (owner root, group tty, mode 620). Join the "
+                          "group tty (sudo usermod -aG tty $USER) and log in again.");
+}
+
+TEST_F(SystemSerialPortTest, UserCanOpenTheDeviceAgainAfterClosingIt) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root to run as another user";
     }
-    close(result[1]);
-    char text[512] = {};
-    const ssize_t length = read(result[0], text, sizeof text - 1);
-    close(result[0]);
-    waitpid(child, nullptr, 0);
-    ASSERT_GT(length, 0);
-    EXPECT_EQ(std::string(text),
-              device +
-                  ": Permission denied (owner root, group tty, mode 620). Join "
-                  "the group tty (sudo usermod -aG tty $USER) and log in again.");
+    port.Close();
+    fchmod(slave, 0666);
+    const std::string opens = AsNobody([&] {
+        std::string text;
+        for (int i = 0; i < 2; ++i) {
+            SystemSerialPort again;
+            const SerialOpenResult result = again.Open(device);
+            text += result.ok ? "ok;" : result.reason + ";";
+        }
+        return text;
+    });
+    EXPECT_EQ(opens, "ok;ok;");
 }
 
 TEST(SystemSerialPortOpenTest, FailureNamesTheDeviceAndTheReason) {
