@@ -183,7 +183,7 @@ bool SystemSerialPort::Write(const std::uint8_t* data, std::size_t count) {
     // Wait until the driver has sent them, so that a purge before the next write loses nothing.
     int queued = 0;
     while (ioctl(fd_, TIOCOUTQ, &queued) == 0 && queued > 0 && Clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
     return true;
 }
