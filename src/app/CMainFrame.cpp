@@ -27,6 +27,7 @@
 #include "framework/CommandIds.h"
 #include "framework/MessageBox.h"
 #include "framework/ViewPrinter.h"
+#include "radiolink/ui/RunningTransfer.h"
 
 namespace {
 
@@ -121,7 +122,8 @@ void CMainFrame::CreateMenus() {
     addItems(bar->addMenu(QStringLiteral("&Program")),
              {Cmd::ReadFromRadio, 0, Cmd::WriteToRadio, 0, Cmd::EditData});
     addItems(bar->addMenu(QStringLiteral("&Setup")),
-             {Cmd::ChoosePort1, Cmd::ChoosePort2, Cmd::ChoosePort3, Cmd::ChoosePort4});
+             {Cmd::ChoosePort1, Cmd::ChoosePort2, Cmd::ChoosePort3, Cmd::ChoosePort4, 0,
+              Cmd::PortDevices});
     addItems(bar->addMenu(QStringLiteral("&View")), {Cmd::ViewToolbar, Cmd::ViewStatusBar});
     windowMenu_ = bar->addMenu(QStringLiteral("&Window"));
     addItems(windowMenu_,
@@ -343,6 +345,11 @@ void CMainFrame::OpenPrintPreview() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    // A running transfer keeps every window; refused before the question.
+    if (RunningTransfer::Refuse(this)) {
+        event->ignore();
+        return;
+    }
     MessageBoxRequest request;
     request.text = QStringLiteral("Do you Exit?");
     request.caption = QStringLiteral("Prompt");

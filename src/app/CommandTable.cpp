@@ -27,6 +27,8 @@ constexpr std::array kCommands{
     CommandText{Cmd::ChoosePort2, "COM2(&Q)\tCtrl+D", "Choose Communication Port two ", "Com2"},
     CommandText{Cmd::ChoosePort3, "COM3(&S)\tCtrl+E", "Choose Communication Port three ", "Com3"},
     CommandText{Cmd::ChoosePort4, "COM4(&T)\tCtrl+F", "Choose Communication Port four ", "Com4"},
+    CommandText{Cmd::PortDevices, "Port &Devices...",
+                "Choose the serial device each port name opens", "Port Devices"},
     CommandText{Cmd::ViewToolbar, "&Toolbar", "Show or hide the toolbar", "Toggle ToolBar"},
     CommandText{Cmd::ViewStatusBar, "&Status Bar", "Show or hide the status bar",
                 "Toggle StatusBar"},

@@ -112,6 +112,7 @@ void ViewTransfer::ShowTransferDialog(int writeMode) {
     if (RunningTransfer::Refuse(view_)) {
         return;
     }
+    view_->OnLeaveCell();
     writeMode_ = writeMode;
     // An open Ready window is retitled too, so its caption names what Start will do.
     transferDlg_.SetTitle(writeMode_ != 0 ? QStringLiteral("Writing Data Progress")

@@ -1,0 +1,434 @@
+// Read From Radio and Write To Radio from a channel window, against the in-process radio on a
+// virtual clock: the progress dialog, the transfer's ends and the one-transfer-at-a-time rule.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "app/CLumaretApp.h"
+#include "app/CMainFrame.h"
+#include "dialogs/DialogRunner.h"
+#include "document/CLumaretDoc.h"
+#include "framework/CMDIChildWnd.h"
+#include "framework/CommandIds.h"
+#include "image/ChannelRow.h"
+#include "radiolink/FakeSerialPort.h"
+#include "radiolink/RadioModel.h"
+#include "radiolink/TransferTexts.h"
+#include "radiolink/ui/RunningTransfer.h"
+#include "radiolink/ui/TransferStartEvent.h"
+#include "support/GuiAppTest.h"
+#include "table/CLumaretView.h"
+#include "table/CMSFlexGrid.h"
+
+namespace {
+
+const QString kNotStartYet = QStringLiteral("   Not start yet");
+
+// Every channel-area byte distinct per address; model byte 4 selects 160 rows.
+MemoryImage RadioImage() {
+    MemoryImage image = MemoryImage::NewImage();
+    for (std::size_t a = 0; a < kChannelAreaEnd; ++a) {
+        image[a] = static_cast<std::uint8_t>(a * 13 + 5);
+    }
+    for (std::size_t a = kSettingsBase; a < kImageSize; ++a) {
+        image[a] = static_cast<std::uint8_t>(a * 3);
+    }
+    image[Settings::ModelType] = 4;
+    return image;
+}
+
+// The image bytes a transfer moves: the channel area and the settings block.
+bool InTransferredRange(std::size_t address) {
+    return address < kChannelAreaEnd || address >= kSettingsBase;
+}
+
+// Counts the modal dialogs the view runs and closes them with Cancel.
+class CountingDialogRunner : public DialogRunner {
+public:
+    CountingDialogRunner() : previous_(InstallDialogRunner(this)) {}
+    ~CountingDialogRunner() override { InstallDialogRunner(previous_); }
+    int Run(QDialog& dialog) override {
+        ++runs;
+        dialog.reject();
+        return dialog.result();
+    }
+    int runs = 0;
+
+private:
+    DialogRunner* previous_;
+};
+
+class TransferWindowTest : public GuiAppTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(StartApp());
+        view = ActiveView();
+        ASSERT_NE(view, nullptr);
+        document = view->GetDocument();
+        UseRadio(RadioImage());
+    }
+
+    // A fresh radio with `image` and `fault` on the in-process port of every view given.
+    void UseRadio(const MemoryImage& image, RadioFault fault = {}) {
+        port.reset();
+        radio = std::make_unique<RadioModel>(image, fault);
+        port = std::make_unique<FakeSerialPort>(*radio, clock);
+        Attach(*view);
+    }
+
+    void Attach(CLumaretView& target) {
+        target.Transfer().SetTransferLine(port.get(), [this](int milliseconds) {
+            clock.Advance(std::chrono::milliseconds(milliseconds));
+            ++pauses;
+            if (onPause) {
+                onPause(pauses);
+            }
+        });
+    }
+
+    // A second channel window on a new document, sharing the radio.
+    CLumaretView* OpenSecondWindow() {
+        App().NewDocument();
+        CLumaretView* second = ActiveView();
+        EXPECT_NE(second, view);
+        Attach(*second);
+        return second;
+    }
+
+    void Activate(CLumaretView* target) {
+        MainFrame().MdiArea()->setActiveSubWindow(ChildFrameOf(target));
+    }
+
+    // Runs `id` on `target` as its menu item does.
+    void Command(CLumaretView* target, int id) {
+        Activate(target);
+        MainFrame().RouteCommand(id);
+    }
+
+    static CTransferDlg& Dialog(CLumaretView* target) { return target->Transfer().TransferDlg(); }
+
+    // Presses Start and delivers the posted start event, which runs the whole transfer.
+    static void PressStart(CLumaretView* target) {
+        Dialog(target).StartButton()->click();
+        QCoreApplication::sendPostedEvents(target, TransferStartEvent::EventType());
+    }
+
+    QStringList Table(CLumaretView* target) const {
+        QStringList cells;
+        const CMSFlexGrid* grid = target->Grid();
+        for (int row = 0; row < grid->Rows(); ++row) {
+            for (int col = 0; col < CMSFlexGrid::kColumnCount; ++col) {
+                cells << grid->TextMatrix(row, col);
+            }
+        }
+        return cells;
+    }
+
+    void ExpectReady(CLumaretView* target, const QString& title) {
+        CTransferDlg& dialog = Dialog(target);
+        ASSERT_EQ(dialog.CurrentState(), CTransferDlg::State::Ready);
+        EXPECT_TRUE(dialog.Window()->isVisible());
+        EXPECT_EQ(dialog.Window()->windowTitle(), title);
+        EXPECT_EQ(dialog.StatusLine()->text(), kNotStartYet);
+        EXPECT_EQ(dialog.ProgressBar()->minimum(), 0);
+        EXPECT_EQ(dialog.ProgressBar()->maximum(), 16);
+        EXPECT_EQ(dialog.ProgressBar()->value(), 0);
+        EXPECT_TRUE(dialog.StartButton()->isEnabled());
+        EXPECT_FALSE(dialog.CancelRequested());
+    }
+
+    void ExpectEnded() {
+        EXPECT_EQ(Dialog(view).CurrentState(), CTransferDlg::State::Closed);
+        EXPECT_FALSE(port->IsOpen());
+        EXPECT_EQ(port->OpenCount(), port->CloseCount());
+        EXPECT_FALSE(RunningTransfer::Active());
+    }
+
+    CLumaretView* view = nullptr;
+    CLumaretDoc* document = nullptr;
+    VirtualClock clock;
+    std::unique_ptr<RadioModel> radio;
+    std::unique_ptr<FakeSerialPort> port;
+    int pauses = 0;
+    std::function<void(int pause)> onPause;
+};
+
+TEST_F(TransferWindowTest, ReadTakesTheRadiosImageAndRebuildsTheTable) {
+    const MemoryImage before = document->Image();
+    Command(view, Cmd::ReadFromRadio);
+    ExpectReady(view, "Reading Data Progress");
+    EXPECT_EQ(port->OpenCount(), 0);
+
+    int lastProgress = -1;
+    onPause = [&](int) {
+        if (QProgressBar* bar = Dialog(view).ProgressBar()) {
+            lastProgress = bar->value();
+        }
+    };
+    PressStart(view);
+
+    ExpectEnded();
+    EXPECT_TRUE(Boxes().Requests().isEmpty()) << Boxes().Texts().join("|").toStdString();
+    EXPECT_EQ(radio->CompletedReads(), 1);
+    EXPECT_EQ(lastProgress, 609);
+    for (std::size_t a = 0; a < kImageSize; ++a) {
+        ASSERT_EQ(document->Image()[a], InTransferredRange(a) ? radio->Image()[a] : before[a])
+            << "address " << a;
+    }
+    // ModelType 4: 160 rows, each decoded from its record.
+    EXPECT_EQ(document->ChannelCount(), 160);
+    ASSERT_EQ(view->Grid()->Rows(), 161);
+    for (int row = 1; row <= 160; ++row) {
+        const ChannelRowTexts texts = DecodeChannelRow(document->Image(), row - 1);
+        EXPECT_EQ(view->Grid()->TextMatrix(row, 0).toStdString(), ChannelRowLabel(row - 1));
+        for (int col = ColumnRx; col <= ColumnName; ++col) {
+            ASSERT_EQ(view->Grid()->TextMatrix(row, col).toStdString(),
+                      texts[static_cast<ChannelColumn>(col)])
+                << "row " << row << " col " << col;
+        }
+    }
+    EXPECT_TRUE(document->IsModified());
+}
+
+TEST_F(TransferWindowTest, WriteCommitsTheTableAndSendsTheWholeImage) {
+    UseRadio(MemoryImage::NewImage());
+    ActiveGrid().SetTextMatrix(3, ColumnRx, "145.50000");
+    ActiveGrid().SetTextMatrix(3, ColumnTx, "145.50000");
+    ActiveGrid().SetTextMatrix(3, ColumnName, "HOME");
+    const QStringList table = Table(view);
+    QFile::remove("1.txt");
+
+    Command(view, Cmd::WriteToRadio);
+    ExpectReady(view, "Writing Data Progress");
+    // Enter is Start.
+    QTest::keyClick(Dialog(view).Window(), Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(view, TransferStartEvent::EventType());
+
+    ExpectEnded();
+    EXPECT_TRUE(Boxes().Requests().isEmpty()) << Boxes().Texts().join("|").toStdString();
+    EXPECT_EQ(radio->CompletedWrites(), 1);
+    EXPECT_TRUE(QFileInfo::exists("1.txt")) << "the commit wrote the image dump";
+    const ChannelRowTexts row = DecodeChannelRow(document->Image(), 2);
+    EXPECT_EQ(row[ColumnRx], "145.50000");
+    EXPECT_EQ(row[ColumnName], "HOME");
+    for (std::size_t a = 0; a < kImageSize; ++a) {
+        if (InTransferredRange(a)) {
+            ASSERT_EQ(radio->Image()[a], document->Image()[a]) << "address " << a;
+        }
+    }
+    EXPECT_EQ(Table(view), table);
+}
+
+TEST_F(TransferWindowTest, ReadCommandTakesTheOpenEditAndCancelBeforeStartSendsNothing) {
+    ActiveGrid().SetRow(2);
+    ActiveGrid().SetCol(ColumnRx);
+    ActiveGrid().setFocus();
+    QTest::keyClick(&ActiveGrid(), '1');
+    ASSERT_TRUE(view->Editing().Editors().FreqEdit()->isVisible());
+    QTest::keyClicks(view->Editing().Editors().FreqEdit(), "46.52");
+
+    Command(view, Cmd::ReadFromRadio);
+    EXPECT_EQ(ActiveGrid().TextMatrix(2, ColumnRx), "146.52000");
+    ASSERT_EQ(Dialog(view).CurrentState(), CTransferDlg::State::Ready);
+    QTest::keyClick(Dialog(view).Window(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(Dialog(view).CurrentState(), CTransferDlg::State::Closed);
+    EXPECT_EQ(port->OpenCount(), 0);
+    EXPECT_TRUE(port->Writes().empty());
+    EXPECT_EQ(ActiveGrid().TextMatrix(2, ColumnRx), "146.52000");
+}
+
+TEST_F(TransferWindowTest, CancelWhileTheRadioIsSilentEndsAtTheNextPass) {
+    UseRadio(RadioImage(), RadioFault{RadioFaultKind::Silent});
+    const MemoryImage before = document->Image();
+    const QStringList table = Table(view);
+    Command(view, Cmd::ReadFromRadio);
+    onPause = [&](int pause) {
+        if (pause == 30) {
+            // A click waiting in the queue, as the user's would.
+            QMetaObject::invokeMethod(Dialog(view).CancelButton(), "click", Qt::QueuedConnection);
+        }
+    };
+    PressStart(view);
+
+    ExpectEnded();
+    EXPECT_EQ(port->OpenCount(), 1);
+    EXPECT_TRUE(Boxes().Requests().isEmpty()) << Boxes().Texts().join("|").toStdString();
+    EXPECT_LT(pauses, 60) << "ended within the attempt it was pressed in";
+    EXPECT_EQ(document->Image(), before);
+    EXPECT_EQ(Table(view), table);
+}
+
+TEST_F(TransferWindowTest, FailedReadLeavesImageAndTableAsTheyWere) {
+    ActiveGrid().SetTextMatrix(2, ColumnName, "EDITED");
+    const MemoryImage before = document->Image();
+    const QStringList table = Table(view);
+    document->SetModifiedFlag(false);
+    for (const RadioFault fault : {RadioFault{RadioFaultKind::NoAckAt, 300},
+                                   RadioFault{RadioFaultKind::ShortReplyAt, 609}}) {
+        UseRadio(RadioImage(), fault);
+        Boxes().Answer(MessageResult::Ok);
+        Command(view, Cmd::ReadFromRadio);
+        PressStart(view);
+
+        ExpectEnded();
+        EXPECT_EQ(Boxes().Texts().size(), 1);
+        EXPECT_EQ(document->Image(), before);
+        EXPECT_EQ(document->ChannelCount(), 200);
+        EXPECT_EQ(Table(view), table);
+        EXPECT_FALSE(document->IsModified());
+        Boxes().Clear();
+    }
+}
+
+TEST_F(TransferWindowTest, PortThatWillNotOpenIsReportedAfterTheTableWasCommitted) {
+    port->FailOpen("/dev/ttyUSB0: Permission denied (join the group dialout)");
+    ActiveGrid().SetTextMatrix(2, ColumnName, "CALL");
+    QFile::remove("1.txt");
+    Boxes().Expect(TransferText::kOpenFailed, MessageResult::Ok);
+    Command(view, Cmd::WriteToRadio);
+    PressStart(view);
+
+    ExpectEnded();
+    ASSERT_EQ(Boxes().Requests().size(), 1);
+    EXPECT_EQ(Boxes().Requests()[0].detail,
+              "/dev/ttyUSB0: Permission denied (join the group dialout)");
+    EXPECT_EQ(DecodeChannelRow(document->Image(), 1)[ColumnName], "CALL");
+    EXPECT_TRUE(QFileInfo::exists("1.txt"));
+    EXPECT_TRUE(port->Writes().empty());
+}
+
+TEST_F(TransferWindowTest, EveryTransferGetsAFreshDialog) {
+    Command(view, Cmd::ReadFromRadio);
+    const QDialog* first = Dialog(view).Window();
+    PressStart(view);
+    ExpectEnded();
+    ProcessEvents();
+
+    Command(view, Cmd::WriteToRadio);
+    EXPECT_NE(Dialog(view).Window(), first);
+    ExpectReady(view, "Writing Data Progress");
+}
+
+TEST_F(TransferWindowTest, SecondCommandWhileReadyRetitlesTheDialog) {
+    Command(view, Cmd::ReadFromRadio);
+    const QDialog* window = Dialog(view).Window();
+    Command(view, Cmd::WriteToRadio);
+    EXPECT_EQ(Dialog(view).Window(), window);
+    EXPECT_EQ(window->windowTitle(), "Writing Data Progress");
+    EXPECT_EQ(view->Transfer().WriteMode(), 1);
+    Command(view, Cmd::ReadFromRadio);
+    EXPECT_EQ(window->windowTitle(), "Reading Data Progress");
+    EXPECT_EQ(view->Transfer().WriteMode(), 0);
+
+    PressStart(view);
+    EXPECT_EQ(radio->CompletedReads(), 1);
+    EXPECT_EQ(radio->CompletedWrites(), 0);
+}
+
+TEST_F(TransferWindowTest, PortCheckMarksBelongToEachWindow) {
+    const int ports[] = {Cmd::ChoosePort1, Cmd::ChoosePort2, Cmd::ChoosePort3, Cmd::ChoosePort4};
+    const auto checked = [&](CLumaretView* target) {
+        Activate(target);
+        MainFrame().UpdateCommandStates();
+        QList<int> marks;
+        for (int id : ports) {
+            EXPECT_TRUE(MainFrame().QueryCommandState(id).IsEnabled());
+            if (MainFrame().QueryCommandState(id).IsChecked()) {
+                marks << id;
+            }
+        }
+        return marks;
+    };
+    EXPECT_EQ(checked(view), QList<int>{Cmd::ChoosePort1});
+    CLumaretView* second = OpenSecondWindow();
+    Command(view, Cmd::ChoosePort3);
+    EXPECT_EQ(view->Transfer().PortName(), "COM3");
+    EXPECT_EQ(checked(view), QList<int>{Cmd::ChoosePort3});
+    EXPECT_EQ(checked(second), QList<int>{Cmd::ChoosePort1});
+    Command(second, Cmd::ChoosePort4);
+    EXPECT_EQ(checked(second), QList<int>{Cmd::ChoosePort4});
+    EXPECT_EQ(checked(view), QList<int>{Cmd::ChoosePort3});
+}
+
+TEST_F(TransferWindowTest, CommandsAreRefusedWhileATransferRuns) {
+    CLumaretView* other = OpenSecondWindow();
+    Command(other, Cmd::ReadFromRadio);  // Ready in the other window before ours starts
+    Command(view, Cmd::ReadFromRadio);
+    CountingDialogRunner dialogs;
+    const QString refusal = RunningTransfer::RefusalText();
+    bool checked = false;
+    onPause = [&](int pause) {
+        if (pause != 400 || checked) {
+            return;
+        }
+        checked = true;
+        ASSERT_TRUE(RunningTransfer::Active());
+        // Read or Write anywhere, the settings dialogs, Edit Data: refused with the message.
+        for (CLumaretView* target : {view, other}) {
+            for (int id : {Cmd::ReadFromRadio, Cmd::WriteToRadio, Cmd::ModelInformation,
+                           Cmd::OptionalFeatures, Cmd::PortDevices}) {
+                MainFrame().SetMessageText(QString());
+                Command(target, id);
+                EXPECT_EQ(MainFrame().MessagePaneText(), refusal) << id;
+            }
+        }
+        EXPECT_EQ(dialogs.runs, 0);
+        EXPECT_EQ(view->Transfer().WriteMode(), 0);
+        EXPECT_EQ(Dialog(view).Window()->windowTitle(), "Reading Data Progress");
+        EXPECT_EQ(Dialog(other).Window()->windowTitle(), "Reading Data Progress");
+
+        // Start in the other window goes back to Ready.
+        PressStart(other);
+        EXPECT_EQ(Dialog(other).CurrentState(), CTransferDlg::State::Ready);
+
+        // The table being transferred takes no input and opens no editor.
+        Activate(view);
+        Command(view, Cmd::EditData);
+        view->Grid()->setFocus();
+        QTest::keyClick(view->Grid(), '1');
+        QTest::mouseClick(view->Grid()->viewport(), Qt::LeftButton, {},
+                          view->Grid()->visualRect(view->Grid()->model()->index(3, 2)).center());
+        EXPECT_FALSE(view->Editing().Editors().FreqEdit()->isVisible());
+        EXPECT_FALSE(view->Editing().Editors().NameEdit()->isVisible());
+
+        // Its windows stay open, and so does the program; the other document may close.
+        EXPECT_FALSE(view->CanClose());
+        EXPECT_FALSE(ChildFrameOf(view)->close());
+        EXPECT_TRUE(other->CanClose());
+        MainFrame().SetMessageText(QString());
+        EXPECT_FALSE(MainFrame().close());
+        EXPECT_TRUE(MainFrame().isVisible());
+        EXPECT_EQ(MainFrame().MessagePaneText(), refusal);
+        EXPECT_TRUE(Boxes().Requests().isEmpty()) << "refused before asking";
+    };
+    PressStart(view);
+
+    EXPECT_TRUE(checked);
+    ExpectEnded();
+    EXPECT_EQ(radio->CompletedReads(), 1);
+    EXPECT_EQ(document->ChannelCount(), 160);
+    // Once it has ended, the table takes input again.
+    ProcessEvents();
+    MainFrame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&MainFrame()));
+    Activate(view);
+    view->Grid()->setFocus();
+    view->Grid()->SetRow(2);
+    view->Grid()->SetCol(ColumnRx);
+    view->Grid()->setFocus();
+    QTest::keyClick(view->Grid(), '1');
+    EXPECT_TRUE(view->Editing().Editors().FreqEdit()->isVisible());
+}
+
+}  // namespace
