@@ -41,6 +41,8 @@ CLumaretView::CLumaretView(CLumaretDoc* document, const ToneNameTable& tones, QW
     : CView(document, parent), tones_(tones), formFont_(MakeFormFont()) {
     setFont(formFont_);
     grid_ = new CMSFlexGrid(this);
+    // Keys typed into a channel window go to its table, also when the window is activated.
+    setFocusProxy(grid_);
     grid_->setGeometry(
         QRect(QPoint(DialogUnitsToPixels(formFont_, kGridLeftUnits, kGridTopUnits).width(),
                      DialogUnitsToPixels(formFont_, kGridLeftUnits, kGridTopUnits).height()),

@@ -149,23 +149,24 @@ void ViewEditing::ShowEditorAtCell(int ch) {
         ShowMessageBox(kInputNumberMessage);
     }
     editors_->Place(editor, Grid().CellRect());
+    if (editor != editors_->FreqEdit() && editor != editors_->NameEdit()) {
+        // A list opens on the cell's entry, also after a scroll dropped what was chosen in it.
+        editors_->Load(editor, cellText);
+    }
 
     if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
-        QString seed = typed ? QString(typedChar) : QString();
-        if (typed && IsFrequencyColumn(col) && !IsDigit(typedChar) && cellText.isEmpty()) {
-            seed.clear();
-        }
-        if (edit == editors_->NameEdit()) {
-            seed = seed.toUpper();
-        }
-        const bool seeded = typed && !(edit == editors_->NameEdit() && !IsNameCharacter(typedChar));
-        if (seeded) {
-            edit->setText(seed);
-            edit->deselect();
-            edit->end(false);
-        } else {
+        const bool isName = edit == editors_->NameEdit();
+        if (!typed || (isName && !IsNameCharacter(typedChar))) {
+            // A click, Enter, or a key no name can hold: the cell's text, all selected.
             edit->setText(cellText);
             edit->selectAll();
+        } else {
+            // The typed character alone, caret after it; a refused non-digit leaves an empty
+            // frequency cell's editor empty.
+            const bool refused = IsFrequencyColumn(col) && !IsDigit(typedChar);
+            const QString seed = isName ? QString(typedChar).toUpper() : QString(typedChar);
+            edit->setText(refused && cellText.isEmpty() ? QString() : seed);
+            edit->end(false);
         }
     } else if (auto* combo = qobject_cast<QComboBox*>(editor); combo->isEditable()) {
         // The typed character goes straight into the text field; the clipboard stays the user's.

@@ -4,63 +4,43 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 
-#include "app/CLumaretApp.h"
+#include "GuiAppTest.h"
 #include "app/CMainFrame.h"
 #include "document/CLumaretDoc.h"
-#include "framework/MessageBox.h"
 #include "table/CLumaretView.h"
 #include "table/CMSFlexGrid.h"
-
-// A message-box service that records every text and answers OK.
-class RecordingMessageBoxes : public MessageBoxService {
-public:
-    MessageResult Show(const MessageBoxRequest& request) override {
-        texts << request.text;
-        return MessageResult::Ok;
-    }
-    QStringList TakeTexts() { return std::exchange(texts, {}); }
-
-    QStringList texts;
-};
 
 // The program started on a new document in a shown (offscreen) main window, driven through real
 // key and mouse events on the channel table and its editors. Runs in a temporary current
 // directory, since a commit writes the image dump there.
-class ChannelTableFixture : public ::testing::Test {
+// directory, since a commit writes the image dump there (GuiAppTest sees to that).
+class ChannelTableFixture : public GuiAppTest {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "rk350-test";
-        static char* argv[] = {name, nullptr};
-        static QApplication application(argc, argv);
-    }
-
     void SetUp() override {
-        ASSERT_TRUE(workDir.isValid());
-        ASSERT_TRUE(QDir::setCurrent(workDir.path()));
-        previousBoxes = InstallMessageBoxService(&boxes);
-        app = std::make_unique<CLumaretApp>();
-        ASSERT_TRUE(app->InitInstance({}, true));
-        main = app->MainFrame();
+        ASSERT_TRUE(StartApp());
+        main = &MainFrame();
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-        view = qobject_cast<CLumaretView*>(main->GetActiveView());
+        view = ActiveView();
         ASSERT_NE(view, nullptr);
         grid = view->Grid();
         document = view->GetDocument();
         ASSERT_TRUE(grid->hasFocus());
     }
 
-    void TearDown() override {
-        app.reset();
-        InstallMessageBoxService(previousBoxes);
+    // The next box must show `text`; it is answered OK.
+    void ExpectBox(const QString& text) { Boxes().Expect(text, MessageResult::Ok); }
+    // The texts of the boxes shown since the last call.
+    QStringList TakeBoxTexts() {
+        const QStringList texts = Boxes().Texts();
+        EXPECT_TRUE(Boxes().AllAnswered());
+        Boxes().Clear();
+        return texts;
     }
 
     const CellEditors& Editors() const { return view->Editing().Editors(); }
@@ -81,8 +61,10 @@ protected:
         return open;
     }
 
+    // The whole cell, grid line included: where an editor over it lies.
     QRect CellRect(int row, int col) const {
-        return grid->visualRect(grid->model()->index(row - 1, col - 1));
+        return QRect(grid->columnViewportPosition(col - 1), grid->rowViewportPosition(row - 1),
+                     grid->columnWidth(col - 1), grid->rowHeight(row - 1));
     }
 
     void Click(int row, int col, Qt::MouseButton button = Qt::LeftButton) {
@@ -127,17 +109,13 @@ protected:
 
     // Saves the document to a file and returns the file's bytes.
     QByteArray SaveAndRead() {
-        const QString path = workDir.filePath(QStringLiteral("saved.m35"));
+        const QString path = PathIn(QStringLiteral("saved.m35"));
         EXPECT_TRUE(document->OnSaveDocument(path));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return file.readAll();
     }
 
-    QTemporaryDir workDir;
-    RecordingMessageBoxes boxes;
-    MessageBoxService* previousBoxes = nullptr;
-    std::unique_ptr<CLumaretApp> app;
     CMainFrame* main = nullptr;
     CLumaretView* view = nullptr;
     CMSFlexGrid* grid = nullptr;
