@@ -1,0 +1,117 @@
+// A read and a write from a channel window over the machine's serial-port code, against
+// rk350-radiosim on a pseudo-terminal attached as COM1.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QThread>
+
+#include "app/CMainFrame.h"
+#include "document/CLumaretDoc.h"
+#include "framework/CommandIds.h"
+#include "image/ChannelRow.h"
+#include "radiolink/ui/TransferStartEvent.h"
+#include "support/GuiAppTest.h"
+#include "table/CLumaretView.h"
+#include "table/CMSFlexGrid.h"
+
+namespace {
+
+MemoryImage RadioImage() {
+    MemoryImage image = MemoryImage::NewImage();
+    for (std::size_t a = 0; a < kChannelAreaEnd; ++a) {
+        image[a] = static_cast<std::uint8_t>(a * 7 + 3);
+    }
+    // The model check reads a tone byte of record 129, which the write's commit re-encodes from
+    // the table; 0xFF is kept by that and skips the check.
+    image[kModelCheckAddress] = 0xFF;
+    return image;
+}
+
+bool InTransferredRange(std::size_t address) {
+    return address < kChannelAreaEnd || address >= kSettingsBase;
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class TransferRadioSimTest : public GuiAppTest {
+protected:
+    void SetUp() override {
+        link = PathIn("radio");
+        saved = PathIn("saved.m35");
+        radio.setProgram(QStringLiteral(RK350_RADIOSIM));
+        radio.setArguments({"--link", link, "--image", WriteImageFile("radio.m35", RadioImage()),
+                            "--save", saved});
+        radio.start();
+        ASSERT_TRUE(radio.waitForStarted());
+        // It prints the link once the pseudo-terminal is ready.
+        ASSERT_TRUE(radio.waitForReadyRead(5000)) << radio.readAllStandardError().toStdString();
+        ASSERT_EQ(radio.readLine().trimmed(), link.toUtf8());
+        qputenv("RK350_COM1", link.toUtf8());
+
+        ASSERT_TRUE(StartApp());
+        view = ActiveView();
+        document = view->GetDocument();
+    }
+
+    void TearDown() override {
+        radio.terminate();
+        radio.waitForFinished(5000);
+    }
+
+    void Transfer(int command) {
+        MainFrame().RouteCommand(command);
+        view->Transfer().TransferDlg().StartButton()->click();
+        QCoreApplication::sendPostedEvents(view, TransferStartEvent::EventType());
+        EXPECT_EQ(view->Transfer().TransferDlg().CurrentState(), CTransferDlg::State::Closed);
+        EXPECT_TRUE(Boxes().Requests().isEmpty()) << Boxes().Texts().join("|").toStdString();
+    }
+
+    QString link;
+    QString saved;
+    QProcess radio;
+    CLumaretView* view = nullptr;
+    CLumaretDoc* document = nullptr;
+};
+
+TEST_F(TransferRadioSimTest, ReadsTheRadioThenWritesTheEditedTableBack) {
+    const MemoryImage radioImage = RadioImage();
+    const MemoryImage before = document->Image();
+    Transfer(Cmd::ReadFromRadio);
+    for (std::size_t a = 0; a < kImageSize; ++a) {
+        ASSERT_EQ(document->Image()[a], InTransferredRange(a) ? radioImage[a] : before[a])
+            << "address " << a;
+    }
+    EXPECT_EQ(view->Grid()->TextMatrix(200, ColumnName).toStdString(),
+              DecodeChannelRow(radioImage, 199)[ColumnName]);
+
+    view->Grid()->SetTextMatrix(2, ColumnRx, "438.50000");
+    view->Grid()->SetTextMatrix(2, ColumnTx, "431.50000");
+    view->Grid()->SetTextMatrix(2, ColumnName, "RPT");
+    Transfer(Cmd::WriteToRadio);
+
+    // The radio stores what it was sent once the whole image has arrived.
+    QElapsedTimer waited;
+    waited.start();
+    while (ReadAll(saved).size() != static_cast<int>(kImageSize) && waited.elapsed() < 5000) {
+        QThread::msleep(20);
+    }
+    const QByteArray written = ReadAll(saved);
+    ASSERT_EQ(written.size(), static_cast<int>(kImageSize));
+    EXPECT_EQ(DecodeChannelRow(document->Image(), 1)[ColumnName], "RPT");
+    for (std::size_t a = 0; a < kImageSize; ++a) {
+        if (InTransferredRange(a)) {
+            ASSERT_EQ(static_cast<std::uint8_t>(written[static_cast<int>(a)]), document->Image()[a])
+                << "address " << a;
+        }
+    }
+}
+
+}  // namespace
