@@ -48,6 +48,8 @@ CMSFlexGrid::CMSFlexGrid(QWidget* parent) : QTableWidget(1, kColumnCount - 1, pa
     }
     // Every column, the label column included, starts at the header's default section size.
     verticalHeader()->setFixedWidth(horizontalHeader()->defaultSectionSize());
+    // Rows as tight as a line of the grid's font allows, like the fixed-row grids users know.
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     for (int c = 0; c < columnCount(); ++c) {
         setHorizontalHeaderItem(c, new QTableWidgetItem);
     }
@@ -132,7 +134,14 @@ void CMSFlexGrid::SetRedraw(bool on) {
 }
 
 QRect CMSFlexGrid::CellRect() const {
-    return visualRect(currentIndex());
+    // The whole section, grid line included, as the sizes of ColWidth and RowHeight say.
+    const int row = currentRow();
+    const int col = currentColumn();
+    if (row < 0 || col < 0) {
+        return {};
+    }
+    return QRect(columnViewportPosition(col), rowViewportPosition(row), columnWidth(col),
+                 rowHeight(row));
 }
 
 Qt::Alignment CMSFlexGrid::AlignmentOf(int col) const {
@@ -237,6 +246,8 @@ bool CMSFlexGrid::eventFilter(QObject* watched, QEvent* event) {
 void CMSFlexGrid::PaintCorner(QAbstractButton* corner) const {
     QStyleOptionHeader option;
     option.initFrom(corner);
+    // The corner is a fixed cell like the others, not a disabled button.
+    option.state |= QStyle::State_Enabled;
     option.rect = corner->rect();
     option.text = cornerText_;
     option.textAlignment = AlignmentOf(0);

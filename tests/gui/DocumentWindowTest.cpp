@@ -1,15 +1,47 @@
 #include <QFile>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include "app/CLumaretApp.h"
 #include "app/CMainFrame.h"
 #include "document/CLumaretDoc.h"
+#include "document/ImageDump.h"
+#include "framework/CMDIChildWnd.h"
+#include "framework/CMultiDocTemplate.h"
+#include "framework/CommandIds.h"
 #include "image/ChannelRow.h"
 #include "support/GuiAppTest.h"
 #include "table/CLumaretView.h"
 #include "table/CMSFlexGrid.h"
 
 namespace {
+
+const QString kRewrite = QStringLiteral("Do you rewrite data?");
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray Bytes(const MemoryImage& image) {
+    return QByteArray(reinterpret_cast<const char*>(image.data()), static_cast<int>(image.size()));
+}
+
+// Name slot r of a saved file, as text of its bytes.
+QByteArray NameSlotOf(const QByteArray& file, int record) {
+    return file.mid(kNameSlotBase + record * static_cast<int>(kNameSlotSize),
+                    static_cast<int>(kNameSlotSize));
+}
+
+// The bytes "AB" stores in a name slot: 10, 11 and six 0xFF.
+QByteArray NameSlotBytes(std::initializer_list<int> codes) {
+    QByteArray bytes(static_cast<int>(kNameSlotSize), '\xFF');
+    int i = 0;
+    for (int code : codes) {
+        bytes[i++] = static_cast<char>(code);
+    }
+    return bytes;
+}
 
 using DocumentWindowTest = GuiAppTest;
 
@@ -23,6 +55,7 @@ TEST_F(DocumentWindowTest, NewDocumentShowsPrAndChannelsOneTo199WithEmptyCells) 
     EXPECT_EQ(QStringLiteral("Pr"), grid.TextMatrix(1, 0));
     EXPECT_EQ(QStringLiteral("  1"), grid.TextMatrix(2, 0));
     EXPECT_EQ(QStringLiteral(" 99"), grid.TextMatrix(100, 0));
+    EXPECT_EQ(QStringLiteral("100"), grid.TextMatrix(101, 0));
     EXPECT_EQ(QStringLiteral("199"), grid.TextMatrix(200, 0));
     for (int c = 0; c < 8; ++c) {
         EXPECT_EQ(QString::fromLatin1(kChannelHeaderTexts[c]), grid.TextMatrix(0, c)) << c;
@@ -32,8 +65,208 @@ TEST_F(DocumentWindowTest, NewDocumentShowsPrAndChannelsOneTo199WithEmptyCells) 
             ASSERT_TRUE(grid.TextMatrix(k, c).isEmpty()) << k << "," << c;
         }
     }
-    EXPECT_EQ(1, grid.Row());
-    EXPECT_EQ(1, grid.Col());
+    EXPECT_FALSE(ActiveDocument()->IsModified());
+
+    App().MainFrame()->RouteCommand(Cmd::FileNew);
+    EXPECT_EQ(QStringLiteral("Edit Channel Data2"), ActiveDocument()->Title());
+}
+
+TEST_F(DocumentWindowTest, ColumnLayoutFollowsTheDefaultWidthAndTheHeaderIsTallerByAQuarter) {
+    ASSERT_TRUE(StartApp());
+    const CMSFlexGrid& grid = ActiveGrid();
+    const int w = CMSFlexGrid(nullptr).ColWidth(2);
+    const int widths[] = {w, w * 3 / 2, w * 3 / 2, w * 5 / 4, w * 5 / 4, w, w, w * 5 / 4};
+    for (int c = 0; c < 8; ++c) {
+        EXPECT_EQ(widths[c], grid.ColWidth(c)) << c;
+    }
+    EXPECT_EQ(grid.RowHeight(2) * 5 / 4, grid.RowHeight(0));
+}
+
+TEST_F(DocumentWindowTest, ModelByteDecidesTheRowCountOfAnOpenedFile) {
+    ASSERT_TRUE(StartApp());
+    const struct {
+        int modelType;
+        int rows;
+    } cases[] = {{4, 161}, {5, 161}, {0, 201}, {7, 201}, {8, 201}, {0xFF, 201}};
+    for (const auto& c : cases) {
+        MemoryImage image = MemoryImage::NewImage();
+        image[Settings::ModelType] = static_cast<std::uint8_t>(c.modelType);
+        const QString path = WriteImageFile(QStringLiteral("model%1.m35").arg(c.modelType), image);
+        Boxes().Expect(kRewrite, MessageResult::Ok);
+        ASSERT_NE(nullptr, App().OpenDocumentFile(path)) << c.modelType;
+        EXPECT_EQ(c.rows, ActiveGrid().Rows()) << c.modelType;
+        EXPECT_EQ(QStringLiteral("159"), ActiveGrid().TextMatrix(160, 0));
+    }
+}
+
+TEST_F(DocumentWindowTest, RewriteQuestionDecidesWhetherTheFileGetsAWindow) {
+    ASSERT_TRUE(StartApp());
+    MemoryImage image = MemoryImage::NewImage();
+    image.NameSlot(4)[0] = 10;  // "A"
+    const QString path = WriteImageFile(QStringLiteral("one.m35"), image);
+
+    Boxes().Expect(kRewrite, MessageResult::Cancel);
+    EXPECT_EQ(nullptr, App().OpenDocumentFile(path));
+    EXPECT_EQ(1, WindowCount());
+    EXPECT_EQ(1, App().DocTemplate().Documents().size());
+    const MessageBoxRequest& asked = Boxes().Requests().last();
+    EXPECT_EQ(QStringLiteral("Prompt"), asked.caption);
+    EXPECT_EQ(MessageButtons::OkCancel, asked.buttons);
+    EXPECT_EQ(MessageIcon::Warning, asked.icon);
+    EXPECT_EQ(nullptr, asked.owner);
+
+    Boxes().Expect(kRewrite, MessageResult::Ok);
+    CLumaretDoc* document = App().OpenDocumentFile(path);
+    ASSERT_NE(nullptr, document);
+    EXPECT_EQ(2, WindowCount());
+    EXPECT_EQ(QStringLiteral("one.m35"), document->Title());
+    EXPECT_EQ(QStringLiteral("A"), ActiveGrid().TextMatrix(5, 7));
+    EXPECT_FALSE(document->IsModified());
+}
+
+TEST_F(DocumentWindowTest, FileTooShortIsRefusedWithItsReasonAndNoWindow) {
+    ASSERT_TRUE(StartApp());
+    QFile file(PathIn(QStringLiteral("short.m35")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(100, '\0'));
+    file.close();
+
+    Boxes().Answer(MessageResult::Ok);
+    EXPECT_EQ(nullptr, App().OpenDocumentFile(file.fileName()));
+    EXPECT_EQ(1, WindowCount());
+    ASSERT_EQ(1, Boxes().Requests().size());
+    EXPECT_TRUE(Boxes().Requests()[0].text.contains(QStringLiteral("short.m35")))
+        << Boxes().Requests()[0].text.toStdString();
+}
+
+TEST_F(DocumentWindowTest,
+       SavingAnUntouchedNewDocumentGivesTheNewImageWithCommittedFlagsAndTheDump) {
+    ASSERT_TRUE(StartApp());
+    FileDialogs().Queue(PathIn(QStringLiteral("fresh")));
+    MainFrame().RouteCommand(Cmd::FileSave);
+
+    MemoryImage expected = MemoryImage::NewImage();
+    for (int r = 0; r < kRecordCount; ++r) {
+        expected.Record(r)[RecordField::Flags] = 0xC7;
+    }
+    const QByteArray saved = ReadFile(PathIn(QStringLiteral("fresh.m35")));
+    ASSERT_EQ(8192, saved.size()) << "the typed name gets .m35";
+    EXPECT_EQ(Bytes(expected), saved);
+    EXPECT_EQ(QByteArray::fromStdString(FormatImageDump(expected)),
+              ReadFile(PathIn(QStringLiteral("1.txt"))));
+    EXPECT_EQ(QStringLiteral("MERIXA RK-350A V8 Files (*.m35)"), FileDialogs().LastFilter());
+    EXPECT_EQ(QStringLiteral("Edit Channel Data1.m35"), FileDialogs().SuggestedNames().value(0));
+    EXPECT_EQ(QStringLiteral("fresh.m35"), ActiveDocument()->Title());
+    EXPECT_FALSE(ActiveDocument()->IsModified());
+
+    // Opening what was saved and saving it again changes no byte.
+    Boxes().Expect(kRewrite, MessageResult::Ok);
+    CLumaretDoc* reopened = App().OpenDocumentFile(PathIn(QStringLiteral("fresh.m35")));
+    ASSERT_NE(nullptr, reopened);
+    MainFrame().RouteCommand(Cmd::FileSave);
+    EXPECT_EQ(Bytes(expected), ReadFile(PathIn(QStringLiteral("fresh.m35"))));
+}
+
+TEST_F(DocumentWindowTest, SaveCommitsOnlyTheActiveWindowOfADocument) {
+    ASSERT_TRUE(StartApp());
+    CLumaretView* first = ActiveView();
+    first->Grid()->SetTextMatrix(5, 7, QStringLiteral("CD"));
+    MainFrame().RouteCommand(Cmd::WindowNew);
+    CLumaretView* second = ActiveView();
+    ASSERT_NE(first, second);
+    ASSERT_EQ(first->GetDocument(), second->GetDocument());
+    second->Grid()->SetTextMatrix(5, 7, QStringLiteral("AB"));
+
+    FileDialogs().Queue(PathIn(QStringLiteral("two.m35")));
+    MainFrame().RouteCommand(Cmd::FileSave);
+    EXPECT_EQ(NameSlotBytes({10, 11}), NameSlotOf(ReadFile(PathIn(QStringLiteral("two.m35"))), 4));
+    EXPECT_EQ(QStringLiteral("CD"), first->Grid()->TextMatrix(5, 7))
+        << "neither committed nor refreshed";
+
+    MainFrame().MdiArea()->setActiveSubWindow(ChildFrameOf(first));
+    MainFrame().RouteCommand(Cmd::FileSave);
+    EXPECT_EQ(NameSlotBytes({12, 13}), NameSlotOf(ReadFile(PathIn(QStringLiteral("two.m35"))), 4));
+}
+
+TEST_F(DocumentWindowTest, SavingADocumentWhileAnotherDocumentsWindowIsActiveCommitsItsOwnGrid) {
+    ASSERT_TRUE(StartApp());
+    CLumaretDoc* a = ActiveDocument();
+    ActiveGrid().SetTextMatrix(5, 7, QStringLiteral("AB"));
+    MainFrame().RouteCommand(Cmd::FileNew);
+    CLumaretDoc* b = ActiveDocument();
+    ASSERT_NE(a, b);
+    ActiveGrid().SetTextMatrix(5, 7, QStringLiteral("XY"));
+
+    FileDialogs().Queue(PathIn(QStringLiteral("a.m35")));
+    ASSERT_TRUE(App().DocTemplate().SaveDocument(a, false));
+    EXPECT_EQ(NameSlotBytes({10, 11}), NameSlotOf(ReadFile(PathIn(QStringLiteral("a.m35"))), 4));
+    EXPECT_EQ(0xFF, b->Image().NameSlot(4)[0]) << "the active document's grid stays uncommitted";
+    EXPECT_TRUE(b->IsModified());
+}
+
+TEST_F(DocumentWindowTest, ClosingTheLastWindowOfAModifiedDocumentAsksToSaveIt) {
+    ASSERT_TRUE(StartApp());
+    CLumaretDoc* document = ActiveDocument();
+    ActiveGrid().SetTextMatrix(3, 7, QStringLiteral("AB"));
+    EXPECT_TRUE(document->IsModified());
+    MainFrame().RouteCommand(Cmd::WindowNew);
+
+    // Another window still shows the document: that window just closes.
+    ChildFrameOf(ActiveView())->close();
+    ProcessEvents();
+    EXPECT_EQ(1, WindowCount());
+    EXPECT_TRUE(Boxes().Requests().isEmpty());
+
+    const QString question = QStringLiteral("Save changes to Edit Channel Data1?");
+    Boxes().Expect(question, MessageResult::Cancel);
+    ChildFrameOf(ActiveView())->close();
+    ProcessEvents();
+    EXPECT_EQ(1, WindowCount());
+    EXPECT_EQ(MessageButtons::SaveDiscardCancel, Boxes().Requests().last().buttons);
+
+    Boxes().Expect(question, MessageResult::Save);
+    FileDialogs().Queue(QString());  // cancelling the name keeps the window
+    ChildFrameOf(ActiveView())->close();
+    ProcessEvents();
+    EXPECT_EQ(1, WindowCount());
+
+    Boxes().Expect(question, MessageResult::Save);
+    FileDialogs().Queue(PathIn(QStringLiteral("kept.m35")));
+    ChildFrameOf(ActiveView())->close();
+    ProcessEvents();
+    EXPECT_EQ(0, WindowCount());
+    EXPECT_EQ(NameSlotBytes({10, 11}), NameSlotOf(ReadFile(PathIn(QStringLiteral("kept.m35"))), 2));
+    EXPECT_TRUE(App().DocTemplate().Documents().isEmpty());
+}
+
+TEST_F(DocumentWindowTest, DiscardDropsTheEditsAndAnUntouchedDocumentClosesSilently) {
+    ASSERT_TRUE(StartApp());
+    ActiveGrid().SetTextMatrix(3, 7, QStringLiteral("AB"));
+    MainFrame().RouteCommand(Cmd::FileNew);
+    ChildFrameOf(ActiveView())->close();  // untouched: no question
+    ProcessEvents();
+    EXPECT_TRUE(Boxes().Requests().isEmpty());
+
+    Boxes().Expect(QStringLiteral("Save changes to Edit Channel Data1?"), MessageResult::Discard);
+    MainFrame().RouteCommand(Cmd::FileClose);
+    ProcessEvents();
+    EXPECT_EQ(0, WindowCount());
+    EXPECT_TRUE(Boxes().AllAnswered());
+}
+
+TEST_F(DocumentWindowTest, GridEndsTwelvePixelsShortOfTheViewAndTheFrameShrinksToTheForm) {
+    ASSERT_TRUE(StartApp());
+    CLumaretView* view = ActiveView();
+    const QSize form = view->FormSize();
+    EXPECT_EQ(form, view->size()) << "1080 x 520 shrinks to the form";
+    CMDIChildWnd* frame = ChildFrameOf(view);
+    EXPECT_EQ(MainFrame().MdiArea()->viewport()->rect().center(), frame->geometry().center());
+
+    frame->resize(frame->width() + 50, frame->height() + 30);
+    ProcessEvents();
+    const QRect grid = view->Grid()->geometry();
+    EXPECT_EQ(view->width() - 12, grid.right() + 1);
+    EXPECT_EQ(view->height() - 12, grid.bottom() + 1);
 }
 
 }  // namespace

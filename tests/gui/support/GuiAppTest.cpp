@@ -15,24 +15,20 @@
 #include "table/CLumaretView.h"
 #include "table/CMSFlexGrid.h"
 
-namespace {
-
 // One QApplication for the process; every TEST runs in a process of its own anyway.
-void EnsureApplication() {
-    if (QApplication::instance() != nullptr) {
-        return;
+bool EnsureGuiApplication() {
+    if (QApplication::instance() == nullptr) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        static int argc = 1;
+        static char name[] = "rk350-gui-test";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv);
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "rk350-gui-test";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
+    return true;
 }
 
-}  // namespace
-
 GuiAppTest::GuiAppTest() : previousDir_(QDir::currentPath()) {
-    EnsureApplication();
+    EnsureGuiApplication();
     QDir::setCurrent(dir_.path());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());

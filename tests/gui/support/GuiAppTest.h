@@ -17,6 +17,10 @@ class CLumaretView;
 class CMainFrame;
 class CMSFlexGrid;
 
+// Creates the process's QApplication (offscreen unless QT_QPA_PLATFORM says otherwise) once;
+// returns true, so a fixture can call it in its first member's initialiser.
+bool EnsureGuiApplication();
+
 // The whole desktop program in the test's process, offscreen: a QApplication, a current directory
 // and a settings store of the test's own (commits write "1.txt" there), scripted message boxes and
 // file dialogs. StartApp carries out a command line as main does and shows the main window; no

@@ -1,0 +1,405 @@
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QSettings>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <future>
+
+#include "app/CLumaretApp.h"
+#include "app/CMainFrame.h"
+#include "app/SingleInstance.h"
+#include "document/CLumaretDoc.h"
+#include "framework/CMDIChildWnd.h"
+#include "framework/CommandIds.h"
+#include "support/GuiAppTest.h"
+#include "table/CLumaretView.h"
+#include "table/CMSFlexGrid.h"
+
+namespace {
+
+const QString kRewrite = QStringLiteral("Do you rewrite data?");
+
+// A menu's items as captions, "-" for a separator; hidden items left out.
+QStringList Captions(const QMenu* menu) {
+    QStringList captions;
+    for (const QAction* action : menu->actions()) {
+        if (action->isVisible()) {
+            captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        }
+    }
+    return captions;
+}
+
+using AppShellTest = GuiAppTest;
+
+TEST_F(AppShellTest, MainWindowIs800By600TitledWithoutDocumentNames) {
+    ASSERT_TRUE(StartApp());
+    EXPECT_EQ(QSize(800, 600), MainFrame().size());
+    // The view puts the application's name there while a channel window handles input.
+    const QStringList titles{QStringLiteral("MERIXA RK-350A"), kApplicationName};
+    EXPECT_TRUE(titles.contains(MainFrame().windowTitle()))
+        << MainFrame().windowTitle().toStdString();
+    EXPECT_EQ(Qt::TopToolBarArea, MainFrame().toolBarArea(MainFrame().ToolBar()));
+    EXPECT_EQ(QStringLiteral("For Help, press F1"), MainFrame().MessagePaneText());
+
+    FileDialogs().Queue(PathIn(QStringLiteral("named.m35")));
+    MainFrame().RouteCommand(Cmd::FileSave);
+    MainFrame().RouteCommand(Cmd::FileNew);
+    EXPECT_TRUE(titles.contains(MainFrame().windowTitle()))
+        << MainFrame().windowTitle().toStdString();
+}
+
+TEST_F(AppShellTest, MenuCaptionsAreExact) {
+    ASSERT_TRUE(StartApp());
+    const QList<std::pair<QString, QStringList>> expected = {
+        {"&File",
+         {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...", "-",
+          "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-",
+          "E&xit"}},
+        {"&Model", {"&Model Information"}},
+        {"&Edit", {"&Optional Features"}},
+        {"&Program",
+         {"&Read From Radio\tCtrl+R", "-", "&Write To Radio\tCtrl+W", "-", "&Edit Data\tCtrl+G"}},
+        {"&Setup",
+         {"COM1(&P)\tCtrl+C", "COM2(&Q)\tCtrl+D", "COM3(&S)\tCtrl+E", "COM4(&T)\tCtrl+F", "-",
+          "Port &Devices..."}},
+        {"&View", {"&Toolbar", "&Status Bar"}},
+        {"&Window", {"&New Window", "&Cascade", "&Tile", "&Arrange Icons"}},
+        {"&Help", {"&About MERIXA..."}},
+    };
+    const QList<QAction*> menus = MainFrame().menuBar()->actions();
+    ASSERT_EQ(expected.size(), menus.size());
+    for (int i = 0; i < menus.size(); ++i) {
+        EXPECT_EQ(expected[i].first, menus[i]->text());
+        EXPECT_EQ(expected[i].second, Captions(menus[i]->menu()))
+            << expected[i].first.toStdString();
+    }
+    // The key names are caption text only: no item carries a shortcut.
+    for (const QAction* menu : menus) {
+        for (const QAction* action : menu->menu()->actions()) {
+            EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
+        }
+    }
+}
+
+TEST_F(AppShellTest, PromptsAndTooltipsAreExactTrailingBlanksIncluded) {
+    ASSERT_TRUE(StartApp());
+    const struct {
+        int id;
+        const char* prompt;
+        const char* tooltip;
+    } cases[] = {
+        {Cmd::FileNew, "Create a new document", "New"},
+        {Cmd::FileOpen, "Open an existing document", "Open"},
+        {Cmd::FileClose, "Close the active document", "Close"},
+        {Cmd::FileSave, "Save the active document", "Save"},
+        {Cmd::FileSaveAs, "Save the active document with a new name", "Save As"},
+        {Cmd::FilePrint, "Print the active document", "Print"},
+        {Cmd::FilePrintPreview, "Display full pages", "Print Preview"},
+        {Cmd::FilePrintSetup, "Change the printer and printing options", "Print Setup"},
+        {Cmd::AppExit, "Quit the application; prompts to save documents", "Exit"},
+        {Cmd::ReadFromRadio, "Read Data From Radio", "Read"},
+        {Cmd::WriteToRadio, "Write Data to Radio ", "Write"},
+        {Cmd::EditData, "Edit channel Data ", "Edit"},
+        {Cmd::ChoosePort1, "Choose Communication Port one ", "Com1"},
+        {Cmd::ChoosePort2, "Choose Communication Port two ", "Com2"},
+        {Cmd::ChoosePort3, "Choose Communication Port three ", "Com3"},
+        {Cmd::ChoosePort4, "Choose Communication Port four ", "Com4"},
+        {Cmd::ViewToolbar, "Show or hide the toolbar", "Toggle ToolBar"},
+        {Cmd::ViewStatusBar, "Show or hide the status bar", "Toggle StatusBar"},
+        {Cmd::WindowNew, "Open another window for the active document", "New Window"},
+        {Cmd::WindowCascade, "Arrange windows so they overlap", "Cascade Windows"},
+        {Cmd::WindowTile, "Arrange windows as non-overlapping tiles", "Tile Windows"},
+        {Cmd::WindowArrange, "Arrange icons at the bottom of the window", "Arrange Icons"},
+        {Cmd::AppAbout, "Display program information, version number and copyright", "About"},
+        {Cmd::FileMruFirst, "Open this document", ""},
+    };
+    for (const auto& c : cases) {
+        QAction* action = MainFrame().CommandAction(c.id);
+        ASSERT_NE(nullptr, action) << c.id;
+        EXPECT_EQ(QString::fromLatin1(c.prompt), action->statusTip()) << c.id;
+        if (*c.tooltip != '\0') {
+            EXPECT_EQ(QString::fromLatin1(c.tooltip), action->toolTip()) << c.id;
+        }
+    }
+
+    // A highlighted item shows its prompt in the message pane; nothing highlighted, the idle text.
+    QStatusTipEvent tip(MainFrame().CommandAction(Cmd::WriteToRadio)->statusTip());
+    QApplication::sendEvent(&MainFrame(), &tip);
+    EXPECT_EQ(QStringLiteral("Write Data to Radio "), MainFrame().MessagePaneText());
+    QStatusTipEvent none{QString()};
+    QApplication::sendEvent(&MainFrame(), &none);
+    EXPECT_EQ(QStringLiteral("For Help, press F1"), MainFrame().MessagePaneText());
+}
+
+TEST_F(AppShellTest, ToolbarHasSevenButtonsAndTwoSeparatorsInOrder) {
+    ASSERT_TRUE(StartApp());
+    QStringList tips;
+    for (QAction* action : MainFrame().ToolBar()->actions()) {
+        tips << (action->isSeparator() ? QStringLiteral("-") : action->toolTip());
+        if (!action->isSeparator()) {
+            EXPECT_FALSE(action->icon().isNull()) << action->toolTip().toStdString();
+        }
+    }
+    EXPECT_EQ((QStringList{"New", "Open", "Save", "-", "Read", "Write", "-", "Print", "About"}),
+              tips);
+}
+
+TEST_F(AppShellTest, WithNoChannelWindowTheWindowCommandsAreUnavailable) {
+    ASSERT_TRUE(StartApp());
+    ChildFrameOf(ActiveView())->close();
+    ProcessEvents();
+    ASSERT_EQ(0, WindowCount());
+
+    const int unavailable[] = {
+        Cmd::FileClose,        Cmd::FileSave,         Cmd::FileSaveAs,   Cmd::FilePrint,
+        Cmd::FilePrintPreview, Cmd::ReadFromRadio,    Cmd::WriteToRadio, Cmd::EditData,
+        Cmd::ModelInformation, Cmd::OptionalFeatures, Cmd::ChoosePort1,  Cmd::ChoosePort4,
+        Cmd::WindowNew,        Cmd::WindowCascade,    Cmd::WindowTile,   Cmd::WindowArrange,
+        Cmd::FileMruFirst,
+    };
+    for (int id : unavailable) {
+        EXPECT_FALSE(MainFrame().QueryCommandState(id).IsEnabled()) << id;
+        EXPECT_FALSE(MainFrame().CommandAction(id)->isEnabled()) << id;
+    }
+    const int available[] = {Cmd::FileNew,  Cmd::FileOpen,    Cmd::FilePrintSetup, Cmd::AppExit,
+                             Cmd::AppAbout, Cmd::ViewToolbar, Cmd::ViewStatusBar};
+    for (int id : available) {
+        EXPECT_TRUE(MainFrame().CommandAction(id)->isEnabled()) << id;
+    }
+    // A command that is unavailable does nothing even when it is issued.
+    MainFrame().RouteCommand(Cmd::WindowNew);
+    EXPECT_EQ(0, WindowCount());
+    MainFrame().CommandAction(Cmd::FileNew)->trigger();
+    EXPECT_EQ(1, WindowCount());
+    EXPECT_TRUE(MainFrame().CommandAction(Cmd::FileSave)->isEnabled());
+}
+
+TEST_F(AppShellTest, ViewCommandsShowAndHideTheBarsWithCheckMarks) {
+    ASSERT_TRUE(StartApp());
+    QAction* toolbar = MainFrame().CommandAction(Cmd::ViewToolbar);
+    QAction* statusBar = MainFrame().CommandAction(Cmd::ViewStatusBar);
+    EXPECT_TRUE(toolbar->isChecked());
+    EXPECT_TRUE(statusBar->isChecked());
+    toolbar->trigger();
+    EXPECT_TRUE(MainFrame().ToolBar()->isHidden());
+    EXPECT_FALSE(toolbar->isChecked());
+    statusBar->trigger();
+    EXPECT_TRUE(MainFrame().statusBar()->isHidden());
+    EXPECT_FALSE(statusBar->isChecked());
+    toolbar->trigger();
+    EXPECT_FALSE(MainFrame().ToolBar()->isHidden());
+    EXPECT_TRUE(toolbar->isChecked());
+}
+
+TEST_F(AppShellTest, ExitAsksFirstAndCancelKeepsEverything) {
+    ASSERT_TRUE(StartApp());
+    Boxes().Expect(QStringLiteral("Do you Exit?"), MessageResult::Cancel);
+    MainFrame().RouteCommand(Cmd::AppExit);
+    ProcessEvents();
+    EXPECT_TRUE(MainFrame().isVisible());
+    EXPECT_EQ(1, WindowCount());
+    const MessageBoxRequest& asked = Boxes().Requests().last();
+    EXPECT_EQ(QStringLiteral("Prompt"), asked.caption);
+    EXPECT_EQ(MessageButtons::OkCancel, asked.buttons);
+    EXPECT_EQ(MessageIcon::Information, asked.icon);
+
+    Boxes().Expect(QStringLiteral("Do you Exit?"), MessageResult::Ok);
+    EXPECT_TRUE(MainFrame().close());
+    ProcessEvents();
+    EXPECT_FALSE(MainFrame().isVisible());
+    EXPECT_EQ(0, WindowCount());
+}
+
+TEST_F(AppShellTest, ExitAsksToSaveEachModifiedDocumentAndSavesItsOwnGrid) {
+    ASSERT_TRUE(StartApp());
+    ActiveGrid().SetTextMatrix(5, 7, QStringLiteral("AB"));
+    MainFrame().RouteCommand(Cmd::FileNew);
+    ActiveGrid().SetTextMatrix(5, 7, QStringLiteral("XY"));
+
+    Boxes().Expect(QStringLiteral("Do you Exit?"), MessageResult::Ok);
+    Boxes().Expect(QStringLiteral("Save changes to Edit Channel Data1?"), MessageResult::Save);
+    FileDialogs().Queue(PathIn(QStringLiteral("first.m35")));
+    Boxes().Expect(QStringLiteral("Save changes to Edit Channel Data2?"), MessageResult::Cancel);
+    EXPECT_FALSE(MainFrame().close());
+    ProcessEvents();
+    EXPECT_EQ(1, WindowCount()) << "the saved document's window closed, Cancel kept the other";
+
+    QFile saved(PathIn(QStringLiteral("first.m35")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray name = saved.readAll().mid(0x0CB0, 2);
+    EXPECT_EQ(QByteArray("\x0A\x0B", 2), name);
+}
+
+TEST_F(AppShellTest, RecentFileListKeepsTheLastFourFirstToLast) {
+    ASSERT_TRUE(StartApp());
+    for (int i = 1; i <= 5; ++i) {
+        const QString path =
+            WriteImageFile(QStringLiteral("f%1.m35").arg(i), MemoryImage::NewImage());
+        Boxes().Expect(kRewrite, MessageResult::Ok);
+        ASSERT_NE(nullptr, App().OpenDocumentFile(path));
+    }
+    const QStringList expected{PathIn("f5.m35"), PathIn("f4.m35"), PathIn("f3.m35"),
+                               PathIn("f2.m35")};
+    EXPECT_EQ(expected, App().RecentFiles().Files());
+
+    QSettings store(QStringLiteral("Local AppWizard-Generated Applications"), kApplicationName);
+    EXPECT_EQ(PathIn("f5.m35"), store.value(QStringLiteral("Recent File List/File1")).toString());
+    EXPECT_EQ(PathIn("f2.m35"), store.value(QStringLiteral("Recent File List/File4")).toString());
+    EXPECT_FALSE(store.contains(QStringLiteral("Recent File List/File5")));
+
+    // The menu lists them in place of the placeholder; choosing one opens it again.
+    emit MainFrame().FileMenu()->aboutToShow();
+    const QStringList captions = Captions(MainFrame().FileMenu());
+    EXPECT_FALSE(captions.contains(QStringLiteral("Recent File")));
+    EXPECT_TRUE(captions.contains(QStringLiteral("&1 ") + PathIn("f5.m35")));
+    ChildFrameOf(ActiveView())->close();  // f5's window
+    ProcessEvents();
+    Boxes().Expect(kRewrite, MessageResult::Ok);
+    MainFrame().RouteCommand(Cmd::FileMruFirst);
+    EXPECT_EQ(QStringLiteral("f5.m35"), ActiveDocument()->Title());
+
+    // A fresh start reads the list back.
+    CRecentFileList reread(CLumaretApp::kSettingsKey, kApplicationName, 4);
+    EXPECT_EQ(expected, reread.Files());
+}
+
+TEST_F(AppShellTest, FileDroppedOnTheMainWindowOpens) {
+    ASSERT_TRUE(StartApp());
+    MemoryImage image = MemoryImage::NewImage();
+    image[Settings::ModelType] = 4;
+    const QString path = WriteImageFile(QStringLiteral("dropped.m35"), image);
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint at = MainFrame().rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&MainFrame(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    Boxes().Expect(kRewrite, MessageResult::Ok);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&MainFrame(), &drop);
+    EXPECT_EQ(2, WindowCount());
+    EXPECT_EQ(QStringLiteral("dropped.m35"), ActiveDocument()->Title());
+    EXPECT_EQ(161, ActiveGrid().Rows());
+}
+
+TEST_F(AppShellTest, CommandLineWithAFileOpensItInsteadOfANewDocument) {
+    const QString path = WriteImageFile(QStringLiteral("start.m35"), MemoryImage::NewImage());
+    Boxes().Expect(kRewrite, MessageResult::Ok);
+    ASSERT_TRUE(StartApp({path}));
+    EXPECT_EQ(1, WindowCount());
+    EXPECT_EQ(QStringLiteral("start.m35"), ActiveDocument()->Title());
+}
+
+TEST_F(AppShellTest, CommandLineEndsWithAnErrorStatusWhenTheFileDoesNotOpen) {
+    const QString path = WriteImageFile(QStringLiteral("declined.m35"), MemoryImage::NewImage());
+    Boxes().Expect(kRewrite, MessageResult::Cancel);
+    EXPECT_FALSE(StartApp({path}));
+    EXPECT_EQ(1, App().ExitCode());
+}
+
+TEST_F(AppShellTest, CommandLineWithAMissingFileOrUnknownOptionEndsWithAnErrorStatus) {
+    {
+        CLumaretApp missing;
+        Boxes().Answer(MessageResult::Ok);
+        EXPECT_FALSE(missing.InitInstance({PathIn(QStringLiteral("nowhere.m35"))}, false));
+        EXPECT_EQ(1, missing.ExitCode());
+    }
+    CLumaretApp unknown;
+    EXPECT_FALSE(unknown.InitInstance({QStringLiteral("--frobnicate")}, false));
+    EXPECT_EQ(2, unknown.ExitCode());
+}
+
+// Pages of a PDF, counted by their page objects.
+int PdfPageCount(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QByteArray pdf = file.readAll();
+    return static_cast<int>(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") +
+                            pdf.count("/Type /Page "));
+}
+
+TEST_F(AppShellTest, PrintPdfWritesSevenPagesFor200RowsAndSixFor160WithoutAsking) {
+    const struct {
+        int modelType;
+        int pages;
+    } cases[] = {{0, 7}, {4, 6}};
+    for (const auto& c : cases) {
+        MemoryImage image = MemoryImage::NewImage();
+        image[Settings::ModelType] = static_cast<std::uint8_t>(c.modelType);
+        const QString file = WriteImageFile(QStringLiteral("p%1.m35").arg(c.modelType), image);
+        const QString pdf = PathIn(QStringLiteral("p%1.pdf").arg(c.modelType));
+        CLumaretApp printing;
+        EXPECT_FALSE(printing.InitInstance({QStringLiteral("--print-pdf"), pdf, file}, false));
+        EXPECT_EQ(0, printing.ExitCode());
+        EXPECT_EQ(c.pages, PdfPageCount(pdf)) << c.modelType;
+    }
+    EXPECT_TRUE(Boxes().Requests().isEmpty()) << "printing from the command line asks nothing";
+}
+
+TEST_F(AppShellTest, PrintPreviewShowsTwoFacingPages) {
+    ASSERT_TRUE(StartApp());
+    EXPECT_EQ(7, ActiveView()->PrintPageCount());
+    MainFrame().RouteCommand(Cmd::FilePrintPreview);
+    auto* preview = MainFrame().findChild<QPrintPreviewDialog*>();
+    ASSERT_NE(nullptr, preview);
+    auto* pages = preview->findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(nullptr, pages);
+    EXPECT_EQ(QPrintPreviewWidget::FacingPagesView, pages->viewMode());
+    pages->updatePreview();
+    EXPECT_EQ(7, pages->pageCount());
+    preview->close();
+}
+
+TEST_F(AppShellTest, ArrangeIconsLinesMinimisedWindowsUpAlongTheBottom) {
+    ASSERT_TRUE(StartApp());
+    MainFrame().RouteCommand(Cmd::FileNew);
+    for (QMdiSubWindow* window : MainFrame().MdiArea()->subWindowList()) {
+        window->showMinimized();
+    }
+    MainFrame().RouteCommand(Cmd::WindowArrange);
+    const QList<QMdiSubWindow*> windows = MainFrame().MdiArea()->subWindowList();
+    const int bottom = MainFrame().MdiArea()->viewport()->height();
+    EXPECT_EQ(bottom, windows[0]->geometry().bottom() + 1);
+    EXPECT_EQ(bottom, windows[1]->geometry().bottom() + 1);
+    EXPECT_EQ(0, windows[0]->x());
+    EXPECT_EQ(windows[0]->width(), windows[1]->x());
+
+    emit MainFrame().WindowMenu()->aboutToShow();
+    const QStringList captions = Captions(MainFrame().WindowMenu());
+    EXPECT_EQ(4 + 1 + 2, captions.size()) << captions.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(AppShellTest, SecondStartHandsItsFileToTheRunningProgram) {
+    const QString name = QStringLiteral("rk350-test-%1").arg(QCoreApplication::applicationPid());
+    SingleInstance running;
+    ASSERT_TRUE(running.Listen(name));
+    QStringList received;
+    QObject::connect(&running, &SingleInstance::FilesReceived,
+                     [&received](const QStringList& paths) { received = paths; });
+
+    auto handed = std::async(std::launch::async, [name] {
+        return SingleInstance::HandOver(name, {QStringLiteral("some/file.m35")});
+    });
+    while (handed.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) {
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(handed.get());
+    EXPECT_EQ(QStringList{QFileInfo(QStringLiteral("some/file.m35")).absoluteFilePath()}, received);
+    EXPECT_FALSE(SingleInstance::HandOver(name + QStringLiteral("-none"), {QStringLiteral("x")}));
+}
+
+}  // namespace
