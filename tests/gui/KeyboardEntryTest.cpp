@@ -110,6 +110,8 @@ TEST_F(KeyboardEntryTest, EnterInTheGridMovesRightAndActsAsTabInTheLockColumn) {
     EXPECT_EQ(grid->Col(), 6);
     EXPECT_EQ(grid->Row(), 3);
     EXPECT_EQ(OpenEditor(), nullptr);
+    // The table is the form's only control, so Tab leaves the focus where it is.
+    EXPECT_TRUE(grid->hasFocus()) << Focus()->metaObject()->className();
 }
 
 TEST_F(KeyboardEntryTest, EnterInTheListEditorsOpensTheNextRowsRxExceptOnTheLastRow) {
@@ -129,6 +131,7 @@ TEST_F(KeyboardEntryTest, EnterInTheListEditorsOpensTheNextRowsRxExceptOnTheLast
     EXPECT_EQ(Cell(last, 5), "Middle");
     EXPECT_EQ(OpenEditor(), nullptr);
     EXPECT_EQ(grid->Row(), last);
+    EXPECT_TRUE(grid->hasFocus());
 }
 
 TEST_F(KeyboardEntryTest, NameEditorTakesOnlyTheCharactersOfANameAndTheEditingKeys) {
