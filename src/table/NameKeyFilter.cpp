@@ -29,21 +29,22 @@ bool IsEditingKey(const QKeyEvent& event) {
 
 // Decided by the character produced, not the key's position, so that every layout gets letters,
 // digits, "-" and "_" wherever it has them. The keypad's minus is refused like its point.
-bool IsNameCharacter(const QKeyEvent& event) {
+bool ProducesNameCharacter(const QKeyEvent& event) {
     const QString text = event.text();
-    if (text.size() != 1) {
+    if (text.size() != 1 || !NameKeyFilter::IsNameCharacter(text.at(0))) {
         return false;
     }
-    const char16_t ch = text.at(0).unicode();
-    if ((ch >= u'A' && ch <= u'Z') || (ch >= u'a' && ch <= u'z') || (ch >= u'0' && ch <= u'9') ||
-        ch == u'_') {
-        return true;
-    }
-    return ch == u'-' && !event.modifiers().testFlag(Qt::KeypadModifier);
+    return text.at(0) != u'-' || !event.modifiers().testFlag(Qt::KeypadModifier);
 }
 
 }  // namespace
 
 bool NameKeyFilter::Accepts(const QKeyEvent& event) {
-    return IsEditingKey(event) || IsNameCharacter(event);
+    return IsEditingKey(event) || ProducesNameCharacter(event);
+}
+
+bool NameKeyFilter::IsNameCharacter(QChar ch) {
+    const char16_t c = ch.unicode();
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') ||
+           c == u'-' || c == u'_';
 }

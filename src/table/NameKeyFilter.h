@@ -1,5 +1,6 @@
 #pragma once
 
+class QChar;
 class QKeyEvent;
 
 // The keys the channel-name editor takes: the characters a name can hold, typed on any keyboard
@@ -7,4 +8,6 @@ class QKeyEvent;
 class NameKeyFilter {
 public:
     static bool Accepts(const QKeyEvent& event);
+    // A letter (either case), a digit, "-" or "_".
+    static bool IsNameCharacter(QChar ch);
 };

@@ -34,12 +34,6 @@ bool IsDigit(QChar ch) {
     return ch >= u'0' && ch <= u'9';
 }
 
-// A character the name editor itself would take.
-bool IsNameCharacter(QChar ch) {
-    return IsDigit(ch) || (ch >= u'A' && ch <= u'Z') || (ch >= u'a' && ch <= u'z') || ch == u'-' ||
-           ch == u'_';
-}
-
 bool IsEnter(const QKeyEvent& event) {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
@@ -156,7 +150,7 @@ void ViewEditing::ShowEditorAtCell(int ch) {
 
     if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
         const bool isName = edit == editors_->NameEdit();
-        if (!typed || (isName && !IsNameCharacter(typedChar))) {
+        if (!typed || (isName && !NameKeyFilter::IsNameCharacter(typedChar))) {
             // A click, Enter, or a key no name can hold: the cell's text, all selected.
             edit->setText(cellText);
             edit->selectAll();

@@ -10,7 +10,6 @@
 class CCmdUI;
 class CLumaretView;
 class CMSFlexGrid;
-class QKeyEvent;
 
 // A channel view's in-place editing: the five editors over the grid, loading and opening them,
 // taking their text into the cells with the frequency and tone checks, the keys the view sees
@@ -24,7 +23,6 @@ public:
 
     // Creates the editors (once) and starts watching the view's input.
     void CreateEditors();
-    bool EditorsCreated() const { return editors_ != nullptr; }
     // What every initial update does: empties the frequency editor and closes all but the name
     // editor, without committing.
     void ResetEditors();
@@ -64,7 +62,6 @@ private:
     QString ValidatedFrequency() const;
     void HideEditor(QWidget* editor);
     bool TranslateEnter(QWidget* focus);
-    bool TranslateKey(QWidget* focus, const QKeyEvent& key);
     QString HintFor(const QObject* target) const;
 
     CLumaretView* view_;
