@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "dialogs/DialogRunner.h"
 #include "dialogs/DialogUnits.h"
@@ -61,6 +62,9 @@ COptionsDlg::COptionsDlg(CLumaretDoc* document, QWidget* parent)
         label->setWordWrap(true);
         units.Place(label, place.label.x(), place.label.y(), place.label.width(),
                     place.label.height());
+        // The substituted font may need a second line; there is room for one below every label.
+        label->resize(label->width(),
+                      std::max(label->height(), label->heightForWidth(label->width())));
         auto* list = new QComboBox(this);
         list->setObjectName(QString::number(place.controlId));
         for (const char* entry : descriptor.entries) {
