@@ -39,6 +39,32 @@ public:
     }
 };
 
+// Passes every box on and keeps the text of the last report (a box with OK alone, not a
+// question): the reason a command-line open failed.
+class RecordingMessageBoxService : public MessageBoxService {
+public:
+    RecordingMessageBoxService() : previous_(InstallMessageBoxService(this)) {}
+    ~RecordingMessageBoxService() override { InstallMessageBoxService(previous_); }
+
+    const QString& LastText() const { return lastText_; }
+
+    MessageResult Show(const MessageBoxRequest& request) override {
+        if (request.buttons == MessageButtons::Ok) {
+            lastText_ = request.detail.isEmpty() ? request.text
+                                                 : request.text + QStringLiteral(" (") +
+                                                       request.detail + QStringLiteral(")");
+        }
+        InstallMessageBoxService(previous_);
+        const MessageResult result = ShowMessageBox(request);
+        InstallMessageBoxService(this);
+        return result;
+    }
+
+private:
+    MessageBoxService* previous_;
+    QString lastText_;
+};
+
 }  // namespace
 
 CLumaretApp::CLumaretApp()
@@ -89,10 +115,16 @@ bool CLumaretApp::InitInstance(const QStringList& arguments, bool showWindow) {
     }
     if (arguments.isEmpty()) {
         NewDocument();
-    } else if (OpenDocumentFile(arguments[0]) == nullptr) {
-        PrintError(QStringLiteral("%1 was not opened.").arg(arguments[0]));
-        exitCode_ = 1;
-        return false;
+    } else {
+        RecordingMessageBoxService boxes;
+        if (OpenDocumentFile(arguments[0]) == nullptr) {
+            PrintError(QStringLiteral("%1 was not opened: %2")
+                           .arg(arguments[0], boxes.LastText().isEmpty()
+                                                  ? QStringLiteral("declined")
+                                                  : boxes.LastText()));
+            exitCode_ = 1;
+            return false;
+        }
     }
     if (showWindow) {
         mainFrame_->show();

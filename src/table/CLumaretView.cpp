@@ -193,7 +193,8 @@ void CLumaretView::PrintPage(QPainter& painter, const QRect& pageRect, int page)
     font.setPointSize(10);
     painter.setFont(font);
     const QFontMetrics metrics(font, painter.device());
-    const int rowHeight = metrics.height() * 3 / 2;
+    // The title line and the header row above the page's rows, the rows spread over the page.
+    const int rowHeight = std::min(metrics.height() * 2, pageRect.height() / (kRowsPerPage + 3));
 
     painter.drawText(QRect(pageRect.left(), pageRect.top(), pageRect.width(), rowHeight),
                      Qt::AlignLeft | Qt::AlignVCenter, GetDocument()->Title());

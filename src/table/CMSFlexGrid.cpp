@@ -248,6 +248,8 @@ void CMSFlexGrid::PaintCorner(QAbstractButton* corner) const {
     option.initFrom(corner);
     // The corner is a fixed cell like the others, not a disabled button.
     option.state |= QStyle::State_Enabled;
+    option.palette = horizontalHeader()->palette();
+    option.palette.setCurrentColorGroup(QPalette::Active);
     option.rect = corner->rect();
     option.text = cornerText_;
     option.textAlignment = AlignmentOf(0);

@@ -313,8 +313,12 @@ TEST_F(AppShellTest, CommandLineWithAMissingFileOrUnknownOptionEndsWithAnErrorSt
     {
         CLumaretApp missing;
         Boxes().Answer(MessageResult::Ok);
+        testing::internal::CaptureStderr();
         EXPECT_FALSE(missing.InitInstance({PathIn(QStringLiteral("nowhere.m35"))}, false));
+        const std::string reason = testing::internal::GetCapturedStderr();
         EXPECT_EQ(1, missing.ExitCode());
+        EXPECT_NE(std::string::npos, reason.find(Boxes().Requests().last().text.toStdString()))
+            << "the reason on standard error is the one the box showed";
     }
     CLumaretApp unknown;
     EXPECT_FALSE(unknown.InitInstance({QStringLiteral("--frobnicate")}, false));
