@@ -17,9 +17,6 @@ public:
 
     explicit DialogUnits(const QFont& font);
 
-    int BaseWidth() const { return baseWidth_; }
-    int BaseHeight() const { return baseHeight_; }
-
     int X(int units) const;
     int Y(int units) const;
     QRect Rect(int x, int y, int width, int height) const;

@@ -46,20 +46,25 @@ void CTransferDlg::Create(QWidget* parent) {
     window->setFixedSize(units.Size(242, 65));
 
     auto* start = new QPushButton(QStringLiteral("Start"), window);
+    start->setObjectName(QString::number(kStartId));
     start->setDefault(true);
     units.Place(start, 7, 7, 32, 14);
     auto* progress = new QProgressBar(window);
+    progress->setObjectName(QString::number(kProgressId));
     progress->setTextVisible(false);
     units.Place(progress, 7, 23, 226, 10);
     auto* progressLabel = new QLabel(QStringLiteral("Progress:"), window);
+    progressLabel->setObjectName(QString::number(kProgressLabelId));
     progressLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     units.Place(progressLabel, 7, 38, 47, 12);
     auto* status = new QLabel(QStringLiteral("   Not start yet"), window);
+    status->setObjectName(QString::number(kStatusId));
     status->setTextFormat(Qt::PlainText);
     status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     status->setWordWrap(true);
     units.Place(status, 48, 37, 142, 21);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), window);
+    cancel->setObjectName(QString::number(kCancelId));
     cancel->setAutoDefault(false);
     units.Place(cancel, 194, 36, 39, 14);
 
