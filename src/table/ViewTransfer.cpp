@@ -143,6 +143,9 @@ void ViewTransfer::SetTransferLine(SerialPort* port, ViewTransferHost::PauseFunc
 }
 
 void ViewTransfer::OnTransferStart() {
+    if (transferring_) {
+        return;
+    }
     // Another window's transfer is running: this dialog goes back to Ready.
     if (RunningTransfer::Active()) {
         RunningTransfer::Refuse(view_);
