@@ -122,6 +122,15 @@ TEST_F(DocumentWindowTest, RewriteQuestionDecidesWhetherTheFileGetsAWindow) {
     EXPECT_EQ(QStringLiteral("one.m35"), document->Title());
     EXPECT_EQ(QStringLiteral("A"), ActiveGrid().TextMatrix(5, 7));
     EXPECT_FALSE(document->IsModified());
+
+    // A file that is open already just gets its window back, edits and all.
+    ActiveGrid().SetTextMatrix(5, 7, QStringLiteral("B"));
+    MainFrame().RouteCommand(Cmd::FileNew);
+    EXPECT_EQ(document, App().OpenDocumentFile(path));
+    EXPECT_EQ(3, WindowCount());
+    EXPECT_EQ(document, ActiveDocument());
+    EXPECT_EQ(QStringLiteral("B"), ActiveGrid().TextMatrix(5, 7));
+    EXPECT_TRUE(Boxes().AllAnswered());
 }
 
 TEST_F(DocumentWindowTest, FileTooShortIsRefusedWithItsReasonAndNoWindow) {
