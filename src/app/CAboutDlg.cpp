@@ -5,11 +5,13 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include "framework/MessageBox.h"
+
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About MERIXA"));
     auto* icon = new QLabel;
     icon->setPixmap(QPixmap(QStringLiteral(":/app/icon128.png")));
-    auto* name = new QLabel(QStringLiteral("MERIXA RK-350A Version 8.0"));
+    auto* name = new QLabel(kApplicationName);
     auto* copyright = new QLabel(QStringLiteral("Copyright (C) 2026"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
