@@ -56,7 +56,7 @@ private:
 
     ToneNameTable tones_;
     CRecentFileList recentFiles_;
-    QPrinter printer_;
+    QPrinter printer_{QPrinter::HighResolution};
     CMultiDocTemplate* template_;
     std::unique_ptr<CMainFrame> mainFrame_;
     int exitCode_ = 0;

@@ -10,9 +10,11 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <QWindow>
 #include <future>
 
 #include "app/CLumaretApp.h"
@@ -57,6 +59,21 @@ TEST_F(AppShellTest, MainWindowIs800By600TitledWithoutDocumentNames) {
     MainFrame().RouteCommand(Cmd::FileNew);
     EXPECT_TRUE(titles.contains(MainFrame().windowTitle()))
         << MainFrame().windowTitle().toStdString();
+}
+
+TEST_F(AppShellTest, LockPanesFollowTheLockKeysWhereThePlatformDoesNotTellTheirState) {
+    ASSERT_TRUE(StartApp());
+    ASSERT_EQ(MainFrame().windowHandle(), QGuiApplication::focusWindow());
+    EXPECT_EQ((QStringList{"", "", ""}),
+              (QStringList{MainFrame().LockPaneText(0), MainFrame().LockPaneText(1),
+                           MainFrame().LockPaneText(2)}));
+    QTest::keyClick(MainFrame().windowHandle(), Qt::Key_CapsLock);
+    QTest::keyClick(MainFrame().windowHandle(), Qt::Key_ScrollLock);
+    EXPECT_EQ((QStringList{"CAP", "", "SCRL"}),
+              (QStringList{MainFrame().LockPaneText(0), MainFrame().LockPaneText(1),
+                           MainFrame().LockPaneText(2)}));
+    QTest::keyClick(MainFrame().windowHandle(), Qt::Key_CapsLock);
+    EXPECT_EQ(QString(), MainFrame().LockPaneText(0));
 }
 
 TEST_F(AppShellTest, MenuCaptionsAreExact) {
