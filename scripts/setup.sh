@@ -11,7 +11,8 @@ rk350_missing_packages() {
             missing+=("$pkg")
         fi
     done < "$ROOT/debian-packages.txt"
-    printf '%s\n' "${missing[@]}"
+    [ ${#missing[@]} -gt 0 ] && printf '%s\n' "${missing[@]}"
+    return 0
 }
 
 rk350_install_packages() {
