@@ -152,6 +152,9 @@ void ViewTransfer::OnTransferStart() {
         transferDlg_.ReenableStart();
         return;
     }
+    // An edit opened while the dialog waited belongs to the transfer: a write sends it, and a
+    // read must not leave it open over the cells it refills (or over a row it drops).
+    view_->OnLeaveCell();
     if (!transferDlg_.HasWindow()) {
         return;
     }

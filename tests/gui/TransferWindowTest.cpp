@@ -248,6 +248,44 @@ TEST_F(TransferWindowTest, ReadCommandTakesTheOpenEditAndCancelBeforeStartSendsN
     EXPECT_EQ(ActiveGrid().TextMatrix(2, ColumnRx), "146.52000");
 }
 
+TEST_F(TransferWindowTest, StartTakesAnEditOpenedWhileTheDialogWaited) {
+    // Opens the RX editor of `row` by typing, after the command has already taken the open edit.
+    const auto typeFrequency = [this](int row) {
+        MainFrame().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&MainFrame()));
+        ActiveGrid().SetRow(row);
+        ActiveGrid().SetCol(ColumnRx);
+        ActiveGrid().setFocus();
+        QTest::keyClick(&ActiveGrid(), '1');
+        ASSERT_TRUE(view->Editing().Editors().FreqEdit()->isVisible());
+        QTest::keyClicks(view->Editing().Editors().FreqEdit(), "46.52");
+    };
+
+    // A write sends what the editor holds.
+    UseRadio(MemoryImage::NewImage());
+    Command(view, Cmd::WriteToRadio);
+    typeFrequency(3);
+    PressStart(view);
+    ExpectEnded();
+    EXPECT_FALSE(view->Editing().Editors().FreqEdit()->isVisible());
+    EXPECT_EQ(DecodeChannelRow(radio->Image(), 2)[ColumnRx], "146.52000");
+
+    // A read leaves no editor behind to put its old text over the cells read, or into another
+    // row once the editor's row is gone.
+    for (const int row : {5, 180}) {
+        UseRadio(RadioImage());
+        Command(view, Cmd::ReadFromRadio);
+        typeFrequency(row);
+        PressStart(view);
+        ExpectEnded();
+        ASSERT_EQ(view->Grid()->Rows(), 161);
+        EXPECT_FALSE(view->Editing().Editors().FreqEdit()->isVisible()) << row;
+        const QString table = Table(view).join('|');
+        view->Grid()->SetRow(view->Grid()->Row() == 2 ? 3 : 2);
+        EXPECT_EQ(Table(view).join('|'), table) << row;
+    }
+}
+
 TEST_F(TransferWindowTest, CancelWhileTheRadioIsSilentEndsAtTheNextPass) {
     UseRadio(RadioImage(), RadioFault{RadioFaultKind::Silent});
     const MemoryImage before = document->Image();
