@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "image/ToneNameTable.h"
-#include "table/UpperCaseValidator.h"
+#include "table/NameValidator.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ CellEditors::CellEditors(QWidget* viewport, const QFont& font, const ToneNameTab
       nameEdit_(MakeEdit(viewport, font, "NameEdit")),
       toneCombo_(MakeCombo(viewport, font, "ToneCombo", {})) {
     nameEdit_->setMaxLength(kNameLength);
-    nameEdit_->setValidator(new UpperCaseValidator(nameEdit_));
+    nameEdit_->setValidator(new NameValidator(nameEdit_));
 
     for (const std::string& tone : tones.Entries()) {
         toneCombo_->addItem(QString::fromStdString(tone));

@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QHeaderView>
 
 #include "framework/CMDIChildWnd.h"
@@ -200,6 +201,17 @@ TEST_F(KeyboardEntryTest, NameEditorTakesOnlyTheCharactersOfANameAndTheEditingKe
         Click(5, 1);
         EXPECT_EQ(Cell(4, 7), c.text);
     }
+}
+
+TEST_F(KeyboardEntryTest, NamePastedIntoTheNameEditorKeepsOnlyNameCharacters) {
+    SetRowCells(4, {kF, kF, "OFF", "OFF", "High", "Lock", ""});
+    Click(4, 7);
+    QApplication::clipboard()->setText(QStringLiteral("a \u00e9!_9"));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Editors().NameEdit()->text(), "A_9");
+    EXPECT_EQ(Editors().NameEdit()->cursorPosition(), 3);
+    Click(5, 1);
+    EXPECT_EQ(Cell(4, 7), "A_9");
 }
 
 TEST_F(KeyboardEntryTest, EditDataCommitsTheOpenEditorAndGoesToTheFirstRxCell) {
