@@ -163,7 +163,6 @@ void ViewTransfer::OnTransferStart() {
     const TransferringFlag transferring(transferring_);
     qApp->installEventFilter(this);
 
-    checkModel_ = true;
     const TransferDirection direction =
         writeMode_ != 0 ? TransferDirection::Write : TransferDirection::Read;
     if (direction == TransferDirection::Write) {

@@ -30,7 +30,6 @@ public:
 
     const QString& PortName() const { return portName_; }
     int WriteMode() const { return writeMode_; }
-    bool CheckModel() const { return checkModel_; }
     CTransferDlg& TransferDlg() { return transferDlg_; }
     bool IsTransferring() const { return transferring_; }
 
@@ -54,7 +53,6 @@ private:
     CLumaretView* view_;
     QString portName_ = QStringLiteral("COM1");
     int writeMode_ = 0;
-    bool checkModel_ = true;
     CTransferDlg transferDlg_;
     SystemSerialPort systemPort_;
     SerialPort* port_ = &systemPort_;

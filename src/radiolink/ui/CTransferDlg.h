@@ -30,10 +30,8 @@ public:
     CTransferDlg(const CTransferDlg&) = delete;
     CTransferDlg& operator=(const CTransferDlg&) = delete;
 
-    QObject* OwnerView() const { return ownerView_; }
     // The caption of the next window; also retitles an open window.
     void SetTitle(const QString& title);
-    const QString& Title() const { return title_; }
     bool CancelRequested() const { return cancelRequested_; }
 
     // Builds the window from the template as a top-level window over `parent` (may be nullptr),

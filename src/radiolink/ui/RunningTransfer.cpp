@@ -23,10 +23,6 @@ bool RunningTransfer::Active() {
     return running;
 }
 
-const CDocument* RunningTransfer::Document() {
-    return runningDocument;
-}
-
 QString RunningTransfer::RefusalText() {
     return QStringLiteral("A transfer is running: wait for it to end or press Cancel.");
 }

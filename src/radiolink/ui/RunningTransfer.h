@@ -17,8 +17,6 @@ public:
     RunningTransfer& operator=(const RunningTransfer&) = delete;
 
     static bool Active();
-    // The document being transferred, or nullptr.
-    static const CDocument* Document();
 
     static QString RefusalText();
     // While a transfer runs: shows RefusalText in the status bar of `where`'s main window and
