@@ -17,7 +17,6 @@
 
 // The program started on a new document in a shown (offscreen) main window, driven through real
 // key and mouse events on the channel table and its editors. Runs in a temporary current
-// directory, since a commit writes the image dump there.
 // directory, since a commit writes the image dump there (GuiAppTest sees to that).
 class ChannelTableFixture : public GuiAppTest {
 protected:
