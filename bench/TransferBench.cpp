@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <thread>
 
+#include "radiolink/SteadyPause.h"
 #include "radiolink/SystemSerialPort.h"
 #include "radiolink/TransferEngine.h"
 
@@ -25,12 +25,7 @@ using Clock = std::chrono::steady_clock;
 // Pauses against the steady clock; no window, no messages, no cancel.
 class QuietHost : public TransferHost {
 public:
-    void Pause(int milliseconds) override {
-        const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
-        while (Clock::now() < deadline) {
-            std::this_thread::sleep_until(deadline);
-        }
-    }
+    void Pause(int milliseconds) override { SteadyPause(milliseconds); }
     void PumpMessages() override {}
     bool CancelRequested() override { return false; }
     void SetStatusText(const std::string&) override {}

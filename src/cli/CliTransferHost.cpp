@@ -4,7 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <thread>
+
+#include "radiolink/SteadyPause.h"
 
 namespace {
 
@@ -38,11 +39,7 @@ CliTransferHost::~CliTransferHost() {
 }
 
 void CliTransferHost::Pause(int milliseconds) {
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_until(deadline);
-    }
+    SteadyPause(milliseconds);
 }
 
 bool CliTransferHost::CancelRequested() {

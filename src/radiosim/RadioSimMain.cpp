@@ -7,11 +7,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <thread>
 #include <vector>
 
 #include "document/M35File.h"
 #include "radiolink/RadioModel.h"
+#include "radiolink/SteadyPause.h"
 #include "radiosim/PseudoTerminal.h"
 #include "radiosim/SimulatorOptions.h"
 
@@ -36,13 +36,6 @@ void InstallStopHandlers() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
-}
-
-// Sleeps until `deadline` against the steady clock, so pacing never runs fast.
-void SleepUntil(Clock::time_point deadline) {
-    while (Clock::now() < deadline && !stopRequested) {
-        std::this_thread::sleep_until(deadline);
-    }
 }
 
 bool WriteAll(int fd, const std::uint8_t* data, std::size_t count) {
