@@ -2,17 +2,12 @@
 
 #include <array>
 
+#include "radiolink/RadioProtocol.h"
+
 namespace {
 
-constexpr std::array<std::uint8_t, 7> kGreeting = {0x02, 0x50, 0x52, 0x4F, 0x47, 0x52, 0x41};
-constexpr std::uint8_t kAck = 0x06;
 constexpr std::uint8_t kNak = 0x15;
 constexpr std::uint8_t kNoise = 0x00;
-constexpr std::uint8_t kWriteCommand = 0x57;
-constexpr std::uint8_t kReadCommand = 0x52;
-constexpr std::uint8_t kIdentify = 0x4D;
-constexpr std::uint8_t kBlockSize = 8;
-constexpr int kBlockCount = 610;
 constexpr std::size_t kShortReplySize = 9;
 
 }  // namespace
@@ -89,9 +84,9 @@ void RadioModel::ReceiveByte(std::uint8_t byte) {
     }
     switch (phase_) {
         case Phase::Identify:
-            if (byte == kIdentify) {
+            if (byte == kIdentificationRequest[0]) {
                 frameLength_ = 1;
-            } else if (frameLength_ == 1 && byte == 0x02) {
+            } else if (frameLength_ == 1 && byte == kIdentificationRequest[1]) {
                 frameLength_ = 0;
                 const std::uint8_t model = modelByte_.value_or(image_[kModelCheckAddress]);
                 for (std::uint8_t b : {std::uint8_t{0x49}, std::uint8_t{0x44}, std::uint8_t{0x33},
@@ -154,16 +149,21 @@ void RadioModel::HandleBlockByte(std::uint8_t byte) {
     }
 }
 
+int RadioModel::FramePosition() {
+    const int position = PositionOf(FrameAddress());
+    if (position >= 0 && FaultAt(RadioFaultKind::DisconnectAt, position)) {
+        phase_ = Phase::Deaf;
+        return -1;
+    }
+    return position;
+}
+
 void RadioModel::FinishWriteBlock() {
-    const auto address = static_cast<std::uint16_t>(frame_[1] << 8 | frame_[2]);
-    const int position = PositionOf(address);
+    const int position = FramePosition();
     if (position < 0) {
         return;
     }
-    if (FaultAt(RadioFaultKind::DisconnectAt, position)) {
-        phase_ = Phase::Deaf;
-        return;
-    }
+    const std::uint16_t address = FrameAddress();
     for (std::size_t i = 0; i < kBlockSize; ++i) {
         image_[address + i] = frame_[4 + i];
     }
@@ -178,15 +178,11 @@ void RadioModel::FinishWriteBlock() {
 }
 
 void RadioModel::AnswerReadRequest() {
-    const auto address = static_cast<std::uint16_t>(frame_[1] << 8 | frame_[2]);
-    const int position = PositionOf(address);
+    const int position = FramePosition();
     if (position < 0) {
         return;
     }
-    if (FaultAt(RadioFaultKind::DisconnectAt, position)) {
-        phase_ = Phase::Deaf;
-        return;
-    }
+    const std::uint16_t address = FrameAddress();
     std::array<std::uint8_t, 12> reply = {kWriteCommand, frame_[1], frame_[2], kBlockSize};
     for (std::size_t i = 0; i < kBlockSize; ++i) {
         reply[4 + i] = image_[address + i];

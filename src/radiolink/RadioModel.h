@@ -42,6 +42,11 @@ private:
     void AnswerReadRequest();
     bool FaultAt(RadioFaultKind kind, int position) const;
     int PositionOf(std::uint16_t address) const;
+    std::uint16_t FrameAddress() const {
+        return static_cast<std::uint16_t>(frame_[1] << 8 | frame_[2]);
+    }
+    // The block position the frame names, or -1 when it names none or the line is cut there.
+    int FramePosition();
 
     MemoryImage image_;
     RadioFault fault_;

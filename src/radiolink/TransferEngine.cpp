@@ -3,25 +3,21 @@
 #include <array>
 #include <cstdint>
 
+#include "radiolink/RadioProtocol.h"
 #include "radiolink/TransferTexts.h"
 
 namespace {
 
-constexpr int kBlockCount = 610;
-constexpr int kLastPosition = 609;
+constexpr int kLastPosition = kBlockCount - 1;
 constexpr int kLastChannelAreaPosition = 601;
 constexpr std::uint16_t kSettingsJump = 0x0CF0;
-constexpr std::uint8_t kBlockSize = 8;
 constexpr std::size_t kReadReplySize = 12;
 constexpr std::size_t kShortestReadReply = 10;
 constexpr std::size_t kIdentificationSize = 8;
 constexpr std::size_t kModelByteIndex = 4;
 constexpr int kAttemptsBeforeQuestion = 15;
 constexpr int kConfirmationResends = 3;
-constexpr std::uint8_t kAck = 0x06;
 constexpr std::uint8_t kAnyModel = 0xFF;
-constexpr std::array<std::uint8_t, 7> kGreeting = {0x02, 0x50, 0x52, 0x4F, 0x47, 0x52, 0x41};
-constexpr std::array<std::uint8_t, 2> kIdentificationRequest = {0x4D, 0x02};
 
 // One transfer from open to its end. Each step answers whether the transfer goes on.
 class Transfer {
@@ -61,6 +57,12 @@ std::uint16_t NextAddress(int position, std::uint16_t address) {
         address = static_cast<std::uint16_t>(address + kSettingsJump);
     }
     return static_cast<std::uint16_t>(address + kBlockSize);
+}
+
+// The 4 bytes before a block: command, address high byte first, block size.
+std::array<std::uint8_t, 4> BlockHeader(std::uint8_t command, std::uint16_t address) {
+    return {command, static_cast<std::uint8_t>(address >> 8),
+            static_cast<std::uint8_t>(address & 0xFF), kBlockSize};
 }
 
 TransferOutcome Transfer::Run(const std::string& portName, int currentChannelCount) {
@@ -230,9 +232,7 @@ TransferOutcome Transfer::WriteBlocks() {
     host_.SetProgressRange(0, kLastPosition);
     std::uint16_t address = 0;
     for (int position = 0; position < kBlockCount; ++position) {
-        const std::array<std::uint8_t, 4> header = {0x57, static_cast<std::uint8_t>(address >> 8),
-                                                    static_cast<std::uint8_t>(address & 0xFF),
-                                                    kBlockSize};
+        const std::array<std::uint8_t, 4> header = BlockHeader(kWriteCommand, address);
         port_.PurgeBuffers();
         port_.Write(header.data(), header.size());
         host_.Pause(1);
@@ -258,9 +258,7 @@ TransferOutcome Transfer::WriteBlocks() {
 TransferOutcome Transfer::ReadBlocks(int currentChannelCount) {
     std::uint16_t address = 0;
     for (int position = 0; position < kBlockCount; ++position) {
-        const std::array<std::uint8_t, 4> request = {0x52, static_cast<std::uint8_t>(address >> 8),
-                                                     static_cast<std::uint8_t>(address & 0xFF),
-                                                     kBlockSize};
+        const std::array<std::uint8_t, 4> request = BlockHeader(kReadCommand, address);
         port_.PurgeBuffers();
         port_.Write(request.data(), request.size());
 
