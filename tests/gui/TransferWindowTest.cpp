@@ -374,6 +374,31 @@ TEST_F(TransferWindowTest, SecondCommandWhileReadyRetitlesTheDialog) {
     EXPECT_EQ(radio->CompletedWrites(), 0);
 }
 
+TEST_F(TransferWindowTest, StartRefusedForAnotherTransferLeavesAPlainReadyDialog) {
+    CLumaretView* other = OpenSecondWindow();
+    Command(other, Cmd::ReadFromRadio);
+    Command(view, Cmd::ReadFromRadio);
+    bool pressed = false;
+    onPause = [&](int pause) {
+        if (pause != 400 || pressed) {
+            return;
+        }
+        pressed = true;
+        // Start, then Cancel before the start event is taken: the start is refused.
+        Dialog(other).StartButton()->click();
+        Dialog(other).CancelButton()->click();
+        QCoreApplication::sendPostedEvents(other, TransferStartEvent::EventType());
+        EXPECT_EQ(Dialog(other).CurrentState(), CTransferDlg::State::Ready);
+        EXPECT_FALSE(Dialog(other).CancelRequested());
+    };
+    PressStart(view);
+    ExpectEnded();
+    ASSERT_TRUE(pressed);
+
+    PressStart(other);
+    EXPECT_EQ(radio->CompletedReads(), 2);
+}
+
 TEST_F(TransferWindowTest, PortCheckMarksBelongToEachWindow) {
     const int ports[] = {Cmd::ChoosePort1, Cmd::ChoosePort2, Cmd::ChoosePort3, Cmd::ChoosePort4};
     const auto checked = [&](CLumaretView* target) {

@@ -131,6 +131,8 @@ void CTransferDlg::OnCancel() {
 
 void CTransferDlg::ReenableStart() {
     if (window_) {
+        // A Cancel pressed before the refusal was for a transfer that never began.
+        cancelRequested_ = false;
         start_->setEnabled(true);
     }
 }
