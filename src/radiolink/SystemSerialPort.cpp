@@ -180,9 +180,13 @@ bool SystemSerialPort::Write(const std::uint8_t* data, std::size_t count) {
             return false;
         }
     }
-    // Wait until the driver has sent them, so that a purge before the next write loses nothing.
+    // Wait until the driver has sent them, so that a purge before the next write loses nothing;
+    // bytes still queued at the deadline make the write a failure like any other time-out.
     int queued = 0;
-    while (ioctl(fd_, TIOCOUTQ, &queued) == 0 && queued > 0 && Clock::now() < deadline) {
+    while (ioctl(fd_, TIOCOUTQ, &queued) == 0 && queued > 0) {
+        if (Clock::now() >= deadline) {
+            return false;
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
     return true;
