@@ -8,6 +8,10 @@ TransferVerbParse ParseTransferVerbOptions(const std::vector<std::string>& args,
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--accept-model-mismatch") {
+            if (isRead) {
+                return {std::nullopt,
+                        "read takes no --accept-model-mismatch (only a write checks the model)"};
+            }
             options.answers.acceptModelMismatch = true;
             continue;
         }

@@ -257,6 +257,7 @@ TEST_F(RadioLinkCliTest, UsageErrorsExitWith2) {
         {"read", "-o", "x.m35"},
         {"read", "--port", "COM1"},
         {"read", "--port", "COM1", "-o", "x.m35", "extra.m35"},
+        {"read", "--port", "COM1", "-o", "x.m35", "--accept-model-mismatch"},
         {"write", "--port", "COM1"},
         {"write", "--port", "COM1", "-o", "x.m35", "a.m35"},
         {"write", "--port", "COM1", "a.m35", "--retry", "many"},
