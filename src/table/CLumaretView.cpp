@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 #include <QStringList>
 
+#include "dialogs/DialogUnits.h"
 #include "document/CLumaretDoc.h"
 #include "document/ImageDump.h"
 #include "framework/CMDIChildWnd.h"
@@ -24,17 +25,6 @@ QFont MakeFormFont() {
     return font;
 }
 
-// Dialog units of `font`: a quarter of its average character width across, an eighth of its
-// height down, rounded as the window system scales them.
-QSize DialogUnitsToPixels(const QFont& font, int x, int y) {
-    const QFontMetrics metrics(font);
-    const int alphabet = metrics.horizontalAdvance(
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    const int baseWidth = (alphabet / 26 + 1) / 2;
-    const int baseHeight = metrics.height();
-    return QSize((x * baseWidth * 2 + 4) / 8, (y * baseHeight * 2 + 8) / 16);
-}
-
 }  // namespace
 
 CLumaretView::CLumaretView(CLumaretDoc* document, const ToneNameTable& tones, QWidget* parent)
@@ -43,10 +33,8 @@ CLumaretView::CLumaretView(CLumaretDoc* document, const ToneNameTable& tones, QW
     grid_ = new CMSFlexGrid(this);
     // Keys typed into a channel window go to its table, also when the window is activated.
     setFocusProxy(grid_);
-    grid_->setGeometry(
-        QRect(QPoint(DialogUnitsToPixels(formFont_, kGridLeftUnits, kGridTopUnits).width(),
-                     DialogUnitsToPixels(formFont_, kGridLeftUnits, kGridTopUnits).height()),
-              DialogUnitsToPixels(formFont_, kGridWidthUnits, kGridHeightUnits)));
+    DialogUnits(formFont_).Place(grid_, kGridLeftUnits, kGridTopUnits, kGridWidthUnits,
+                                 kGridHeightUnits);
     resize(FormSize());
     connect(grid_, &CMSFlexGrid::itemChanged, this, [this] {
         if (!filling_) {
@@ -60,7 +48,7 @@ CLumaretDoc* CLumaretView::GetDocument() const {
 }
 
 QSize CLumaretView::FormSize() const {
-    return DialogUnitsToPixels(formFont_, kFormWidthUnits, kFormHeightUnits);
+    return DialogUnits(formFont_).Size(kFormWidthUnits, kFormHeightUnits);
 }
 
 void CLumaretView::SetChannelRows(int n) {
