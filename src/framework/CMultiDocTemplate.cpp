@@ -17,11 +17,12 @@ CMultiDocTemplate::CMultiDocTemplate(DocumentType type, DocumentFactory createDo
       createDocument_(std::move(createDocument)),
       createFrame_(std::move(createFrame)) {}
 
-CMultiDocTemplate::~CMultiDocTemplate() {
-    qDeleteAll(documents_);
-}
+CMultiDocTemplate::~CMultiDocTemplate() = default;
 
 void CMultiDocTemplate::Adopt(CDocument* document) {
+    // A child, so that one whose deferred delete never ran (its windows went at the end of the
+    // program) goes with the template.
+    document->setParent(this);
     documents_.append(document);
     connect(document, &CDocument::TitleChanged, this,
             [this, document] { UpdateWindowTitles(document); });

@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 
 #include "app/CLumaretApp.h"
 #include "app/CMainFrame.h"
@@ -261,6 +262,18 @@ TEST_F(DocumentWindowTest, DiscardDropsTheEditsAndAnUntouchedDocumentClosesSilen
     ProcessEvents();
     EXPECT_EQ(0, WindowCount());
     EXPECT_TRUE(Boxes().AllAnswered());
+}
+
+TEST_F(DocumentWindowTest, DocumentsGoWithTheProgramAlsoWhenTheirDeferredDeleteNeverRuns) {
+    QPointer<CDocument> document;
+    {
+        CLumaretApp program;
+        ASSERT_TRUE(program.InitInstance({}, false));
+        document = program.DocTemplate().Documents().value(0);
+        ASSERT_FALSE(document.isNull());
+    }
+    // No event ran since: the document went with the template, not with a pending delete.
+    EXPECT_TRUE(document.isNull());
 }
 
 TEST_F(DocumentWindowTest, GridEndsTwelvePixelsShortOfTheViewAndTheFrameShrinksToTheForm) {
