@@ -305,7 +305,7 @@ void CMainFrame::PrintActiveView(bool withDialog) {
     CView* view = GetActiveView();
     QPrinter& printer = app_.Printer();
     if (!withDialog) {
-        ViewPrinter::Print(*view, printer);
+        PrintView(*view, printer);
         return;
     }
     auto* dialog = new QPrintDialog(&printer, this);
@@ -313,12 +313,22 @@ void CMainFrame::PrintActiveView(bool withDialog) {
     dialog->setMinMax(1, view->PrintPageCount());
     dialog->setFromTo(1, view->PrintPageCount());
     QPointer<CView> target(view);
-    connect(dialog, &QDialog::accepted, this, [target, &printer] {
+    connect(dialog, &QDialog::accepted, this, [this, target, &printer] {
         if (target != nullptr) {
-            ViewPrinter::Print(*target, printer);
+            PrintView(*target, printer);
         }
     });
     dialog->open();
+}
+
+void CMainFrame::PrintView(const CView& view, QPrinter& printer) {
+    if (!ViewPrinter::Print(view, printer)) {
+        MessageBoxRequest request;
+        request.text = QStringLiteral("Printing %1 failed.").arg(view.GetDocument()->Title());
+        request.icon = MessageIcon::Warning;
+        request.owner = this;
+        ShowMessageBox(request);
+    }
 }
 
 void CMainFrame::OpenPrintPreview() {
@@ -326,6 +336,8 @@ void CMainFrame::OpenPrintPreview() {
     if (view == nullptr) {
         return;
     }
+    // The preview shows every page, whatever range the last print chose.
+    app_.Printer().setPrintRange(QPrinter::AllPages);
     auto* preview = new QPrintPreviewDialog(&app_.Printer(), this);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->setWindowTitle(QStringLiteral("Print Preview"));

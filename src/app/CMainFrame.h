@@ -10,6 +10,7 @@ class LockKeyState;
 class QAction;
 class QLabel;
 class QMenu;
+class QPrinter;
 class QToolBar;
 
 // The main window: 800 × 600, centred on the screen, titled "MERIXA RK-350A" whatever document is
@@ -55,6 +56,8 @@ private:
     void UpdateWindowList();
     void UpdateLockPanes();
     void PrintActiveView(bool withDialog);
+    // Prints `view` on `printer`; a failure is reported in a box.
+    void PrintView(const CView& view, QPrinter& printer);
 
     CLumaretApp& app_;
     CMdiClientWnd* client_;

@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -371,9 +372,12 @@ TEST_F(AppShellTest, PrintPdfWritesSevenPagesFor200RowsAndSixFor160WithoutAsking
     EXPECT_TRUE(Boxes().Requests().isEmpty()) << "printing from the command line asks nothing";
 }
 
-TEST_F(AppShellTest, PrintPreviewShowsTwoFacingPages) {
+TEST_F(AppShellTest, PrintPreviewShowsEveryPageTwoFacingPagesAtATime) {
     ASSERT_TRUE(StartApp());
     EXPECT_EQ(7, ActiveView()->PrintPageCount());
+    // What a print of pages 2 to 3 leaves on the printer.
+    App().Printer().setPrintRange(QPrinter::PageRange);
+    App().Printer().setFromTo(2, 3);
     MainFrame().RouteCommand(Cmd::FilePrintPreview);
     auto* preview = MainFrame().findChild<QPrintPreviewDialog*>();
     ASSERT_NE(nullptr, preview);
@@ -383,6 +387,22 @@ TEST_F(AppShellTest, PrintPreviewShowsTwoFacingPages) {
     pages->updatePreview();
     EXPECT_EQ(7, pages->pageCount());
     preview->close();
+}
+
+TEST_F(AppShellTest, PrintingThatFailsSaysSoAndOneThatWorksAsksNothing) {
+    ASSERT_TRUE(StartApp());
+    QPrinter& printer = App().Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(PathIn(QStringLiteral("no-such-folder/out.pdf")));
+    Boxes().Expect(QStringLiteral("Printing Edit Channel Data1 failed."), MessageResult::Ok);
+    MainFrame().RouteCommand(Cmd::FilePrintDirect);
+    EXPECT_TRUE(Boxes().AllAnswered());
+
+    Boxes().Clear();
+    printer.setOutputFileName(PathIn(QStringLiteral("out.pdf")));
+    MainFrame().RouteCommand(Cmd::FilePrintDirect);
+    EXPECT_TRUE(Boxes().Requests().isEmpty());
+    EXPECT_EQ(7, PdfPageCount(PathIn(QStringLiteral("out.pdf"))));
 }
 
 TEST_F(AppShellTest, ArrangeIconsLinesMinimisedWindowsUpAlongTheBottom) {
