@@ -28,13 +28,18 @@ void PrintError(const QString& text) {
     std::fprintf(stderr, "rk350: %s\n", text.toLocal8Bit().constData());
 }
 
+// A box's text as one line, its detail (the system's reason) in brackets.
+QString OneLine(const MessageBoxRequest& request) {
+    return request.detail.isEmpty()
+               ? request.text
+               : request.text + QStringLiteral(" (") + request.detail + QStringLiteral(")");
+}
+
 // Printing from the command line asks nothing: boxes go to standard error.
 class ConsoleMessageBoxService : public MessageBoxService {
 public:
     MessageResult Show(const MessageBoxRequest& request) override {
-        PrintError(request.detail.isEmpty() ? request.text
-                                            : request.text + QStringLiteral(" (") + request.detail +
-                                                  QStringLiteral(")"));
+        PrintError(OneLine(request));
         return request.buttons == MessageButtons::Ok ? MessageResult::Ok : MessageResult::Cancel;
     }
 };
@@ -50,9 +55,7 @@ public:
 
     MessageResult Show(const MessageBoxRequest& request) override {
         if (request.buttons == MessageButtons::Ok) {
-            lastText_ = request.detail.isEmpty() ? request.text
-                                                 : request.text + QStringLiteral(" (") +
-                                                       request.detail + QStringLiteral(")");
+            lastText_ = OneLine(request);
         }
         InstallMessageBoxService(previous_);
         const MessageResult result = ShowMessageBox(request);
@@ -148,7 +151,7 @@ bool CLumaretApp::PrintFile(const QString& path, const QString& pdfPath) {
     }
     const CView& view = *document->LastActiveView();
     if (pdfPath.isEmpty()) {
-        QPrinter printer(QPrinterInfo::defaultPrinter());
+        QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
         if (!ViewPrinter::Print(view, printer)) {
             PrintError(QStringLiteral("Printing %1 failed.").arg(path));
             return false;
