@@ -44,6 +44,17 @@ std::vector<std::string> Positionals(const std::vector<std::string>& args, std::
     return positionals;
 }
 
+int LoadFileArgument(const CliVerb& verb, const std::vector<std::string>& args,
+                     M35LoadResult& loaded) {
+    std::string problem;
+    const std::vector<std::string> files = Positionals(args, 1, problem);
+    if (!problem.empty()) {
+        return UsageError(verb, problem);
+    }
+    loaded = LoadM35File(files[0]);
+    return loaded.ok() ? kExitSuccess : Failure(loaded.error);
+}
+
 bool ReadTextFile(const std::string& path, std::string& text, std::string& error) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {

@@ -21,5 +21,10 @@ int PrintToStdout(std::string_view text);
 std::vector<std::string> Positionals(const std::vector<std::string>& args, std::size_t count,
                                      std::string& problem);
 
+// Loads the one FILE.m35 argument of `verb` into `loaded`. A usage error or a file that does not
+// load is reported on standard error and its exit status returned; kExitSuccess otherwise.
+int LoadFileArgument(const CliVerb& verb, const std::vector<std::string>& args,
+                     M35LoadResult& loaded);
+
 // Reads a whole text file; on failure returns false and sets `error` naming the file.
 bool ReadTextFile(const std::string& path, std::string& text, std::string& error);

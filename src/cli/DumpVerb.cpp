@@ -6,14 +6,9 @@
 namespace {
 
 int RunDump(const std::vector<std::string>& args) {
-    std::string problem;
-    const std::vector<std::string> files = Positionals(args, 1, problem);
-    if (!problem.empty()) {
-        return UsageError(kDumpVerb, problem);
-    }
-    const M35LoadResult loaded = LoadM35File(files[0]);
-    if (!loaded.ok()) {
-        return Failure(loaded.error);
+    M35LoadResult loaded;
+    if (const int status = LoadFileArgument(kDumpVerb, args, loaded); status != kExitSuccess) {
+        return status;
     }
     return PrintToStdout(FormatImageDump(loaded.image));
 }

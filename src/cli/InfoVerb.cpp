@@ -16,14 +16,9 @@ std::string EntryText(const Entries& entries, int index, std::uint8_t byte) {
 }
 
 int RunInfo(const std::vector<std::string>& args) {
-    std::string problem;
-    const std::vector<std::string> files = Positionals(args, 1, problem);
-    if (!problem.empty()) {
-        return UsageError(kInfoVerb, problem);
-    }
-    const M35LoadResult loaded = LoadM35File(files[0]);
-    if (!loaded.ok()) {
-        return Failure(loaded.error);
+    M35LoadResult loaded;
+    if (const int status = LoadFileArgument(kInfoVerb, args, loaded); status != kExitSuccess) {
+        return status;
     }
     const MemoryImage& image = loaded.image;
     const ModelSelection model = LoadModelSelection(image);
