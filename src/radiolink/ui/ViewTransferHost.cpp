@@ -4,10 +4,9 @@
 #include <QDialog>
 #include <QProgressBar>
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "framework/MessageBox.h"
+#include "radiolink/SteadyPause.h"
 #include "radiolink/ui/CTransferDlg.h"
 
 namespace {
@@ -39,15 +38,6 @@ HostAnswer Answer(MessageResult result) {
 
 ViewTransferHost::ViewTransferHost(CTransferDlg& dialog, QWidget* owner, PauseFunction pause)
     : dialog_(dialog), owner_(owner), pause_(pause ? std::move(pause) : SteadyPause) {}
-
-void ViewTransferHost::SteadyPause(int milliseconds) {
-    // sleep_for may wake early or late; only the deadline makes the pause a minimum.
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_until(deadline);
-    }
-}
 
 void ViewTransferHost::Pause(int milliseconds) {
     pause_(milliseconds);

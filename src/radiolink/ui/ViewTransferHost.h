@@ -18,9 +18,6 @@ public:
     // steady-clock pause (tests run a transfer on a virtual clock).
     ViewTransferHost(CTransferDlg& dialog, QWidget* owner, PauseFunction pause = {});
 
-    // Sleeps until at least `milliseconds` have passed on the steady clock.
-    static void SteadyPause(int milliseconds);
-
     void Pause(int milliseconds) override;
     void PumpMessages() override;
     bool CancelRequested() override;
