@@ -38,10 +38,11 @@ rk350_install_packages() {
 rk350_build() {
     local dir=$1
     shift
+    mkdir -p "$dir"
     local werror=OFF
     [ -n "${CI:-}" ] && werror=ON
     cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DRK350_WERROR=$werror "$@" >"$dir.configure.log" 2>&1 \
-        || { cat "$dir.configure.log" >&2; return 1; }
+        -DRK350_WERROR=$werror "$@" >"$dir/configure.log" 2>&1 \
+        || { cat "$dir/configure.log" >&2; return 1; }
     cmake --build "$dir" --parallel "$(nproc)"
 }
