@@ -104,6 +104,11 @@ std::string WriteFileAtomically(const std::string& path, std::string_view bytes,
     if (exists && S_ISDIR(existing.st_mode)) {
         return Reason(EISDIR);
     }
+    // A device, pipe or socket would be replaced by a plain file (by root even one in /dev).
+    const bool replaceable = S_ISREG(existing.st_mode) || S_ISLNK(existing.st_mode);
+    if (exists && !replaceable) {
+        return "not a regular file";
+    }
     const mode_t mode =
         exists && S_ISREG(existing.st_mode) ? existing.st_mode & 07777 : 0666 & ~CurrentUmask();
 

@@ -11,7 +11,8 @@ enum class LinkHandling {
 
 // Writes `bytes` to `path` through a temporary file beside it that is renamed over the target, so a
 // failure never leaves a truncated file where a good one stood. An existing file keeps its
-// permissions. Where the folder cannot take a temporary file but the file itself is writable, the
-// file is written in place. Returns an empty string on success, else the system's reason.
+// permissions; a device, pipe or socket standing there is refused. Where the folder cannot take a
+// temporary file but the file itself is writable, the file is written in place. Returns an empty
+// string on success, else the system's reason.
 std::string WriteFileAtomically(const std::string& path, std::string_view bytes,
                                 LinkHandling links = LinkHandling::FollowLink);

@@ -84,7 +84,13 @@ TEST(WriteFileAtomically, FailuresGiveTheReasonAndLeaveTheOldFile) {
     EXPECT_EQ(WriteFileAtomically(folder / "a-folder", "x"), "Is a directory");
     fs::create_symlink("loop", folder / "loop");
     EXPECT_EQ(WriteFileAtomically(folder / "loop", "x"), "Too many levels of symbolic links");
-    EXPECT_EQ(EntriesIn(folder.path()), 2u);
+    // A pipe (like a device) stays what it is, also when a link leads to it.
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    fs::create_symlink("pipe", folder / "to-pipe");
+    EXPECT_EQ(WriteFileAtomically(folder / "pipe", "x"), "not a regular file");
+    EXPECT_EQ(WriteFileAtomically(folder / "to-pipe", "x"), "not a regular file");
+    EXPECT_TRUE(fs::is_fifo(folder / "pipe"));
+    EXPECT_EQ(EntriesIn(folder.path()), 4u);
 }
 
 TEST(WriteFileAtomically, AWriteThatFailsMidwayLeavesTheOldFile) {
