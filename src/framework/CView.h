@@ -27,7 +27,8 @@ public:
     // Stores the view's working copy into its document; the document's save calls it first.
     virtual void CommitToDocument() {}
 
-    // Asked before the view's frame closes or a command changes what the view shows; false refuses.
+    // Asked before the view's frame closes, before the question to save; false refuses. A view may
+    // take its pending input into its document here.
     virtual bool CanClose() { return true; }
 
 private:

@@ -130,7 +130,12 @@ bool CLumaretView::OnUpdateCommand(CCmdUI& ui) {
 }
 
 bool CLumaretView::CanClose() {
-    return transfer_.CanClose();
+    if (!transfer_.CanClose()) {
+        return false;
+    }
+    // An edit still open in a cell editor belongs to what closing asks to save.
+    editing_.OnLeaveCell();
+    return true;
 }
 
 void CLumaretView::SetUpGridLayout() {

@@ -11,6 +11,7 @@
 #include "framework/CMultiDocTemplate.h"
 #include "framework/CommandIds.h"
 #include "image/ChannelRow.h"
+#include "support/ChannelTableFixture.h"
 #include "support/GuiAppTest.h"
 #include "table/CLumaretView.h"
 #include "table/CMSFlexGrid.h"
@@ -274,6 +275,24 @@ TEST_F(DocumentWindowTest, DocumentsGoWithTheProgramAlsoWhenTheirDeferredDeleteN
     }
     // No event ran since: the document went with the template, not with a pending delete.
     EXPECT_TRUE(document.isNull());
+}
+
+using DocumentWindowEditingTest = ChannelTableFixture;
+
+TEST_F(DocumentWindowEditingTest, ClosingWithAnEditOpenTakesItIntoTheTableAndAsksToSave) {
+    Click(2, ColumnRx);
+    Type(QStringLiteral("145.5"));
+    ASSERT_NE(nullptr, OpenEditor());
+    ASSERT_FALSE(document->IsModified());
+
+    Boxes().Expect(QStringLiteral("Save changes to Edit Channel Data1?"), MessageResult::Save);
+    FileDialogs().Queue(PathIn(QStringLiteral("typed.m35")));
+    ChildFrameOf(view)->close();
+    ProcessEvents();
+    EXPECT_TRUE(Boxes().AllAnswered());
+    EXPECT_EQ(0, WindowCount());
+    EXPECT_EQ(QByteArray("\x00\x00\x55\x14", 4),
+              ReadFile(PathIn(QStringLiteral("typed.m35"))).mid(16, 4));
 }
 
 TEST_F(DocumentWindowTest, GridEndsTwelvePixelsShortOfTheViewAndTheFrameShrinksToTheForm) {
