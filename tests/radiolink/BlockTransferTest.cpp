@@ -64,29 +64,26 @@ TEST_F(BlockTransferTest, FailuresEndTheirDirectionWithTheirMessage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        VirtualClock caseClock;
-        RadioModel caseRadio(PatternImage(0x40), c.fault);
-        caseRadio.SetModelByte(0xFF);
-        FakeSerialPort casePort(caseRadio, caseClock);
-        ScriptedTransferHost caseHost(caseClock);
+        TransferRig rig(c.fault);
+        rig.radio.SetModelByte(0xFF);
         const MemoryImage before = document;
 
         const TransferOutcome outcome =
-            RunTransfer(c.direction, "COM1", document, 160, casePort, caseHost);
+            RunTransfer(c.direction, "COM1", document, 160, rig.port, rig.host);
 
         EXPECT_EQ(outcome.kind, c.kind);
         EXPECT_FALSE(outcome.image.has_value());
-        EXPECT_EQ(caseHost.MessageTexts(), Texts{c.message});
-        EXPECT_EQ(caseHost.messages[0].buttons, HostButtons::Ok);
+        EXPECT_EQ(rig.host.MessageTexts(), Texts{c.message});
+        EXPECT_EQ(rig.host.messages[0].buttons, HostButtons::Ok);
         int blocks = 0;
-        for (const auto& bytes : casePort.Writes()) {
+        for (const auto& bytes : rig.port.Writes()) {
             blocks += bytes.size() == 4 && (bytes[0] == 0x57 || bytes[0] == 0x52) ? 1 : 0;
         }
         EXPECT_EQ(blocks, c.blocks);
-        EXPECT_EQ(caseHost.position, c.progressAtEnd);
-        EXPECT_FALSE(casePort.IsOpen());
-        EXPECT_EQ(casePort.CloseCount(), 1);
-        EXPECT_EQ(caseHost.closes, 1);
+        EXPECT_EQ(rig.host.position, c.progressAtEnd);
+        EXPECT_FALSE(rig.port.IsOpen());
+        EXPECT_EQ(rig.port.CloseCount(), 1);
+        EXPECT_EQ(rig.host.closes, 1);
         EXPECT_EQ(document, before);
     }
 }
@@ -100,30 +97,27 @@ TEST_F(BlockTransferTest, CancelIsTakenInThePassesAfterABlock) {
     for (const Case& c :
          {Case{TransferDirection::Write, 21, 0}, Case{TransferDirection::Write, 21, 608},
           Case{TransferDirection::Read, 19, 0}, Case{TransferDirection::Read, 19, 300}}) {
-        VirtualClock caseClock;
-        RadioModel caseRadio(PatternImage(0x40));
-        caseRadio.SetModelByte(0xFF);
-        FakeSerialPort casePort(caseRadio, caseClock);
-        ScriptedTransferHost caseHost(caseClock);
+        TransferRig rig;
+        rig.radio.SetModelByte(0xFF);
         const int cancelPass = 7 + c.cancelInBlock * c.passesPerBlock + 5;
-        caseHost.onPump = [&](int pass) {
-            caseHost.cancel = caseHost.cancel || pass == cancelPass;
+        rig.host.onPump = [&](int pass) {
+            rig.host.cancel = rig.host.cancel || pass == cancelPass;
         };
 
         const TransferOutcome outcome =
-            RunTransfer(c.direction, "COM1", document, 200, casePort, caseHost);
+            RunTransfer(c.direction, "COM1", document, 200, rig.port, rig.host);
 
         EXPECT_EQ(outcome.kind, TransferOutcomeKind::Cancelled);
-        EXPECT_TRUE(caseHost.messages.empty());
-        EXPECT_EQ(caseHost.pumps, cancelPass);
+        EXPECT_TRUE(rig.host.messages.empty());
+        EXPECT_EQ(rig.host.pumps, cancelPass);
         int blocks = 0;
-        for (const auto& bytes : casePort.Writes()) {
+        for (const auto& bytes : rig.port.Writes()) {
             blocks += bytes.size() == 4 && (bytes[0] == 0x57 || bytes[0] == 0x52) ? 1 : 0;
         }
         EXPECT_EQ(blocks, c.cancelInBlock + 1);
-        EXPECT_EQ(caseHost.position, c.cancelInBlock + 1);  // not filled on a cancel
-        EXPECT_FALSE(casePort.IsOpen());
-        EXPECT_EQ(caseHost.closes, 1);
+        EXPECT_EQ(rig.host.position, c.cancelInBlock + 1);  // not filled on a cancel
+        EXPECT_FALSE(rig.port.IsOpen());
+        EXPECT_EQ(rig.host.closes, 1);
     }
 }
 
@@ -147,21 +141,18 @@ auto SplitReplies(std::size_t first, milliseconds gap, bool dropRest = false) {
 TEST_F(BlockTransferTest, ReplyOf10Or11BytesIsCompletedByOneMoreRead) {
     for (std::size_t first : {10u, 11u}) {
         SCOPED_TRACE(first);
-        VirtualClock caseClock;
-        RadioModel caseRadio(PatternImage(0x40));
-        FakeSerialPort casePort(caseRadio, caseClock);
-        ScriptedTransferHost caseHost(caseClock);
-        casePort.SetReplyShaper(SplitReplies(first, milliseconds(40)));
+        TransferRig rig;
+        rig.port.SetReplyShaper(SplitReplies(first, milliseconds(40)));
 
         const TransferOutcome outcome =
-            RunTransfer(TransferDirection::Read, "COM1", document, 200, casePort, caseHost);
+            RunTransfer(TransferDirection::Read, "COM1", document, 200, rig.port, rig.host);
 
         ASSERT_EQ(outcome.kind, TransferOutcomeKind::ReadSucceeded);
-        EXPECT_TRUE(caseHost.messages.empty());
+        EXPECT_TRUE(rig.host.messages.empty());
         for (int i = 0; i < 610; ++i) {
             const std::uint16_t a = BlockAddress(i);
             for (int k = 0; k < 8; ++k) {
-                ASSERT_EQ((*outcome.image)[a + k], caseRadio.Image()[a + k]) << "address " << a + k;
+                ASSERT_EQ((*outcome.image)[a + k], rig.radio.Image()[a + k]) << "address " << a + k;
             }
         }
     }

@@ -72,22 +72,19 @@ TEST_F(HandshakeTest, GreetingAcknowledgementMayFollowOneOtherByte) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        VirtualClock caseClock;
-        RadioModel caseRadio(PatternImage(0x40));
-        FakeSerialPort casePort(caseRadio, caseClock);
-        ScriptedTransferHost caseHost(caseClock);
-        casePort.SetReplyShaper(ReplaceBatch(1, c.answer));
+        TransferRig rig;
+        rig.port.SetReplyShaper(ReplaceBatch(1, c.answer));
 
         const TransferOutcome outcome =
-            RunTransfer(TransferDirection::Read, "COM1", document, 200, casePort, caseHost);
+            RunTransfer(TransferDirection::Read, "COM1", document, 200, rig.port, rig.host);
 
         EXPECT_EQ(outcome.kind, TransferOutcomeKind::ReadSucceeded);
         int greetings = 0;
-        for (const auto& bytes : casePort.Writes()) {
+        for (const auto& bytes : rig.port.Writes()) {
             greetings += bytes == std::vector<std::uint8_t>{0x50} ? 1 : 0;
         }
         EXPECT_EQ(greetings, c.greetings);
-        EXPECT_TRUE(caseHost.messages.empty());
+        EXPECT_TRUE(rig.host.messages.empty());
     }
 }
 
@@ -147,34 +144,31 @@ TEST_F(HandshakeTest, ModelCheck) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        VirtualClock caseClock;
-        RadioModel caseRadio(PatternImage(0x40));
-        caseRadio.SetModelByte(c.radioModel);
-        FakeSerialPort casePort(caseRadio, caseClock);
-        ScriptedTransferHost caseHost(caseClock);
-        caseHost.answers = c.answers;
+        TransferRig rig;
+        rig.radio.SetModelByte(c.radioModel);
+        rig.host.answers = c.answers;
         MemoryImage image = document;
         image[kModelCheckAddress] = kDocumentModel;
 
         const TransferOutcome outcome =
-            RunTransfer(c.direction, "COM1", image, 200, casePort, caseHost);
+            RunTransfer(c.direction, "COM1", image, 200, rig.port, rig.host);
 
         EXPECT_EQ(outcome.kind, c.kind);
-        EXPECT_EQ(static_cast<int>(caseHost.messages.size()), c.questions);
-        for (const auto& message : caseHost.messages) {
+        EXPECT_EQ(static_cast<int>(rig.host.messages.size()), c.questions);
+        for (const auto& message : rig.host.messages) {
             EXPECT_EQ(message.text, TransferText::kModelMismatch);
             EXPECT_EQ(message.buttons, HostButtons::OkCancel);
         }
         int greetings = 0;
-        for (const auto& bytes : casePort.Writes()) {
+        for (const auto& bytes : rig.port.Writes()) {
             greetings += bytes == std::vector<std::uint8_t>{0x50} ? 1 : 0;
         }
         EXPECT_EQ(greetings, c.greetings);
-        EXPECT_FALSE(casePort.IsOpen());
+        EXPECT_FALSE(rig.port.IsOpen());
         if (c.questions == 1 && c.kind == TransferOutcomeKind::WriteFinished) {
             // 7 passes, the question, 351 passes, then the next attempt's 7.
-            EXPECT_EQ(caseHost.messages[0].pumpsBefore, 7);
-            EXPECT_EQ(caseHost.pumps, 7 + 351 + 7 + 610 * 21);
+            EXPECT_EQ(rig.host.messages[0].pumpsBefore, 7);
+            EXPECT_EQ(rig.host.pumps, 7 + 351 + 7 + 610 * 21);
         }
     }
 }
@@ -207,25 +201,22 @@ TEST_F(HandshakeTest, ShortIdentificationFailsOnlyWhileTheModelIsChecked) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        VirtualClock caseClock;
-        RadioModel caseRadio(PatternImage(0x40));
-        caseRadio.SetModelByte(0xFF);
-        FakeSerialPort casePort(caseRadio, caseClock);
-        ScriptedTransferHost caseHost(caseClock);
-        caseHost.answers = {HostAnswer::Cancel};
+        TransferRig rig;
+        rig.radio.SetModelByte(0xFF);
+        rig.host.answers = {HostAnswer::Cancel};
         std::vector<std::uint8_t> identification = {0x49, 0x44, 0x33, 0x35, 0xFF, 0x30, 0, 0};
         identification.resize(c.replyLength);
-        casePort.SetReplyShaper(ReplaceBatch(2, identification));
+        rig.port.SetReplyShaper(ReplaceBatch(2, identification));
 
         const TransferOutcome outcome =
-            RunTransfer(c.direction, "COM1", document, 200, casePort, caseHost);
+            RunTransfer(c.direction, "COM1", document, 200, rig.port, rig.host);
 
-        EXPECT_EQ(caseHost.MessageTexts(), c.messages);
+        EXPECT_EQ(rig.host.MessageTexts(), c.messages);
         EXPECT_EQ(outcome.kind, c.messages.empty() ? (c.direction == TransferDirection::Write
                                                           ? TransferOutcomeKind::WriteFinished
                                                           : TransferOutcomeKind::ReadSucceeded)
                                                    : TransferOutcomeKind::Cancelled);
-        EXPECT_FALSE(casePort.IsOpen());
+        EXPECT_FALSE(rig.port.IsOpen());
     }
 }
 
@@ -251,22 +242,19 @@ TEST_F(HandshakeTest, FailingReadsAskTheCommunicationQuestion) {
     const Case cases[] = {{"identification read fails", 1}, {"confirmation read fails", 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        VirtualClock caseClock;
-        RadioModel caseRadio(PatternImage(0x40));
-        FakeSerialPort casePort(caseRadio, caseClock);
-        ScriptedTransferHost caseHost(caseClock);
+        TransferRig rig;
         std::size_t reads = 0;
-        casePort.SetFailureRule([&](FakePortOperation operation) {
+        rig.port.SetFailureRule([&](FakePortOperation operation) {
             return operation == FakePortOperation::Read && reads++ == c.failingReadIndex;
         });
-        caseHost.answers = {HostAnswer::Retry};
+        rig.host.answers = {HostAnswer::Retry};
 
         const TransferOutcome outcome =
-            RunTransfer(TransferDirection::Read, "COM1", document, 200, casePort, caseHost);
+            RunTransfer(TransferDirection::Read, "COM1", document, 200, rig.port, rig.host);
 
-        EXPECT_EQ(caseHost.MessageTexts(), (Texts{TransferText::kCommunicationError}));
+        EXPECT_EQ(rig.host.MessageTexts(), (Texts{TransferText::kCommunicationError}));
         EXPECT_EQ(outcome.kind, TransferOutcomeKind::ReadSucceeded);  // after the Retry
-        EXPECT_FALSE(casePort.IsOpen());
+        EXPECT_FALSE(rig.port.IsOpen());
     }
 }
 
@@ -314,29 +302,26 @@ TEST_F(HandshakeTest, CancelInAPassEndsWithoutAMessage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        VirtualClock caseClock;
-        RadioModel caseRadio(PatternImage(0x40), c.fault);
-        caseRadio.SetModelByte(0xFF);
-        FakeSerialPort casePort(caseRadio, caseClock);
-        ScriptedTransferHost caseHost(caseClock);
-        caseHost.onPump = [&](int pass) {
-            caseHost.cancel = caseHost.cancel || pass == c.cancelAtPass;
+        TransferRig rig(c.fault);
+        rig.radio.SetModelByte(0xFF);
+        rig.host.onPump = [&](int pass) {
+            rig.host.cancel = rig.host.cancel || pass == c.cancelAtPass;
         };
 
         const TransferOutcome outcome =
-            RunTransfer(TransferDirection::Write, "COM1", document, 200, casePort, caseHost);
+            RunTransfer(TransferDirection::Write, "COM1", document, 200, rig.port, rig.host);
 
         EXPECT_EQ(outcome.kind, TransferOutcomeKind::Cancelled);
-        EXPECT_EQ(caseHost.pumps, c.cancelAtPass);
-        EXPECT_TRUE(caseHost.messages.empty());
+        EXPECT_EQ(rig.host.pumps, c.cancelAtPass);
+        EXPECT_TRUE(rig.host.messages.empty());
         int greetings = 0;
-        for (const auto& bytes : casePort.Writes()) {
+        for (const auto& bytes : rig.port.Writes()) {
             greetings += bytes == std::vector<std::uint8_t>{0x50} ? 1 : 0;
         }
         EXPECT_EQ(greetings, c.greetings);
-        EXPECT_FALSE(casePort.IsOpen());
-        EXPECT_EQ(casePort.CloseCount(), 1);
-        EXPECT_EQ(caseHost.closes, 1);
+        EXPECT_FALSE(rig.port.IsOpen());
+        EXPECT_EQ(rig.port.CloseCount(), 1);
+        EXPECT_EQ(rig.host.closes, 1);
     }
 }
 

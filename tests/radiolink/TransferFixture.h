@@ -25,6 +25,18 @@ inline std::uint16_t BlockAddress(int position) {
                                                       : 0x1FC0 + (position - 602) * 8);
 }
 
+// A virtual radio on a fake port and a scripted host, on one virtual clock: one case's own in a
+// table of cases.
+struct TransferRig {
+    explicit TransferRig(RadioFault fault = {})
+        : radio(PatternImage(0x40), fault), port(radio, clock), host(clock) {}
+
+    VirtualClock clock;
+    RadioModel radio;
+    FakeSerialPort port;
+    ScriptedTransferHost host;
+};
+
 // A document, a virtual radio on a fake port and a scripted host, on one virtual clock.
 class TransferFixture : public ::testing::Test {
 protected:
