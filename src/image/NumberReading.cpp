@@ -24,6 +24,14 @@ std::size_t SkipBlanks(std::string_view text) {
     return i;
 }
 
+// Steps over an optional sign at `i`; true when it is a minus.
+bool SkipSign(std::string_view text, std::size_t& i) {
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        return text[i++] == '-';
+    }
+    return false;
+}
+
 std::size_t SkipDigits(std::string_view text, std::size_t i) {
     while (i < text.size() && IsDigit(text[i])) {
         ++i;
@@ -56,11 +64,7 @@ long DecimalMagnitude(std::string_view number) {
 
 double ReadNumber(std::string_view text) {
     std::size_t i = SkipBlanks(text);
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
+    const bool negative = SkipSign(text, i);
     const std::size_t start = i;
     i = SkipDigits(text, i);
     std::size_t digits = i - start;
@@ -75,9 +79,7 @@ double ReadNumber(std::string_view text) {
     // An exponent counts only when at least one digit follows its letter and sign.
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         std::size_t e = i + 1;
-        if (e < text.size() && (text[e] == '+' || text[e] == '-')) {
-            ++e;
-        }
+        SkipSign(text, e);
         const std::size_t end = SkipDigits(text, e);
         if (end > e) {
             i = end;
@@ -95,11 +97,7 @@ double ReadNumber(std::string_view text) {
 
 long ReadWholeNumber(std::string_view text) {
     std::size_t i = SkipBlanks(text);
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
+    const bool negative = SkipSign(text, i);
     constexpr long kMax = std::numeric_limits<long>::max();
     constexpr long kMin = std::numeric_limits<long>::min();
     long value = 0;
