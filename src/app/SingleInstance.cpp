@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QStandardPaths>
 
 namespace {
 
@@ -12,6 +13,12 @@ const QByteArray kAcknowledgement = QByteArrayLiteral("ok\n");
 }  // namespace
 
 QString SingleInstance::DefaultName() {
+    // The user's runtime folder is theirs alone (mode 0700): no other user can put a socket of
+    // that name there first and take the files handed over.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!folder.isEmpty()) {
+        return folder + QStringLiteral("/rk350.socket");
+    }
     return QStringLiteral("rk350-%1").arg(getuid());
 }
 

@@ -441,6 +441,14 @@ TEST_F(AppShellTest, SecondStartHandsItsFileToTheRunningProgram) {
     EXPECT_TRUE(handed.get());
     EXPECT_EQ(QStringList{QFileInfo(QStringLiteral("some/file.m35")).absoluteFilePath()}, received);
     EXPECT_FALSE(SingleInstance::HandOver(name + QStringLiteral("-none"), {QStringLiteral("x")}));
+
+    // The program's own socket lies where only this user can reach it.
+    const QFileInfo folder(QFileInfo(SingleInstance::DefaultName()).absolutePath());
+    EXPECT_TRUE(folder.isDir()) << folder.filePath().toStdString();
+    EXPECT_EQ(QFileDevice::Permissions(),
+              folder.permissions() &
+                  (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                   QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
 }
 
 }  // namespace
