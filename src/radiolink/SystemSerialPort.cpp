@@ -124,7 +124,7 @@ bool SystemSerialPort::SetLineSettings(const SerialLineSettings& line) {
     if (!IsOpen() || tcgetattr(fd_, &settings) != 0) {
         return false;
     }
-    if (line.baudRate != 9600 || line.dataBits != 8 || line.stopBits != 1) {
+    if (line.baudRate != 9600 || line.dataBits != 8 || line.parity || line.stopBits != 1) {
         return false;  // the only line the radio speaks
     }
     cfsetispeed(&settings, B9600);

@@ -15,7 +15,6 @@ public:
     std::string Create(const std::string& link);
 
     int MasterFd() const { return master_; }
-    const std::string& DevicePath() const { return device_; }
 
 private:
     int master_ = -1;
