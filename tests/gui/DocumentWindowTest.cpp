@@ -295,6 +295,23 @@ TEST_F(DocumentWindowEditingTest, ClosingWithAnEditOpenTakesItIntoTheTableAndAsk
               ReadFile(PathIn(QStringLiteral("typed.m35"))).mid(16, 4));
 }
 
+TEST_F(DocumentWindowEditingTest, OpeningEditorsWithoutChangingACellLeavesTheDocumentUnmodified) {
+    SetRowCells(3, {"145.50000", "146.52000", "88.5", "D023N", "High", "UnLock", "CALL"});
+    document->SetModifiedFlag(false);
+    for (int col = ColumnRx; col <= ColumnName; ++col) {
+        Click(3, col);
+        Click(4, col);
+        Enter();
+    }
+    Click(3, ColumnRx);
+    Key(Qt::Key_Escape);
+    Click(5, ColumnPower);
+    EXPECT_FALSE(document->IsModified()) << TakeBoxTexts().join('|').toStdString();
+    ChildFrameOf(view)->close();
+    ProcessEvents();
+    EXPECT_EQ(0, WindowCount());
+}
+
 TEST_F(DocumentWindowTest, GridEndsTwelvePixelsShortOfTheViewAndTheFrameShrinksToTheForm) {
     ASSERT_TRUE(StartApp());
     CLumaretView* view = ActiveView();
