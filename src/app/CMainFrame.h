@@ -24,7 +24,6 @@ public:
 
     explicit CMainFrame(CLumaretApp& app, QWidget* parent = nullptr);
 
-    CMdiClientWnd* ClientWindow() const { return client_; }
     QToolBar* ToolBar() const { return toolBar_; }
     QMenu* FileMenu() const { return fileMenu_; }
     QMenu* WindowMenu() const { return windowMenu_; }

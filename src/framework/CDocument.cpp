@@ -24,11 +24,7 @@ void CDocument::SetTitle(const QString& title) {
 }
 
 void CDocument::SetModifiedFlag(bool modified) {
-    if (modified_ == modified) {
-        return;
-    }
     modified_ = modified;
-    emit ModifiedChanged(modified);
 }
 
 bool CDocument::OnNewDocument() {

@@ -42,7 +42,6 @@ public:
 
 signals:
     void TitleChanged();
-    void ModifiedChanged(bool modified);
 
 private:
     QString pathName_;
