@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -82,6 +83,13 @@ TEST_F(DocumentWindowTest, ColumnLayoutFollowsTheDefaultWidthAndTheHeaderIsTalle
         EXPECT_EQ(widths[c], grid.ColWidth(c)) << c;
     }
     EXPECT_EQ(grid.RowHeight(2) * 5 / 4, grid.RowHeight(0));
+    // Every column centred both ways, the labels included.
+    EXPECT_EQ(Qt::Alignment(Qt::AlignCenter), grid.verticalHeader()->defaultAlignment());
+    for (int c = 1; c < 8; ++c) {
+        EXPECT_EQ(Qt::Alignment(Qt::AlignCenter),
+                  Qt::Alignment(grid.item(0, c - 1)->textAlignment()))
+            << c;
+    }
 }
 
 TEST_F(DocumentWindowTest, ModelByteDecidesTheRowCountOfAnOpenedFile) {
