@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -397,6 +398,30 @@ TEST_F(TransferWindowTest, StartRefusedForAnotherTransferLeavesAPlainReadyDialog
 
     PressStart(other);
     EXPECT_EQ(radio->CompletedReads(), 2);
+}
+
+TEST_F(TransferWindowTest, ClosingTheWindowWithTheDialogReadyAndAnEditorOpenTakesBoth) {
+    CLumaretView* other = OpenSecondWindow();
+    Command(other, Cmd::WriteToRadio);
+    const QPointer<QDialog> window = Dialog(other).Window();
+    other->Grid()->SetRow(2);
+    other->Grid()->SetCol(ColumnName);
+    other->Grid()->setFocus();
+    QTest::keyClick(other->Grid(), 'a');
+    const QPointer<QWidget> editor = other->Editing().Editors().NameEdit();
+    ASSERT_TRUE(editor->isVisible());
+
+    EXPECT_TRUE(ChildFrameOf(other)->close());
+    ProcessEvents();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(editor.isNull());
+    EXPECT_EQ(port->OpenCount(), 0);
+
+    // The first window still runs its transfers.
+    Command(view, Cmd::ReadFromRadio);
+    PressStart(view);
+    ExpectEnded();
+    EXPECT_EQ(radio->CompletedReads(), 1);
 }
 
 TEST_F(TransferWindowTest, PortCheckMarksBelongToEachWindow) {
