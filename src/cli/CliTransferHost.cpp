@@ -4,13 +4,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "radiolink/SteadyPause.h"
 
 namespace {
 
+// Ctrl+C, a terminal hang-up and a polite kill all end the transfer through its cancel exit, so the
+// port is closed (and its exclusive flag cleared) on the way out.
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
 volatile sig_atomic_t interrupted = 0;
-struct sigaction previousInterrupt {};
+struct sigaction previousActions[std::size(kStopSignals)] {};
 
 void OnInterrupt(int) {
     interrupted = 1;
@@ -26,16 +31,20 @@ bool IsNumber(const std::string& text) {
 CliTransferHost::CliTransferHost(CliAnswers answers, std::FILE* out)
     : answers_(answers), out_(out), terminal_(isatty(fileno(out)) != 0) {
     interrupted = 0;
-    // The first Ctrl+C cancels at the transfer's next pass; a second one ends the program.
+    // The first stop signal cancels at the transfer's next pass; a second one ends the program.
     struct sigaction action {};
     action.sa_handler = OnInterrupt;
     action.sa_flags = SA_RESETHAND;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, &previousInterrupt);
+    for (std::size_t i = 0; i < std::size(kStopSignals); ++i) {
+        sigaction(kStopSignals[i], &action, &previousActions[i]);
+    }
 }
 
 CliTransferHost::~CliTransferHost() {
-    sigaction(SIGINT, &previousInterrupt, nullptr);
+    for (std::size_t i = 0; i < std::size(kStopSignals); ++i) {
+        sigaction(kStopSignals[i], &previousActions[i], nullptr);
+    }
 }
 
 void CliTransferHost::Pause(int milliseconds) {

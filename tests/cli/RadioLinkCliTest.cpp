@@ -208,20 +208,24 @@ TEST_F(RadioLinkCliTest, QuestionsAreAnsweredFromTheOptions) {
     }
 }
 
-TEST_F(RadioLinkCliTest, InterruptCancelsAtTheNextPassWithThePortClosed) {
+TEST_F(RadioLinkCliTest, StopSignalsCancelAtTheNextPassWithThePortClosed) {
     StartRadio({});
     const fs::path out = dir / "out.m35";
-    const pid_t pid = Spawn({RK350_CLI, "read", "--port", link, "-o", out.string()},
-                            dir / "cli.out", dir / "cli.err");
-    ASSERT_GT(pid, 0);
-    for (int i = 0; i < 1000 && ReadFile(dir / "cli.err").find("61/609") == std::string::npos;
-         ++i) {
-        std::this_thread::sleep_for(milliseconds(10));
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        fs::remove(dir / "cli.err");
+        const pid_t pid = Spawn({RK350_CLI, "read", "--port", link, "-o", out.string()},
+                                dir / "cli.out", dir / "cli.err");
+        ASSERT_GT(pid, 0);
+        for (int i = 0; i < 1000 && ReadFile(dir / "cli.err").find("61/609") == std::string::npos;
+             ++i) {
+            std::this_thread::sleep_for(milliseconds(10));
+        }
+        kill(pid, signal);
+        EXPECT_EQ(Wait(pid), 1);
+        EXPECT_NE(ReadFile(dir / "cli.err").find("read cancelled"), std::string::npos);
+        EXPECT_FALSE(fs::exists(out));
     }
-    kill(pid, SIGINT);
-    EXPECT_EQ(Wait(pid), 1);
-    EXPECT_NE(ReadFile(dir / "cli.err").find("read cancelled"), std::string::npos);
-    EXPECT_FALSE(fs::exists(out));
     // The radio is free for the next transfer.
     EXPECT_EQ(Cli({"read", "--port", link, "-o", out.string()}).status, 0);
     EXPECT_TRUE(fs::exists(out));
