@@ -15,7 +15,7 @@ namespace {
 constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 volatile sig_atomic_t interrupted = 0;
-struct sigaction previousActions[std::size(kStopSignals)] {};
+struct sigaction previousActions[std::size(kStopSignals)]{};
 
 void OnInterrupt(int) {
     interrupted = 1;
