@@ -29,7 +29,10 @@ void CChildFrame::closeEvent(QCloseEvent* event) {
 
 void CChildFrame::showEvent(QShowEvent* event) {
     CMDIChildWnd::showEvent(event);
-    CentreInArea();
+    // Only when the program shows it: the main window's restore from minimised shows it again.
+    if (!event->spontaneous()) {
+        CentreInArea();
+    }
 }
 
 void CChildFrame::CentreInArea() {

@@ -377,6 +377,10 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 
 void CMainFrame::showEvent(QShowEvent* event) {
     CMDIFrameWnd::showEvent(event);
+    // Only when the program shows it: a restore from minimised keeps where the user put it.
+    if (event->spontaneous()) {
+        return;
+    }
     if (QScreen* screen = this->screen()) {
         QRect placed = frameGeometry();
         placed.moveCenter(screen->availableGeometry().center());

@@ -405,6 +405,19 @@ TEST_F(AppShellTest, PrintingThatFailsSaysSoAndOneThatWorksAsksNothing) {
     EXPECT_EQ(7, PdfPageCount(PathIn(QStringLiteral("out.pdf"))));
 }
 
+TEST_F(AppShellTest, WindowsMovedByTheUserStayWhereTheyAreWhenTheProgramIsRestored) {
+    ASSERT_TRUE(StartApp());
+    QWidget* child = ChildFrameOf(ActiveView());
+    MainFrame().move(10, 20);
+    child->move(3, 4);
+    MainFrame().showMinimized();
+    ProcessEvents();
+    MainFrame().showNormal();
+    ProcessEvents();
+    EXPECT_EQ(QPoint(10, 20), MainFrame().pos());
+    EXPECT_EQ(QPoint(3, 4), child->pos());
+}
+
 TEST_F(AppShellTest, ArrangeIconsLinesMinimisedWindowsUpAlongTheBottom) {
     ASSERT_TRUE(StartApp());
     MainFrame().RouteCommand(Cmd::FileNew);
