@@ -23,7 +23,8 @@ std::string DecodeFrequency(FrequencyView bytes);
 // The text as MHz, in units of 10 Hz, as 8 BCD digits; 0xFF x 4 when it reads as 0.
 FrequencyBytes EncodeFrequency(std::string_view text);
 
-// A DCS normal code decodes only below 0x90 in the decode-tone column, below 0xC0 in the encode one.
+// A DCS normal code decodes only below 0x90 in the decode-tone column, below 0xC0 in the encode
+// one.
 enum class ToneColumn { Decode, Encode };
 
 struct ToneBytes {

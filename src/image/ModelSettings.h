@@ -6,8 +6,9 @@
 
 // The Model Information dialog's two lists and their bytes (ModelType, BandIndex).
 inline constexpr std::array<const char*, 2> kModelTypeEntries = {"RK-350A", "RK-350B"};
-inline constexpr std::array<const char*, 6> kBandEntries = {
-    "VHF: 136-174MHz", "UHF: 400-480MHz", "136 - 174MHz", "200 - 299MHz", "300 - 480MHz", "400 - 550MHz"};
+inline constexpr std::array<const char*, 6> kBandEntries = {"VHF: 136-174MHz", "UHF: 400-480MHz",
+                                                            "136 - 174MHz",    "200 - 299MHz",
+                                                            "300 - 480MHz",    "400 - 550MHz"};
 
 struct ModelSelection {
     int modelType = -1;  // entry index, -1 when the byte selects no entry

@@ -8,5 +8,6 @@
 // digits with an optional decimal point, an optional exponent); 0 when there is none.
 double ReadNumber(std::string_view text);
 
-// Leading blanks, an optional sign and digits; 0 when there are none. Saturates instead of overflowing.
+// Leading blanks, an optional sign and digits; 0 when there are none. Saturates instead of
+// overflowing.
 long ReadWholeNumber(std::string_view text);
