@@ -5,7 +5,8 @@
 class CMultiDocTemplate;
 
 // A channel window: 1080 × 520 until its view shrinks it to the form, centred in the main window's
-// area whenever it is shown. Closing the last window of a modified document asks to save it.
+// area whenever the program shows it. Closing the last window of a modified document asks to save
+// it.
 class CChildFrame : public CMDIChildWnd {
     Q_OBJECT
 public:
