@@ -22,10 +22,11 @@ int RunInfo(const std::vector<std::string>& args) {
     }
     const MemoryImage& image = loaded.image;
     const ModelSelection model = LoadModelSelection(image);
-    std::string text =
-        "Model Type: " + EntryText(kModelTypeEntries, model.modelType, image[Settings::ModelType]) +
-        "\n";
-    text += "Frequency: " + EntryText(kBandEntries, model.band, image[Settings::BandIndex]) + "\n";
+    std::string text = std::string(kModelTypeLabel) + ": " +
+                       EntryText(kModelTypeEntries, model.modelType, image[Settings::ModelType]) +
+                       "\n";
+    text += std::string(kBandLabel) + ": " +
+            EntryText(kBandEntries, model.band, image[Settings::BandIndex]) + "\n";
     text += "Channels: " + std::to_string(loaded.channelCount) + "\n";
     const OptionSelection options = LoadOptionalFeatures(image);
     for (const OptionDescriptor& option : OptionDescriptors()) {

@@ -34,13 +34,13 @@ CModelInfoDlg::CModelInfoDlg(CLumaretDoc* document, QWidget* parent)
     setFixedSize(units.Size(243, 83));
 
     // Created in the template's order, which is also the tab order.
-    units.Place(NewLabel("Model Type", this), 15, 15, 38, 10);
+    units.Place(NewLabel(kModelTypeLabel, this), 15, 15, 38, 10);
     modelTypeList_ = new QComboBox(this);
     modelTypeList_->setObjectName(QString::number(kModelTypeListId));
     AddEntries(modelTypeList_, kModelTypeEntries);
     units.PlaceList(modelTypeList_, 57, 13, 174);
 
-    units.Place(NewLabel("Frequency", this), 15, 35, 32, 10);
+    units.Place(NewLabel(kBandLabel, this), 15, 35, 32, 10);
     bandList_ = new QComboBox(this);
     bandList_->setObjectName(QString::number(kBandListId));
     AddEntries(bandList_, kBandEntries);

@@ -18,7 +18,7 @@ std::string PortName(int port) {
 }
 
 QString DefaultDevice(int port) {
-    return QStringLiteral("/dev/ttyUSB%1").arg(port);
+    return QString::fromStdString(DefaultPortDevice(PortName(port)));
 }
 
 }  // namespace

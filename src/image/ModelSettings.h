@@ -5,6 +5,8 @@
 #include "image/MemoryImage.h"
 
 // The Model Information dialog's two lists and their bytes (ModelType, BandIndex).
+inline constexpr const char* kModelTypeLabel = "Model Type";
+inline constexpr const char* kBandLabel = "Frequency";
 inline constexpr std::array<const char*, 2> kModelTypeEntries = {"RK-350A", "RK-350B"};
 inline constexpr std::array<const char*, 6> kBandEntries = {"VHF: 136-174MHz", "UHF: 400-480MHz",
                                                             "136 - 174MHz",    "200 - 299MHz",

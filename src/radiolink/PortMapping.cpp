@@ -40,7 +40,12 @@ PortDevice ResolvePortDevice(const std::string& portName) {
     if (std::string saved = SavedPortDevice(portName); !saved.empty()) {
         return {std::move(saved), PortMappingSource::Settings};
     }
-    return {"/dev/ttyUSB" + std::to_string(index), PortMappingSource::Default};
+    return {DefaultPortDevice(portName), PortMappingSource::Default};
+}
+
+std::string DefaultPortDevice(const std::string& portName) {
+    const int index = PortIndex(portName);
+    return index < 0 ? std::string() : "/dev/ttyUSB" + std::to_string(index);
 }
 
 std::string SavedPortDevice(const std::string& portName) {

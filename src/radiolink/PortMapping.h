@@ -16,6 +16,9 @@ struct PortDevice {
 
 PortDevice ResolvePortDevice(const std::string& portName);
 
+// The device "COM1".."COM4" open when nothing else is set: /dev/ttyUSB0../dev/ttyUSB3.
+std::string DefaultPortDevice(const std::string& portName);
+
 // The device saved for "COM1".."COM4", or an empty string when none is saved.
 std::string SavedPortDevice(const std::string& portName);
 // Saves `device` for "COM1".."COM4"; an empty device removes the saved mapping.
