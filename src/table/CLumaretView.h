@@ -37,6 +37,8 @@ public:
 
     // The form's size in pixels, the size the frame shrinks to.
     QSize FormSize() const;
+    // The form's size: what Cascade gives each channel window.
+    QSize sizeHint() const override { return FormSize(); }
 
     // n + 1 grid rows; labels "Pr" and "%3d" in column 0; columns 1 to 7 untouched.
     void SetChannelRows(int n);

@@ -418,6 +418,17 @@ TEST_F(AppShellTest, WindowsMovedByTheUserStayWhereTheyAreWhenTheProgramIsRestor
     EXPECT_EQ(QPoint(3, 4), child->pos());
 }
 
+TEST_F(AppShellTest, CascadeGivesEveryChannelWindowItsFormsSize) {
+    ASSERT_TRUE(StartApp());
+    MainFrame().RouteCommand(Cmd::FileNew);
+    MainFrame().RouteCommand(Cmd::WindowCascade);
+    ProcessEvents();
+    for (QMdiSubWindow* window : MainFrame().MdiArea()->subWindowList()) {
+        const auto* view = qobject_cast<CLumaretView*>(static_cast<CMDIChildWnd*>(window)->View());
+        EXPECT_EQ(view->FormSize(), view->size());
+    }
+}
+
 TEST_F(AppShellTest, ArrangeIconsLinesMinimisedWindowsUpAlongTheBottom) {
     ASSERT_TRUE(StartApp());
     MainFrame().RouteCommand(Cmd::FileNew);
