@@ -4,6 +4,7 @@
 
 #include "cli/CliSupport.h"
 #include "cli/CliTransferHost.h"
+#include "cli/OutsideBandWarning.h"
 #include "cli/TransferVerbOptions.h"
 #include "radiolink/SystemSerialPort.h"
 #include "radiolink/TransferEngine.h"
@@ -20,6 +21,8 @@ int RunWrite(const std::vector<std::string>& args) {
     if (!loaded.ok()) {
         return Failure(loaded.error);
     }
+    std::fputs(OutsideBandWarning(kWriteVerb.name, loaded.image, loaded.channelCount).c_str(),
+               stderr);
     SystemSerialPort port;
     CliTransferHost host(options.answers, stderr);
     const TransferOutcome outcome = RunTransfer(TransferDirection::Write, options.port,
@@ -45,5 +48,6 @@ const CliVerb kWriteVerb = {
     "  --retry N                answer Retry to the communication-error question up to N times\n"
     "                           (default 0: Cancel)\n"
     "  --accept-model-mismatch  answer OK when the radio's type differs from the file's\n"
-    "                           (default: Cancel)\n",
+    "                           (default: Cancel)\n"
+    "Channels outside the band that Model Information sets are named in a warning and written.\n",
     RunWrite};

@@ -6,6 +6,7 @@
 
 #include "cli/ApplyVerb.h"
 #include "cli/ChannelsVerb.h"
+#include "cli/CheckVerb.h"
 #include "cli/CliVerb.h"
 #include "cli/DumpVerb.h"
 #include "cli/InfoVerb.h"
@@ -17,7 +18,8 @@ namespace {
 
 // One line per verb; a verb lives in its own file.
 const CliVerb* const kVerbs[] = {
-    &kNewVerb, &kChannelsVerb, &kDumpVerb, &kInfoVerb, &kApplyVerb, &kReadVerb, &kWriteVerb,
+    &kNewVerb,   &kChannelsVerb, &kDumpVerb, &kInfoVerb,
+    &kCheckVerb, &kApplyVerb,    &kReadVerb, &kWriteVerb,
 };
 
 bool IsHelp(std::string_view arg) {

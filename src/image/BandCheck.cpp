@@ -57,7 +57,7 @@ std::vector<ChannelOutsideBand> ChannelsOutsideBand(const MemoryImage& image, in
     return outside;
 }
 
-std::string OutsideBandSentence(std::size_t count, const FrequencyBand& band) {
+std::string OutsideBandText(std::size_t count, const FrequencyBand& band) {
     return std::to_string(count) + (count == 1 ? " channel lies" : " channels lie") +
-           " outside the band " + band.entry + " set in Model Information.";
+           " outside the band " + band.entry + " set in Model Information";
 }

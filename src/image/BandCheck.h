@@ -32,5 +32,5 @@ struct ChannelOutsideBand {
 // in record order; none when BandIndex names no band.
 std::vector<ChannelOutsideBand> ChannelsOutsideBand(const MemoryImage& image, int channelCount);
 
-// "N channels lie outside the band ENTRY set in Model Information." ("1 channel lies" for one).
-std::string OutsideBandSentence(std::size_t count, const FrequencyBand& band);
+// "N channels lie outside the band ENTRY set in Model Information" ("1 channel lies" for one).
+std::string OutsideBandText(std::size_t count, const FrequencyBand& band);

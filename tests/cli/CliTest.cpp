@@ -121,6 +121,13 @@ TEST_F(CliVerbs, ExitStatusesOfEachVerb) {
         {{"apply", "plain.m35", "missing.tsv", "-o", "x.m35"}, 1},
         {{"apply", "short.m35", "plan.tsv", "-o", "x.m35"}, 1},
         {{"apply", "--help"}, 0},
+        {{"check", "plain.m35"}, 0},
+        {{"check", "missing.m35"}, 2},
+        {{"check", "short.m35"}, 2},
+        {{"check"}, 2},
+        {{"check", "plain.m35", "plain.m35"}, 2},
+        {{"check", "-v", "plain.m35"}, 2},
+        {{"check", "--help"}, 0},
     };
     for (const Case& c : cases) {
         const CliRun run = Invoke(c.args);
@@ -230,11 +237,60 @@ TEST_F(CliVerbs, ARefusedApplyWritesNothing) {
     EXPECT_EQ(Entries(), (std::vector<std::string>{"bad.tsv", "kept.m35"}));
 }
 
+TEST_F(CliVerbs, CheckListsTheChannelsOutsideTheBand) {
+    WriteAll(At("plan.tsv"), kHeader +
+                                 "Pr\t433.5\t433.5\t\t\tLow\tUnLock\t\n"
+                                 "  1\t136\t174\t\t\tLow\tUnLock\tEDGES\n"
+                                 "  2\t146.52\t146.52\t\t\tLow\tUnLock\t\n"
+                                 " 10\t146.52\t450\t\t\tHigh\tUnLock\tSPLIT\n"
+                                 "199\t135.995\t\t\t\tLow\tUnLock\t\n");
+    ASSERT_EQ(Invoke({"apply", "--new", "plan.tsv", "-o", "plan.m35"}).status, 0);
+    const CliRun vhf = Invoke({"check", "plan.m35"});
+    EXPECT_EQ(vhf.status, 1);
+    EXPECT_EQ(vhf.out, "Pr\t433.50000\t433.50000\n 10\t146.52000\t450.00000\n199\t135.99500\t\n");
+    EXPECT_EQ(vhf.err,
+              "rk350-cli check: plan.m35: 3 channels lie outside the band VHF: 136-174MHz set in "
+              "Model Information\n");
+
+    // The same plan with the band set to 300 - 480MHz, then to a byte that names no band.
+    MemoryImage image = LoadM35File(At("plan.m35")).image;
+    image[Settings::BandIndex] = 4;
+    ASSERT_EQ(SaveM35File(At("wide.m35"), image), "");
+    const CliRun wide = Invoke({"check", "wide.m35"});
+    EXPECT_EQ(wide.status, 1);
+    EXPECT_EQ(wide.out,
+              "  1\t136.00000\t174.00000\n  2\t146.52000\t146.52000\n 10\t146.52000\t450.00000\n"
+              "199\t135.99500\t\n");
+    image[Settings::BandIndex] = 6;
+    ASSERT_EQ(SaveM35File(At("odd.m35"), image), "");
+    const CliRun odd = Invoke({"check", "odd.m35"});
+    EXPECT_EQ(odd.status, 0);
+    EXPECT_EQ(odd.out, "");
+    EXPECT_EQ(odd.err,
+              "rk350-cli check: odd.m35: the band byte holds 6, which names no band of Model "
+              "Information; nothing is checked\n");
+
+    // The channels and info verbs say nothing of the band check.
+    EXPECT_EQ(Invoke({"channels", "plan.m35"}).out,
+              FormatChannelTable(LoadM35File(At("plan.m35")).image, 200));
+    EXPECT_EQ(Invoke({"info", "plan.m35"}).err, "");
+}
+
+TEST_F(CliVerbs, TheDemoPlanFitsItsBand) {
+    const CliRun demo = Invoke({"check", RK350_DEMO_IMAGE});
+    EXPECT_EQ(demo.status, 0) << demo.out;
+    EXPECT_EQ(demo.out, "");
+}
+
 TEST_F(CliVerbs, AnOutputThatCannotBeWrittenFails) {
     ASSERT_EQ(Invoke({"new", "plain.m35"}).status, 0);
     const CliRun full = Invoke({"channels", "plain.m35"}, "/dev/full");
     EXPECT_EQ(full.status, 1);
     EXPECT_EQ(full.err, "rk350-cli: cannot write the output: No space left on device\n");
+    MemoryImage outside = MemoryImage::NewImage();
+    outside.Record(3)[3] = 0x45;  // 450 MHz
+    ASSERT_EQ(SaveM35File(At("outside.m35"), outside), "");
+    EXPECT_EQ(Invoke({"check", "outside.m35"}, "/dev/full").status, 2);
     const CliRun noFolder = Invoke({"new", "no/such/out.m35"});
     EXPECT_EQ(noFolder.status, 1);
     EXPECT_EQ(noFolder.err, "rk350-cli: no/such/out.m35: No such file or directory\n");

@@ -82,12 +82,12 @@ TEST(BandCheck, OnlyTheRowsTheTableShowsAndOnlySetFrequencies) {
     EXPECT_TRUE(ChannelsOutsideBand(MemoryImage::NewImage(), 200).empty());
 }
 
-TEST(BandCheck, TheSentenceCountsTheChannels) {
+TEST(BandCheck, TheTextCountsTheChannels) {
     const FrequencyBand vhf = *BandOf(0);
-    EXPECT_EQ(OutsideBandSentence(1, vhf),
-              "1 channel lies outside the band VHF: 136-174MHz set in Model Information.");
-    EXPECT_EQ(OutsideBandSentence(12, *BandOf(3)),
-              "12 channels lie outside the band 200 - 299MHz set in Model Information.");
+    EXPECT_EQ(OutsideBandText(1, vhf),
+              "1 channel lies outside the band VHF: 136-174MHz set in Model Information");
+    EXPECT_EQ(OutsideBandText(12, *BandOf(3)),
+              "12 channels lie outside the band 200 - 299MHz set in Model Information");
 }
 
 }  // namespace
