@@ -20,13 +20,16 @@ protected:
     CLumaretDoc document;
 };
 
+std::string FamilyShown(const QFont& font) {
+    return QFontInfo(font).family().toStdString();
+}
+
 TEST_F(DialogFontTest, TahomaComesFromItsFileAndMissingFamiliesFallBackToASans) {
-    EXPECT_EQ(QFontInfo(DialogUnits::TemplateFont(QStringLiteral("Tahoma"), 9)).family(),
-              QStringLiteral("Tahoma"));
-    EXPECT_EQ(QFontInfo(COptionsDlg(&document).font()).family(), QStringLiteral("Tahoma"));
-    EXPECT_EQ(QFontInfo(CModelInfoDlg(&document).font()).family(), QStringLiteral("Tahoma"));
-    EXPECT_EQ(QFontInfo(DialogUnits::TemplateFont(QStringLiteral("No Such Family"), 9)).family(),
-              QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(FamilyShown(DialogUnits::TemplateFont(QStringLiteral("Tahoma"), 9)), "Tahoma");
+    EXPECT_EQ(FamilyShown(COptionsDlg(&document).font()), "Tahoma");
+    EXPECT_EQ(FamilyShown(CModelInfoDlg(&document).font()), "Tahoma");
+    EXPECT_EQ(FamilyShown(DialogUnits::TemplateFont(QStringLiteral("No Such Family"), 9)),
+              "Liberation Sans");
 }
 
 // Every label shows its whole text in its template rectangle without reaching another control:
