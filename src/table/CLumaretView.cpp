@@ -4,7 +4,10 @@
 #include <QLayout>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QStringList>
+#include <iterator>
+#include <numeric>
 
 #include "dialogs/DialogUnits.h"
 #include "document/CLumaretDoc.h"
@@ -142,9 +145,14 @@ void CLumaretView::SetUpGridLayout() {
     for (int c = 0; c < CMSFlexGrid::kColumnCount; ++c) {
         grid_->SetColAlignment(c, CMSFlexGrid::kAlignCenterCenter);
     }
-    const int w = grid_->ColWidth(2);
     // Widths in quarters of the default column width, label column first.
     static constexpr int kQuarters[CMSFlexGrid::kColumnCount] = {4, 6, 6, 5, 5, 4, 4, 5};
+    // The default width is the one at which the columns fill the grid of a window at its form
+    // size, so that such a window shows every column; the style's default section is too wide.
+    const int gridWidth = FormSize().width() - grid_->x() - kGridMargin;
+    const int inside =
+        gridWidth - 2 * grid_->frameWidth() - grid_->verticalScrollBar()->sizeHint().width();
+    const int w = inside * 4 / std::accumulate(std::begin(kQuarters), std::end(kQuarters), 0);
     for (int c = 0; c < CMSFlexGrid::kColumnCount; ++c) {
         grid_->SetColWidth(c, w * kQuarters[c] / 4);
     }
