@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-FakeSerialPort::FakeSerialPort(RadioModel& radio, VirtualClock& clock)
+FakeSerialPort::FakeSerialPort(VirtualRadio& radio, VirtualClock& clock)
     : radio_(radio), clock_(clock) {}
 
 bool FakeSerialPort::Fails(FakePortOperation operation) const {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "radiolink/RadioModel.h"
 #include "radiolink/SerialPort.h"
 #include "radiolink/VirtualClock.h"
+#include "radiolink/VirtualRadio.h"
 
 enum class FakePortOperation { Write, Read, Purge };
 
@@ -19,11 +19,11 @@ struct ArrivingByte {
     VirtualClock::Duration delay{0};
 };
 
-// An in-process serial port wired to a RadioModel, on a virtual clock: reads end by the time-out
+// An in-process serial port wired to a VirtualRadio, on a virtual clock: reads end by the time-out
 // rules of SerialTimeouts in virtual time, so nothing ever sleeps. Records what the PC wrote.
 class FakeSerialPort : public SerialPort {
 public:
-    FakeSerialPort(RadioModel& radio, VirtualClock& clock);
+    FakeSerialPort(VirtualRadio& radio, VirtualClock& clock);
 
     // Test controls.
     void FailOpen(std::string reason) { openFailure_ = std::move(reason); }
@@ -70,7 +70,7 @@ private:
     bool Fails(FakePortOperation operation) const;
     void CollectReplies();
 
-    RadioModel& radio_;
+    VirtualRadio& radio_;
     VirtualClock& clock_;
     SerialTimeouts timeouts_;
     std::string openFailure_;

@@ -1,6 +1,7 @@
 // The block phase's ends: each failure row with its message and end, cancel between blocks, the
 // completed short reply, and what a read leaves in the document.
 #include "TransferFixture.h"
+#include "radiolink/BlockMap.h"
 #include "radiolink/TransferTexts.h"
 
 namespace {
@@ -150,7 +151,7 @@ TEST_F(BlockTransferTest, ReplyOf10Or11BytesIsCompletedByOneMoreRead) {
         ASSERT_EQ(outcome.kind, TransferOutcomeKind::ReadSucceeded);
         EXPECT_TRUE(rig.host.messages.empty());
         for (int i = 0; i < 610; ++i) {
-            const std::uint16_t a = BlockAddress(i);
+            const std::uint16_t a = BlockMap::BlockAddress(i);
             for (int k = 0; k < 8; ++k) {
                 ASSERT_EQ((*outcome.image)[a + k], rig.radio.Image()[a + k]) << "address " << a + k;
             }
@@ -216,7 +217,7 @@ TEST(ReadChannelCountTest, FollowsTheModelTypeReadFromTheRadio) {
         VirtualClock clock;
         MemoryImage radioImage = PatternImage(0x40);
         radioImage[Settings::ModelType] = c.modelType;
-        RadioModel radio(radioImage);
+        VirtualRadio radio(radioImage);
         FakeSerialPort port(radio, clock);
         ScriptedTransferHost host(clock);
 

@@ -41,7 +41,7 @@ TEST_F(HandshakeTest, OpenFailureShowsTheMessageWithTheReasonAndSendsNothing) {
 }
 
 TEST_F(HandshakeTest, SilentRadioGets15GreetingsPerQuestionAndRetryGives15More) {
-    radio = RadioModel(PatternImage(0x40), {RadioFaultKind::Silent});
+    radio = VirtualRadio(PatternImage(0x40), {RadioFaultKind::Silent});
     host.answers = {HostAnswer::Retry, HostAnswer::Cancel};
 
     const TransferOutcome outcome = Run(TransferDirection::Read);
@@ -89,7 +89,7 @@ TEST_F(HandshakeTest, GreetingAcknowledgementMayFollowOneOtherByte) {
 }
 
 TEST_F(HandshakeTest, GreetingNoiseFaultIsHandled) {
-    radio = RadioModel(PatternImage(0x40), {RadioFaultKind::GreetingNoise});
+    radio = VirtualRadio(PatternImage(0x40), {RadioFaultKind::GreetingNoise});
     EXPECT_EQ(Run(TransferDirection::Read).kind, TransferOutcomeKind::ReadSucceeded);
     EXPECT_EQ(Greetings(), 1);
 }
@@ -221,7 +221,7 @@ TEST_F(HandshakeTest, ShortIdentificationFailsOnlyWhileTheModelIsChecked) {
 }
 
 TEST_F(HandshakeTest, WrongConfirmationAcknowledgementWaits601PassesThenAsks) {
-    radio = RadioModel(PatternImage(0x40), {RadioFaultKind::BadConfirm});
+    radio = VirtualRadio(PatternImage(0x40), {RadioFaultKind::BadConfirm});
     host.answers = {HostAnswer::Retry, HostAnswer::Cancel};
 
     EXPECT_EQ(Run(TransferDirection::Read).kind, TransferOutcomeKind::Cancelled);

@@ -79,7 +79,7 @@ TEST(TransferPropertyTest, RandomRadioBehaviourNeverBreaksTheEnds) {
             chaos.Chance() < 0.5 ? RadioFault{}
                                  : RadioFault{kFaults[chaos.Between(0, 6)], chaos.Between(0, 609)};
         VirtualClock clock;
-        RadioModel radio(PatternImage(0x40), fault);
+        VirtualRadio radio(PatternImage(0x40), fault);
         if (chaos.Chance() < 0.3) {
             radio.SetModelByte(static_cast<std::uint8_t>(chaos.Between(0, 255)));
         }

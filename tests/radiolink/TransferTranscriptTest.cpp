@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "TransferFixture.h"
+#include "radiolink/BlockMap.h"
 #include "radiolink/TransferTexts.h"
 
 namespace {
@@ -34,7 +35,7 @@ TEST_F(TransferTranscriptTest, WriteSendsHandshakeThen610HeaderAndDataPairs) {
     ASSERT_EQ(writes.size(), kHandshake.size() + 2 * 610);
     EXPECT_TRUE(std::equal(kHandshake.begin(), kHandshake.end(), writes.begin()));
     for (int i = 0; i < 610; ++i) {
-        const std::uint16_t a = BlockAddress(i);
+        const std::uint16_t a = BlockMap::BlockAddress(i);
         const Bytes header = {0x57, static_cast<std::uint8_t>(a >> 8),
                               static_cast<std::uint8_t>(a & 0xFF), 0x08};
         ASSERT_EQ(writes[kHandshake.size() + 2 * i], header) << "position " << i;
@@ -49,14 +50,14 @@ TEST_F(TransferTranscriptTest, WriteSendsHandshakeThen610HeaderAndDataPairs) {
     // The radio took every transferred byte, and nothing of 0x12D0-0x1FBF.
     const MemoryImage radioBefore = PatternImage(0x40);
     for (std::size_t a = 0; a < kImageSize; ++a) {
-        const bool transferred = a < kChannelAreaEnd || a >= kSettingsBase;
+        const bool transferred = BlockMap::IsTransferred(a);
         ASSERT_EQ(radio.Image()[a], transferred ? document[a] : radioBefore[a]) << "address " << a;
     }
     EXPECT_EQ(radio.CompletedWrites(), 1);
 }
 
 TEST_F(TransferTranscriptTest, ReadRequests610BlocksIntoACopyOfTheDocument) {
-    radio = RadioModel(PatternImage(0x40));
+    radio = VirtualRadio(PatternImage(0x40));
     const MemoryImage before = document;
 
     const TransferOutcome outcome = Run(TransferDirection::Read, 160);
@@ -69,7 +70,7 @@ TEST_F(TransferTranscriptTest, ReadRequests610BlocksIntoACopyOfTheDocument) {
     const auto requests = BlockHeaders(0x52);
     ASSERT_EQ(requests.size(), 610u);
     for (int i = 0; i < 610; ++i) {
-        const std::uint16_t a = BlockAddress(i);
+        const std::uint16_t a = BlockMap::BlockAddress(i);
         ASSERT_EQ(requests[i], (Bytes{0x52, static_cast<std::uint8_t>(a >> 8),
                                       static_cast<std::uint8_t>(a & 0xFF), 0x08}));
     }
@@ -83,7 +84,7 @@ TEST_F(TransferTranscriptTest, ReadRequests610BlocksIntoACopyOfTheDocument) {
 
     const MemoryImage& read = *outcome.image;
     for (std::size_t a = 0; a < kImageSize; ++a) {
-        const bool transferred = a < kChannelAreaEnd || a >= kSettingsBase;
+        const bool transferred = BlockMap::IsTransferred(a);
         ASSERT_EQ(read[a], transferred ? radio.Image()[a] : document[a]) << "address " << a;
     }
     EXPECT_EQ(radio.CompletedReads(), 1);
@@ -93,7 +94,7 @@ TEST(TransferProgressTest, Reaches609WithPosition608AndKeepsEveryPause) {
     for (TransferDirection direction : {TransferDirection::Write, TransferDirection::Read}) {
         SCOPED_TRACE(direction == TransferDirection::Write ? "write" : "read");
         VirtualClock clock;
-        RadioModel radio(PatternImage(0x40));
+        VirtualRadio radio(PatternImage(0x40));
         radio.SetModelByte(0xFF);
         FakeSerialPort port(radio, clock);
         ScriptedTransferHost host(clock);
