@@ -12,6 +12,14 @@
 
 enum class FakePortOperation { Write, Read, Purge };
 
+// One call the PC side made on the line, in order.
+struct LineEvent {
+    enum class Kind { FullPurge, BufferPurge, Write, Read };
+    Kind kind;
+    std::vector<std::uint8_t> written;  // Write: the bytes
+    std::size_t asked = 0;              // Read: the bytes asked for
+};
+
 // One reply byte as the PC side will see it: `delay` after the byte before it (the first one
 // after the end of the write that caused the reply).
 struct ArrivingByte {
@@ -49,6 +57,8 @@ public:
         VirtualClock::Duration took{0};
     };
     const std::vector<ReadRecord>& Reads() const { return reads_; }
+    // Every purge, write and read on the open port, failed ones included.
+    const std::vector<LineEvent>& Line() const { return line_; }
 
     SerialOpenResult Open(const std::string& name) override;
     bool SetQueueSizes(std::size_t input, std::size_t output) override;
@@ -68,6 +78,7 @@ private:
     };
 
     bool Fails(FakePortOperation operation) const;
+    void DiscardArrivedInput();
     void CollectReplies();
 
     VirtualRadio& radio_;
@@ -79,6 +90,7 @@ private:
     std::deque<QueuedByte> input_;
     std::vector<std::vector<std::uint8_t>> writes_;
     std::vector<ReadRecord> reads_;
+    std::vector<LineEvent> line_;
     std::string openedName_;
     bool open_ = false;
     int openCount_ = 0;

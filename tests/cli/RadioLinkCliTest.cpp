@@ -12,7 +12,7 @@
 
 #include "document/M35File.h"
 #include "radiolink/BlockMap.h"
-#include "radiolink/TransferTexts.h"
+#include "support/TransferMessageTexts.h"
 #include "support/ChildProcess.h"
 #include "support/PatternImage.h"
 #include "support/TemporaryFolder.h"
@@ -89,7 +89,7 @@ TEST_F(RadioLinkCliTest, ReadsTheRadioIntoAFileAndWritesAFileIntoTheRadio) {
 
     const Result read = Cli({"read", "--port", link, "-o", (dir / "read.m35").string()});
     ASSERT_EQ(read.status, 0) << read.err;
-    EXPECT_NE(read.err.find(TransferText::kDetecting), std::string::npos);
+    EXPECT_NE(read.err.find(ExpectedText::kDetecting), std::string::npos);
     EXPECT_NE(read.err.find("609/609"), std::string::npos);  // plain progress lines off a terminal
     const M35LoadResult got = LoadM35File((dir / "read.m35").string());
     ASSERT_TRUE(got.ok());
@@ -118,7 +118,7 @@ TEST_F(RadioLinkCliTest, FailedReadLeavesTheOutputFileAsItWas) {
 
     const Result read = Cli({"read", "--port", link, "-o", out.string()});
     EXPECT_EQ(read.status, 1);
-    EXPECT_NE(read.err.find(std::string(TransferText::kNotEnoughBytes) + "\n"), std::string::npos);
+    EXPECT_NE(read.err.find(ExpectedText::kNotEnoughBytes + "\n"), std::string::npos);
     EXPECT_EQ(ReadFile(out), "kept");
 }
 
@@ -130,8 +130,8 @@ TEST_F(RadioLinkCliTest, QuestionsAreAnsweredFromTheOptions) {
         int status;
         std::vector<std::string> lines;  // in this order on standard error
     };
-    const std::string error = TransferText::kCommunicationError;
-    const std::string mismatch = TransferText::kModelMismatch;
+    const std::string error = ExpectedText::kCommunicationError;
+    const std::string mismatch = ExpectedText::kModelMismatch;
     const Case cases[] = {
         {"bad confirmation, Cancel", {"--fault", "bad-confirm"}, {}, 1, {error, "-> Cancel"}},
         {"bad confirmation, one Retry",
@@ -209,7 +209,7 @@ TEST_F(RadioLinkCliTest, PortThatCannotBeOpenedIsReported) {
     const Result read =
         Cli({"read", "--port", "/dev/rk350-no-such-port", "-o", (dir / "o.m35").string()});
     EXPECT_EQ(read.status, 1);
-    EXPECT_NE(read.err.find(std::string(TransferText::kOpenFailed) +
+    EXPECT_NE(read.err.find(ExpectedText::kOpenFailed +
                             "\n/dev/rk350-no-such-port: No such file or directory\n"),
               std::string::npos)
         << read.err;

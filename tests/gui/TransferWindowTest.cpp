@@ -23,7 +23,7 @@
 #include "image/ChannelRow.h"
 #include "radiolink/BlockMap.h"
 #include "radiolink/FakeSerialPort.h"
-#include "radiolink/TransferTexts.h"
+#include "support/TransferMessageTexts.h"
 #include "radiolink/VirtualRadio.h"
 #include "radiolink/ui/RunningTransfer.h"
 #include "radiolink/ui/TransferStartEvent.h"
@@ -325,7 +325,7 @@ TEST_F(TransferWindowTest, PortThatWillNotOpenIsReportedAfterTheTableWasCommitte
     port->FailOpen("/dev/ttyUSB0: Permission denied (join the group dialout)");
     ActiveGrid().SetTextMatrix(2, ColumnName, "CALL");
     QFile::remove("1.txt");
-    Boxes().Expect(TransferText::kOpenFailed, MessageResult::Ok);
+    Boxes().Expect(QString::fromStdString(ExpectedText::kOpenFailed), MessageResult::Ok);
     Command(view, Cmd::WriteToRadio);
     PressStart(view);
 
