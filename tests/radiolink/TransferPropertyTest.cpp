@@ -3,6 +3,7 @@
 #include <random>
 
 #include "TransferFixture.h"
+#include "radiolink/BlockMap.h"
 
 namespace {
 
@@ -109,8 +110,10 @@ TEST(TransferPropertyTest, RandomRadioBehaviourNeverBreaksTheEnds) {
         if (outcome.kind == TransferOutcomeKind::ReadSucceeded) {
             ++completedReads;
             ASSERT_TRUE(outcome.image.has_value());
-            for (std::size_t a = kChannelAreaEnd; a < kSettingsBase; ++a) {
-                ASSERT_EQ((*outcome.image)[a], document[a]);
+            for (std::size_t a = 0; a < kImageSize; ++a) {
+                if (!BlockMap::IsTransferred(a)) {
+                    ASSERT_EQ((*outcome.image)[a], document[a]);
+                }
             }
         } else {
             EXPECT_FALSE(outcome.image.has_value());
