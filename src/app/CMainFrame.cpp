@@ -27,7 +27,7 @@
 #include "framework/CommandIds.h"
 #include "framework/MessageBox.h"
 #include "framework/ViewPrinter.h"
-#include "radiolink/ui/RunningTransfer.h"
+#include "transfer/RunningTransfer.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "dialogs/DialogRunner.h"
-#include "dialogs/DialogUnits.h"
+#include "framework/DialogRunner.h"
+#include "framework/DialogUnits.h"
 #include "document/CLumaretDoc.h"
 #include "image/ModelSettings.h"
 

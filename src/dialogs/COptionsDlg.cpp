@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "dialogs/DialogRunner.h"
-#include "dialogs/DialogUnits.h"
+#include "framework/DialogRunner.h"
+#include "framework/DialogUnits.h"
 #include "document/CLumaretDoc.h"
 #include "image/OptionalFeatures.h"
 

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr std::array<const char*, 4> kPortNames = {"COM1", "COM2", "COM3", "COM4"};
-
 // The settings store the desktop program uses: its key and its application name.
 QSettings OpenSettings() {
     return QSettings(QStringLiteral("Local AppWizard-Generated Applications"),

@@ -14,12 +14,13 @@
 #include "dialogs/CModelInfoDlg.h"
 #include "dialogs/COptionsDlg.h"
 #include "dialogs/CPortDevicesDlg.h"
-#include "dialogs/DialogRunner.h"
+#include "framework/DialogRunner.h"
 #include "document/CLumaretDoc.h"
 #include "framework/CommandIds.h"
 #include "image/ChannelRow.h"
 #include "radiolink/PortMapping.h"
 #include "support/GuiAppTest.h"
+#include "table/ChannelCells.h"
 #include "table/CLumaretView.h"
 #include "table/CMSFlexGrid.h"
 
@@ -86,7 +87,7 @@ protected:
         }
         document->Image()[Settings::ModelType] = modelType;
         document->SetChannelCount(160);
-        view->FillGridFromImage(160);
+        view->Cells().FillGridFromImage(160);
         document->SetModifiedFlag(false);
     }
 

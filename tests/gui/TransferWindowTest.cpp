@@ -16,7 +16,7 @@
 
 #include "app/CLumaretApp.h"
 #include "app/CMainFrame.h"
-#include "dialogs/DialogRunner.h"
+#include "framework/DialogRunner.h"
 #include "document/CLumaretDoc.h"
 #include "framework/CMDIChildWnd.h"
 #include "framework/CommandIds.h"
@@ -24,11 +24,13 @@
 #include "radiolink/FakeSerialPort.h"
 #include "radiolink/RadioModel.h"
 #include "radiolink/TransferTexts.h"
-#include "radiolink/ui/RunningTransfer.h"
-#include "radiolink/ui/TransferStartEvent.h"
+#include "transfer/RunningTransfer.h"
+#include "transfer/TransferStartEvent.h"
 #include "support/GuiAppTest.h"
 #include "table/CLumaretView.h"
 #include "table/CMSFlexGrid.h"
+#include "table/ViewEditing.h"
+#include "table/ViewTransfer.h"
 
 namespace {
 
@@ -365,10 +367,10 @@ TEST_F(TransferWindowTest, SecondCommandWhileReadyRetitlesTheDialog) {
     Command(view, Cmd::WriteToRadio);
     EXPECT_EQ(Dialog(view).Window(), window);
     EXPECT_EQ(window->windowTitle(), "Writing Data Progress");
-    EXPECT_EQ(view->Transfer().WriteMode(), 1);
+    EXPECT_EQ(view->Transfer().Direction(), TransferDirection::Write);
     Command(view, Cmd::ReadFromRadio);
     EXPECT_EQ(window->windowTitle(), "Reading Data Progress");
-    EXPECT_EQ(view->Transfer().WriteMode(), 0);
+    EXPECT_EQ(view->Transfer().Direction(), TransferDirection::Read);
 
     PressStart(view);
     EXPECT_EQ(radio->CompletedReads(), 1);
@@ -472,7 +474,7 @@ TEST_F(TransferWindowTest, CommandsAreRefusedWhileATransferRuns) {
             }
         }
         EXPECT_EQ(dialogs.runs, 0);
-        EXPECT_EQ(view->Transfer().WriteMode(), 0);
+        EXPECT_EQ(view->Transfer().Direction(), TransferDirection::Read);
         EXPECT_EQ(Dialog(view).Window()->windowTitle(), "Reading Data Progress");
         EXPECT_EQ(Dialog(other).Window()->windowTitle(), "Reading Data Progress");
 
