@@ -58,7 +58,7 @@ CMainFrame::CMainFrame(CLumaretApp& app, QWidget* parent)
       app_(app),
       client_(new CMdiClientWnd),
       lockKeys_(new LockKeyState(this)) {
-    setWindowTitle(kMainFrameTitle);
+    SetCaption(kMainFrameTitle);
     setWindowIcon(QIcon(QStringLiteral(":/app/icon129.png")));
     resize(kInitialWidth, kInitialHeight);
     setAcceptDrops(true);

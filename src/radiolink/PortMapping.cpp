@@ -7,12 +7,13 @@
 #include <array>
 #include <cstdlib>
 
+#include "radiolink/SettingsStore.h"
+
 namespace {
 
-// The settings store the desktop program uses: its key and its application name.
+// The settings store the desktop program uses.
 QSettings OpenSettings() {
-    return QSettings(QStringLiteral("Local AppWizard-Generated Applications"),
-                     QStringLiteral("MERIXA\u00AE RK-350A Version 8.0 Radio Programming Software"));
+    return QSettings(kSettingsOrganization, kApplicationName);
 }
 
 int PortIndex(const std::string& portName) {

@@ -211,7 +211,7 @@ void ViewEditing::UpdateChannelTitle() {
     if (main == nullptr || frame == nullptr || main->MDIGetActive() != frame) {
         return;
     }
-    main->setWindowTitle(kApplicationName);
+    main->SetCaption(kApplicationName);
     const int row = Grid().Row();
     frame->setWindowTitle(row == 1
                               ? QStringLiteral("Channel Information [Channel-Pr]")
