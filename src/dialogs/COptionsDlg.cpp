@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "document/CLumaretDoc.h"
 #include "framework/DialogRunner.h"
 #include "framework/DialogUnits.h"
-#include "document/CLumaretDoc.h"
 #include "image/OptionalFeatures.h"
 
 namespace {

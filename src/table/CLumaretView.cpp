@@ -6,9 +6,9 @@
 #include <QResizeEvent>
 #include <QStringList>
 
-#include "framework/DialogUnits.h"
 #include "document/CLumaretDoc.h"
 #include "framework/CMDIChildWnd.h"
+#include "framework/DialogUnits.h"
 #include "image/ChannelRow.h"
 #include "table/CMSFlexGrid.h"
 #include "table/ChannelCells.h"

@@ -228,8 +228,7 @@ void ViewEditing::CommitFrequencyText(const QString& text, bool clearLock) {
 
 QString ViewEditing::CommitToneText() const {
     return QString::fromStdString(ChannelRowRules::ToneValue(
-        RowTexts(Grid().Row()), editors_->ToneCombo()->currentText().toStdString(),
-        tones_));
+        RowTexts(Grid().Row()), editors_->ToneCombo()->currentText().toStdString(), tones_));
 }
 
 QString ViewEditing::ValidatedFrequency() const {
@@ -365,8 +364,7 @@ bool ViewEditing::PreTranslateMessage(QObject* target, QEvent* event) {
 bool ViewEditing::eventFilter(QObject* watched, QEvent* event) {
     // Input to a table under transfer is the transfer's to refuse; popups are windows of their own.
     if (editors_ != nullptr && watched->isWidgetType() && IsInside(view_, watched) &&
-        static_cast<QWidget*>(watched)->window() == view_->window() &&
-        !transferRunning_()) {
+        static_cast<QWidget*>(watched)->window() == view_->window() && !transferRunning_()) {
         return PreTranslateMessage(watched, event);
     }
     return QObject::eventFilter(watched, event);

@@ -16,8 +16,8 @@
 namespace {
 
 // The port commands in the order of kPortNames.
-constexpr std::array<int, kPortNames.size()> kPortCommands = {
-    Cmd::ChoosePort1, Cmd::ChoosePort2, Cmd::ChoosePort3, Cmd::ChoosePort4};
+constexpr std::array<int, kPortNames.size()> kPortCommands = {Cmd::ChoosePort1, Cmd::ChoosePort2,
+                                                              Cmd::ChoosePort3, Cmd::ChoosePort4};
 
 // The port name command `id` chooses, or nullptr.
 const char* PortNameOf(int id) {

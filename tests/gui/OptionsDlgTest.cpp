@@ -171,8 +171,9 @@ TEST_F(OptionsDlgTest, EveryListHoldsTheTemplatesEntriesInOrder) {
         {1075, {"Off", "Auto", "On"}},
         {1077, {"Channel", "Frequency", "Memory"}},
         {1079, {"Off", "On"}},
-        {1081, {"OFF", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14",
-                "15", "16"}},
+        {1081,
+         {"OFF", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15",
+          "16"}},
         {1083, {"5k", "10k", "6.25k", "12.5k", "25k"}},
     };
     COptionsDlg dialog(&document);

@@ -14,15 +14,15 @@
 #include "dialogs/CModelInfoDlg.h"
 #include "dialogs/COptionsDlg.h"
 #include "dialogs/CPortDevicesDlg.h"
-#include "framework/DialogRunner.h"
 #include "document/CLumaretDoc.h"
 #include "framework/CommandIds.h"
+#include "framework/DialogRunner.h"
 #include "image/ChannelRow.h"
 #include "radiolink/PortMapping.h"
 #include "support/GuiAppTest.h"
-#include "table/ChannelCells.h"
 #include "table/CLumaretView.h"
 #include "table/CMSFlexGrid.h"
+#include "table/ChannelCells.h"
 
 namespace {
 

@@ -41,8 +41,8 @@ TEST_F(TransferDlgTest, WindowFollowsItsTemplate) {
     for (const auto& c : controls) {
         const auto* control = window->findChild<QWidget*>(QString::fromLatin1(c.id));
         ASSERT_NE(control, nullptr) << c.id;
-        EXPECT_EQ(control->geometry(), units.Rect(c.place.x(), c.place.y(), c.place.width(),
-                                                  c.place.height()))
+        EXPECT_EQ(control->geometry(),
+                  units.Rect(c.place.x(), c.place.y(), c.place.width(), c.place.height()))
             << c.id;
         QString text;
         if (const auto* button = qobject_cast<const QPushButton*>(control)) {

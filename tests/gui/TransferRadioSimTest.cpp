@@ -14,11 +14,11 @@
 #include "document/CLumaretDoc.h"
 #include "framework/CommandIds.h"
 #include "image/ChannelRow.h"
-#include "transfer/TransferStartEvent.h"
 #include "support/GuiAppTest.h"
 #include "table/CLumaretView.h"
 #include "table/CMSFlexGrid.h"
 #include "table/ViewTransfer.h"
+#include "transfer/TransferStartEvent.h"
 
 namespace {
 

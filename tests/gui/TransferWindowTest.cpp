@@ -16,21 +16,21 @@
 
 #include "app/CLumaretApp.h"
 #include "app/CMainFrame.h"
-#include "framework/DialogRunner.h"
 #include "document/CLumaretDoc.h"
 #include "framework/CMDIChildWnd.h"
 #include "framework/CommandIds.h"
+#include "framework/DialogRunner.h"
 #include "image/ChannelRow.h"
 #include "radiolink/FakeSerialPort.h"
 #include "radiolink/RadioModel.h"
 #include "radiolink/TransferTexts.h"
-#include "transfer/RunningTransfer.h"
-#include "transfer/TransferStartEvent.h"
 #include "support/GuiAppTest.h"
 #include "table/CLumaretView.h"
 #include "table/CMSFlexGrid.h"
 #include "table/ViewEditing.h"
 #include "table/ViewTransfer.h"
+#include "transfer/RunningTransfer.h"
+#include "transfer/TransferStartEvent.h"
 
 namespace {
 
