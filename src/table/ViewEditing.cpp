@@ -12,7 +12,7 @@
 #include "framework/MessageBox.h"
 #include "image/FrequencyValidation.h"
 #include "table/CMSFlexGrid.h"
-#include "table/ChannelRowRules.h"
+#include "image/ChannelRowRules.h"
 #include "table/NameKeyFilter.h"
 
 namespace {
