@@ -6,8 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "app/CLumaretApp.h"
-#include "framework/MessageBox.h"
+#include "radiolink/SettingsStore.h"
 
 namespace {
 
@@ -15,7 +14,7 @@ const QString kMainFrameKey = QStringLiteral("Window Placement/MainFrame");
 const QString kRestoredKey = QStringLiteral("Window Placement/ChannelWindowRestored");
 
 QSettings OpenSettings() {
-    return QSettings(CLumaretApp::kSettingsKey, kApplicationName);
+    return QSettings(kSettingsOrganization, kApplicationName);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "cli/CliTransferHost.h"
 #include "cli/OutsideBandWarning.h"
 #include "cli/TransferVerbOptions.h"
+#include "radiolink/PortMapping.h"
 #include "radiolink/SystemSerialPort.h"
 #include "radiolink/TransferEngine.h"
 
@@ -23,7 +24,7 @@ int RunWrite(const std::vector<std::string>& args) {
     }
     std::fputs(OutsideBandWarning(kWriteVerb.name, loaded.image, loaded.channelCount).c_str(),
                stderr);
-    SystemSerialPort port;
+    SystemSerialPort port(ResolvePortDevice);
     CliTransferHost host(options.answers, stderr);
     const TransferOutcome outcome = RunTransfer(TransferDirection::Write, options.port,
                                                 loaded.image, loaded.channelCount, port, host);

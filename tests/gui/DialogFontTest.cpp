@@ -7,8 +7,8 @@
 
 #include "dialogs/CModelInfoDlg.h"
 #include "dialogs/COptionsDlg.h"
-#include "dialogs/DialogUnits.h"
 #include "document/CLumaretDoc.h"
+#include "framework/DialogUnits.h"
 #include "support/GuiAppTest.h"
 
 namespace {

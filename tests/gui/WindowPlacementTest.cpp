@@ -10,6 +10,7 @@
 #include "framework/CMDIChildWnd.h"
 #include "framework/CommandIds.h"
 #include "framework/MessageBox.h"
+#include "radiolink/SettingsStore.h"
 #include "support/GuiAppTest.h"
 #include "table/CLumaretView.h"
 #include "table/CMSFlexGrid.h"
@@ -21,7 +22,7 @@ const QString kRestoredKey = QStringLiteral("Window Placement/ChannelWindowResto
 
 class WindowPlacementTest : public GuiAppTest {
 protected:
-    static QSettings Settings() { return QSettings(CLumaretApp::kSettingsKey, kApplicationName); }
+    static QSettings Settings() { return QSettings(kSettingsOrganization, kApplicationName); }
 
     // What a main window at `geometry` leaves in the settings when the program ends.
     static void SaveMainFrameAt(const QRect& geometry) {
