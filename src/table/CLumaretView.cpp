@@ -13,6 +13,7 @@
 #include "framework/CMDIChildWnd.h"
 #include "framework/DialogUnits.h"
 #include "image/ChannelRow.h"
+#include "table/BandWarningDelegate.h"
 #include "table/CMSFlexGrid.h"
 #include "table/ChannelCells.h"
 #include "table/ViewEditing.h"
@@ -39,6 +40,7 @@ CLumaretView::CLumaretView(CLumaretDoc* document, const ToneNameTable& tones, QW
     grid_ = new CMSFlexGrid(this);
     // Keys typed into a channel window go to its table, also when the window is activated.
     setFocusProxy(grid_);
+    grid_->setItemDelegate(new BandWarningDelegate(*GetDocument(), grid_));
     DialogUnits(formFont_).Place(grid_, kGridLeftUnits, kGridTopUnits, kGridWidthUnits,
                                  kGridHeightUnits);
     resize(FormSize());
