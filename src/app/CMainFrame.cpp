@@ -72,7 +72,7 @@ CMainFrame::CMainFrame(CLumaretApp& app, QWidget* parent)
     connect(lockKeys_, &LockKeyState::Changed, this, &CMainFrame::UpdateLockPanes);
     UpdateLockPanes();
     UpdateCommandStates();
-    placedByUser_ = WindowPlacement::RestoreMainFrame(*this);
+    placedFromLastRun_ = WindowPlacement::RestoreMainFrame(*this);
 }
 
 QAction* CMainFrame::CommandActionFor(int id) {
@@ -385,7 +385,7 @@ void CMainFrame::showEvent(QShowEvent* event) {
     if (event->spontaneous()) {
         return;
     }
-    if (placedByUser_) {
+    if (placedFromLastRun_) {
         // The frame is known now: the title bar stays on the screen.
         WindowPlacement::KeepOnScreen(*this);
         return;

@@ -71,5 +71,5 @@ private:
     QList<QLabel*> lockPanes_;
     LockKeyState* lockKeys_;
     // Set when the geometry of the last run was restored.
-    bool placedByUser_ = false;
+    bool placedFromLastRun_ = false;
 };
