@@ -18,16 +18,16 @@ bool CLumaretDoc::OnNewDocument() {
 }
 
 bool CLumaretDoc::OnOpenDocument(const QString& path) {
-    const M35LoadResult loaded = LoadM35File(QFile::encodeName(path).toStdString());
-    if (!loaded.ok()) {
+    const Result<M35Contents> loaded = LoadM35File(QFile::encodeName(path).toStdString());
+    if (!loaded) {
         MessageBoxRequest request;
-        request.text = QString::fromStdString(loaded.error);
+        request.text = QString::fromStdString(loaded.error());
         request.icon = MessageIcon::Warning;
         ShowMessageBox(request);
         return false;
     }
-    image_ = loaded.image;
-    channelCount_ = loaded.channelCount;
+    image_ = loaded.value().image;
+    channelCount_ = loaded.value().channelCount;
     if (askBeforeOpen_) {
         MessageBoxRequest request;
         request.text = QStringLiteral("Do you rewrite data?");
@@ -44,12 +44,15 @@ bool CLumaretDoc::OnOpenDocument(const QString& path) {
 bool CLumaretDoc::OnSaveDocument(const QString& path) {
     // The view the user worked in last is the one that shows this document's latest edits.
     if (CView* view = LastActiveView()) {
-        view->CommitToDocument();
+        // The image dump is a diagnostic only: the save goes on without it.
+        if (const Status committed = view->CommitToDocument(); !committed) {
+            qWarning("%s", committed.error().c_str());
+        }
     }
-    const std::string error = SaveM35File(QFile::encodeName(path).toStdString(), image_);
-    if (!error.empty()) {
+    const Status saved = SaveM35File(QFile::encodeName(path).toStdString(), image_);
+    if (!saved) {
         MessageBoxRequest request;
-        request.text = QString::fromStdString(error);
+        request.text = QString::fromStdString(saved.error());
         request.icon = MessageIcon::Warning;
         ShowMessageBox(request);
         return false;

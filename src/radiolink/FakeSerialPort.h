@@ -50,7 +50,7 @@ public:
     };
     const std::vector<ReadRecord>& Reads() const { return reads_; }
 
-    SerialOpenResult Open(const std::string& name) override;
+    Status Open(const std::string& name) override;
     bool SetQueueSizes(std::size_t input, std::size_t output) override;
     bool SetTimeouts(const SerialTimeouts& timeouts) override;
     bool SetLineSettings(const SerialLineSettings& settings) override;

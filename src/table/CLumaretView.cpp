@@ -85,7 +85,7 @@ void CLumaretView::FillRowsFromImage(int first, int last) {
     filling_ = wasFilling;
 }
 
-bool CLumaretView::CommitGridToImage(int n) {
+Status CLumaretView::CommitGridToImage(int n) {
     CLumaretDoc* document = GetDocument();
     const MemoryImage before = document->Image();
     for (int k = 1; k <= n; ++k) {
@@ -98,13 +98,13 @@ bool CLumaretView::CommitGridToImage(int n) {
     if (document->Image() != before) {
         document->SetModifiedFlag(true);
     }
-    return WriteImageDump(document->Image()).empty();
+    return WriteImageDump(document->Image());
 }
 
-void CLumaretView::CommitToDocument() {
+Status CLumaretView::CommitToDocument() {
     // An edit still open in a cell editor belongs to what the user saves.
     editing_.OnLeaveCell();
-    CommitGridToImage(GetDocument()->ChannelCount());
+    return CommitGridToImage(GetDocument()->ChannelCount());
 }
 
 void CLumaretView::OnInitialUpdate() {

@@ -47,9 +47,9 @@ public:
     // Columns 1 to 7 of rows first to last decoded from their records; other rows untouched.
     void FillRowsFromImage(int first, int last);
     // Columns 1 to 7 of rows 1 to n encoded into records 0 to n - 1, then the image dump written.
-    // A change of the image marks the document modified. False when the dump could not be written
-    // (the image is committed all the same).
-    bool CommitGridToImage(int n);
+    // A change of the image marks the document modified. Fails with the reason when the dump could
+    // not be written (the image is committed all the same).
+    Status CommitGridToImage(int n);
 
     void OnInitialUpdate() override;
 
@@ -62,7 +62,7 @@ public:
     void OnLeaveCell() { editing_.OnLeaveCell(); }
 
     // CommitGridToImage with the document's ChannelCount.
-    void CommitToDocument() override;
+    Status CommitToDocument() override;
 
     // Pages of kRowsPerPage table rows under the header row: (n + 20) / 29 of them.
     int PrintPageCount() const override;

@@ -166,7 +166,11 @@ void ViewTransfer::OnTransferStart() {
     const TransferDirection direction =
         writeMode_ != 0 ? TransferDirection::Write : TransferDirection::Read;
     if (direction == TransferDirection::Write) {
-        view_->CommitGridToImage(document->ChannelCount());
+        // The image dump is a diagnostic only: the write goes on without it.
+        if (const Status committed = view_->CommitGridToImage(document->ChannelCount());
+            !committed) {
+            qWarning("%s", committed.error().c_str());
+        }
     }
     ViewTransferHost host(transferDlg_, view_, pause_);
     TransferOutcome outcome = RunTransfer(direction, portName_.toStdString(), document->Image(),

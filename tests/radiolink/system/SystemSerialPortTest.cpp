@@ -33,7 +33,7 @@ protected:
         cfmakeraw(&raw);
         tcsetattr(master, TCSANOW, &raw);
         device = name;
-        ASSERT_TRUE(port.Open(device).ok);
+        ASSERT_TRUE(port.Open(device).ok());
         port.SetLineSettings(SerialLineSettings{});
         port.SetTimeouts(SerialTimeouts{});
     }
@@ -126,13 +126,13 @@ TEST_F(SystemSerialPortTest, SecondOpenIsRefusedAlsoThroughALink) {
     std::filesystem::create_symlink(device, link);
     for (const std::string& name : {device, link.string()}) {
         SystemSerialPort second;
-        const SerialOpenResult result = second.Open(name);
-        EXPECT_FALSE(result.ok) << name;
-        EXPECT_NE(result.reason.find("busy"), std::string::npos) << result.reason;
+        const Status result = second.Open(name);
+        EXPECT_FALSE(result.ok()) << name;
+        EXPECT_NE(result.error().find("busy"), std::string::npos) << result.error();
     }
     port.Close();
     SystemSerialPort third;
-    EXPECT_TRUE(third.Open(link.string()).ok);
+    EXPECT_TRUE(third.Open(link.string()).ok());
     std::filesystem::remove(link);
 }
 
@@ -176,7 +176,10 @@ TEST_F(SystemSerialPortTest, RefusedDeviceNamesItsOwnerGroupModeAndTheGroupToJoi
     port.Close();
     fchmod(slave, 0620);
     fchown(slave, 0, getgrnam("tty") != nullptr ? getgrnam("tty")->gr_gid : 5);
-    const std::string reason = AsNobody([&] { return SystemSerialPort().Open(device).reason; });
+    const std::string reason = AsNobody([&] {
+        const Status opened = SystemSerialPort().Open(device);
+        return opened.ok() ? std::string() : opened.error();
+    });
     EXPECT_EQ(reason, device +
                           ": Permission denied (owner root, group tty, mode 620). Join the "
                           "group tty (sudo usermod -aG tty $USER) and log in again.");
@@ -192,8 +195,8 @@ TEST_F(SystemSerialPortTest, UserCanOpenTheDeviceAgainAfterClosingIt) {
         std::string text;
         for (int i = 0; i < 2; ++i) {
             SystemSerialPort again;
-            const SerialOpenResult result = again.Open(device);
-            text += result.ok ? "ok;" : result.reason + ";";
+            const Status result = again.Open(device);
+            text += result.ok() ? "ok;" : result.error() + ";";
         }
         return text;
     });
@@ -214,9 +217,9 @@ TEST(SystemSerialPortOpenTest, FailureNamesTheDeviceAndTheReason) {
     };
     for (const Case& c : cases) {
         SystemSerialPort port;
-        const SerialOpenResult result = port.Open(c.name);
-        EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.reason, c.expected);
+        const Status result = port.Open(c.name);
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.error(), c.expected);
         EXPECT_FALSE(port.IsOpen());
     }
     std::filesystem::remove(file);
@@ -225,9 +228,9 @@ TEST(SystemSerialPortOpenTest, FailureNamesTheDeviceAndTheReason) {
 TEST(SystemSerialPortOpenTest, MappedNameSaysWhereTheMappingCameFrom) {
     setenv("RK350_COM3", "/dev/rk350-missing-adapter", 1);
     SystemSerialPort port;
-    const SerialOpenResult result = port.Open("COM3");
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.reason,
+    const Status result = port.Open("COM3");
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.error(),
               "/dev/rk350-missing-adapter: No such file or directory (COM3 set by RK350_COM3)");
 }
 
