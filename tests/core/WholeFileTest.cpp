@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <cerrno>
 #include <string>
+
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -17,8 +18,9 @@ TEST(WholeFile, WritesAndReadsEveryByteAndStopsAtTheLimit) {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         bytes[i] = static_cast<char>(i * 7 % 251);
     }
-    std::string path = std::filesystem::temp_directory_path() / "rk350-whole-XXXXXX";
-    const int fd = mkstemp(path.data());
+    TemporaryFolder folder;
+    const std::string path = folder / "bytes";
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     ASSERT_GE(fd, 0);
     ASSERT_TRUE(WriteAll(fd, bytes));
     close(fd);
@@ -29,12 +31,11 @@ TEST(WholeFile, WritesAndReadsEveryByteAndStopsAtTheLimit) {
     const Result<std::string> start = ReadWholeFile(path, 70'000);
     ASSERT_TRUE(start.ok());
     EXPECT_TRUE(start.value() == bytes.substr(0, 70'000));
-    std::filesystem::remove(path);
 
-    const Result<std::string> missing = ReadWholeFile(path);
+    const Result<std::string> missing = ReadWholeFile(folder / "missing");
     EXPECT_FALSE(missing.ok());
-    EXPECT_EQ(missing.error(), path + ": No such file or directory");
-    EXPECT_EQ(ReadWholeFile("/").error(), "/: Is a directory");
+    EXPECT_EQ(missing.error(), folder / "missing" + ": No such file or directory");
+    EXPECT_EQ(ReadWholeFile(folder.path()).error(), folder.path() + ": Is a directory");
 }
 
 TEST(WholeFile, WriteAllReportsAClosedDescriptor) {
