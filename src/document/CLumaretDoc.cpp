@@ -6,6 +6,18 @@
 #include "framework/CView.h"
 #include "framework/MessageBox.h"
 
+namespace {
+
+// A file that would not load or save: its name and the reason, as a warning.
+void ShowFileFailure(const std::string& reason) {
+    MessageBoxRequest request;
+    request.text = QString::fromStdString(reason);
+    request.icon = MessageIcon::Warning;
+    ShowMessageBox(request);
+}
+
+}  // namespace
+
 CLumaretDoc::CLumaretDoc() = default;
 
 bool CLumaretDoc::OnNewDocument() {
@@ -20,10 +32,7 @@ bool CLumaretDoc::OnNewDocument() {
 bool CLumaretDoc::OnOpenDocument(const QString& path) {
     const Result<M35Contents> loaded = LoadM35File(QFile::encodeName(path).toStdString());
     if (!loaded) {
-        MessageBoxRequest request;
-        request.text = QString::fromStdString(loaded.error());
-        request.icon = MessageIcon::Warning;
-        ShowMessageBox(request);
+        ShowFileFailure(loaded.error());
         return false;
     }
     image_ = loaded.value().image;
@@ -51,10 +60,7 @@ bool CLumaretDoc::OnSaveDocument(const QString& path) {
     }
     const Status saved = SaveM35File(QFile::encodeName(path).toStdString(), image_);
     if (!saved) {
-        MessageBoxRequest request;
-        request.text = QString::fromStdString(saved.error());
-        request.icon = MessageIcon::Warning;
-        ShowMessageBox(request);
+        ShowFileFailure(saved.error());
         return false;
     }
     return CDocument::OnSaveDocument(path);
