@@ -227,34 +227,38 @@ TEST_F(CliVerbs, CheckListsTheChannelsOutsideTheBand) {
                                                " 10\t146.52\t450\t\t\tHigh\tUnLock\tSPLIT\n"
                                                "199\t135.995\t\t\t\tLow\tUnLock\t\n");
     ASSERT_EQ(Invoke({"apply", "--new", "plan.tsv", "-o", "plan.m35"}).status, 0);
-    const CliRun vhf = Invoke({"check", "plan.m35"});
-    EXPECT_EQ(vhf.status, 1);
-    EXPECT_EQ(vhf.out, "Pr\t433.50000\t433.50000\n 10\t146.52000\t450.00000\n199\t135.99500\t\n");
-    EXPECT_EQ(vhf.err,
-              "rk350-cli check: plan.m35: 3 channels lie outside the band VHF: 136-174MHz set in "
-              "Model Information\n");
-
-    // The same plan with the band set to 300 - 480MHz, then to a byte that names no band.
-    MemoryImage image = LoadM35File(At("plan.m35")).value().image;
-    image[Settings::BandIndex] = 4;
-    ASSERT_TRUE(SaveM35File(At("wide.m35"), image).ok());
-    const CliRun wide = Invoke({"check", "wide.m35"});
-    EXPECT_EQ(wide.status, 1);
-    EXPECT_EQ(wide.out,
-              "  1\t136.00000\t174.00000\n  2\t146.52000\t146.52000\n 10\t146.52000\t450.00000\n"
-              "199\t135.99500\t\n");
-    image[Settings::BandIndex] = 6;
-    ASSERT_TRUE(SaveM35File(At("odd.m35"), image).ok());
-    const CliRun odd = Invoke({"check", "odd.m35"});
-    EXPECT_EQ(odd.status, 0);
-    EXPECT_EQ(odd.out, "");
-    EXPECT_EQ(odd.err,
-              "rk350-cli check: odd.m35: the band byte holds 6, which names no band of Model "
-              "Information; nothing is checked\n");
+    const MemoryImage plan = LoadM35File(At("plan.m35")).value().image;
+    struct Case {
+        std::uint8_t bandIndex;
+        int status;
+        std::string out;
+        std::string err;
+    };
+    const Case cases[] = {
+        {0, 1, "Pr\t433.50000\t433.50000\n 10\t146.52000\t450.00000\n199\t135.99500\t\n",
+         "rk350-cli check: band.m35: 3 channels lie outside the band VHF: 136-174MHz set in Model "
+         "Information\n"},
+        {4, 1,
+         "  1\t136.00000\t174.00000\n  2\t146.52000\t146.52000\n 10\t146.52000\t450.00000\n"
+         "199\t135.99500\t\n",
+         "rk350-cli check: band.m35: 4 channels lie outside the band 300 - 480MHz set in Model "
+         "Information\n"},
+        {6, 0, "",
+         "rk350-cli check: band.m35: the band byte holds 6, which names no band of Model "
+         "Information; nothing is checked\n"},
+    };
+    for (const Case& c : cases) {
+        MemoryImage image = plan;
+        image[Settings::BandIndex] = c.bandIndex;
+        ASSERT_TRUE(SaveM35File(At("band.m35"), image).ok());
+        const CliRun run = Invoke({"check", "band.m35"});
+        EXPECT_EQ(run.status, c.status) << int(c.bandIndex);
+        EXPECT_EQ(run.out, c.out) << int(c.bandIndex);
+        EXPECT_EQ(run.err, c.err) << int(c.bandIndex);
+    }
 
     // The channels and info verbs say nothing of the band check.
-    EXPECT_EQ(Invoke({"channels", "plan.m35"}).out,
-              FormatChannelTable(LoadM35File(At("plan.m35")).value().image, 200));
+    EXPECT_EQ(Invoke({"channels", "plan.m35"}).out, FormatChannelTable(plan, 200));
     EXPECT_EQ(Invoke({"info", "plan.m35"}).err, "");
 }
 
