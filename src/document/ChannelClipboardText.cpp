@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "document/TabFields.h"
-#include "image/ChannelCellCheck.h"
-#include "image/ChannelRows.h"
+#include "image/ChannelRowRules.h"
 #include "image/QuotedText.h"
 
 namespace {
@@ -32,7 +31,7 @@ bool IsHeader(const std::vector<std::string_view>& fields) {
 // lock; a row with one gets the new-row power and lock where those cells are empty. Gives the
 // refused column, or ColumnLabel when the row is fine.
 ChannelColumn ApplyRowRules(ChannelRowTexts& row) {
-    if (!RowHasFrequency(row)) {
+    if (!ChannelRowRules::HasFrequency(row)) {
         for (const ChannelColumn c :
              {ColumnDecodeTone, ColumnEncodeTone, ColumnPower, ColumnLock}) {
             if (!row[c].empty()) {
@@ -42,10 +41,10 @@ ChannelColumn ApplyRowRules(ChannelRowTexts& row) {
         return ColumnLabel;
     }
     if (row[ColumnPower].empty()) {
-        row[ColumnPower] = "High";
+        row[ColumnPower] = ChannelRowRules::kDefaultPower;
     }
     if (row[ColumnLock].empty()) {
-        row[ColumnLock] = "Lock";
+        row[ColumnLock] = ChannelRowRules::kDefaultLock;
     }
     return ColumnLabel;
 }
@@ -115,13 +114,13 @@ PastedRows ParsePastedRows(std::string_view text, int firstRow, int rowCount,
         ChannelRowTexts& texts = pasted.rows.emplace_back();
         for (int c = ColumnRx; c <= ColumnName; ++c) {
             const auto column = static_cast<ChannelColumn>(c);
-            CheckedCell checked = CheckChannelCell(
+            Result<std::string> checked = ChannelRowRules::CheckCell(
                 column, TrimBlanks(fields[static_cast<std::size_t>(c - 1)]), tones);
-            if (!checked.ok()) {
+            if (!checked) {
                 return Refused(where + ", column \"" + kChannelHeaderTexts[c] +
-                               "\": " + checked.refusal);
+                               "\": " + checked.error());
             }
-            texts[column] = std::move(checked.text);
+            texts[column] = std::move(checked).value();
         }
         if (const ChannelColumn refused = ApplyRowRules(texts); refused != ColumnLabel) {
             return Refused(where + ", column \"" + kChannelHeaderTexts[refused] +

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "document/TabFields.h"
-#include "image/ChannelCellCheck.h"
 #include "image/ChannelRow.h"
+#include "image/ChannelRowRules.h"
 #include "image/QuotedText.h"
 #include "image/ToneNameTable.h"
 
@@ -103,12 +103,12 @@ std::string ApplyChannelTable(MemoryImage& image, int channelCount, std::string_
             if (text == shown[column]) {
                 continue;
             }
-            CheckedCell checked = CheckChannelCell(column, text, tones);
-            if (!checked.ok()) {
+            Result<std::string> checked = ChannelRowRules::CheckCell(column, text, tones);
+            if (!checked) {
                 return where + ", " + rowName + ", column \"" + kChannelHeaderTexts[c] +
-                       "\": " + checked.refusal;
+                       "\": " + checked.error();
             }
-            row[column] = std::move(checked.text);
+            row[column] = std::move(checked).value();
         }
     }
     if (!headerSeen) {

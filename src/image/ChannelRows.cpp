@@ -25,7 +25,3 @@ std::vector<ChannelRowTexts> DecodeChannelRows(const MemoryImage& image, int cou
     }
     return rows;
 }
-
-bool RowHasFrequency(const ChannelRowTexts& row) {
-    return !row[ColumnRx].empty() || !row[ColumnTx].empty();
-}

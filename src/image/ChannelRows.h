@@ -44,6 +44,3 @@ private:
 
 // Records 0 to count - 1 decoded as a fill of the table shows them.
 std::vector<ChannelRowTexts> DecodeChannelRows(const MemoryImage& image, int count);
-
-// A row has a frequency when its RX or TX cell holds text.
-bool RowHasFrequency(const ChannelRowTexts& row);

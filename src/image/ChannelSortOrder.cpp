@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "image/ChannelRows.h"
+#include "image/ChannelRowRules.h"
 #include "image/FieldCodecs.h"
 #include "image/NumberReading.h"
 
@@ -24,7 +24,7 @@ const std::string& KeyText(const ChannelRowTexts& row, SortKey key) {
 }
 
 Group GroupOf(const ChannelRowTexts& row, SortKey key) {
-    if (!RowHasFrequency(row)) {
+    if (!ChannelRowRules::HasFrequency(row)) {
         return Group::NoFrequency;
     }
     return KeyText(row, key).empty() ? Group::EmptyKey : Group::Keyed;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "image/ChannelCellCheck.h"
+#include "image/ChannelRowRules.h"
 
 namespace {
 
@@ -71,21 +71,21 @@ void PutRows(ChannelRows& rows, int first, const std::vector<ChannelTableRow>& p
     }
 }
 
-RowCommandResult Refused(std::string refusal) {
-    return {std::move(refusal), {}};
+Failure Refused(std::string refusal) {
+    return Failure{std::move(refusal)};
 }
 
 // The result of a command that has changed `rows` within the block of `before`.
-RowCommandResult Done(const ChannelRows& rows, ChannelRowsSnapshot before) {
+Result<ChannelRowsSnapshot> Done(const ChannelRows& rows, ChannelRowsSnapshot before) {
     if (before.Matches(rows)) {
-        return {};
+        return ChannelRowsSnapshot();
     }
-    return {"", std::move(before)};
+    return before;
 }
 
 }  // namespace
 
-RowCommandResult MoveRows(ChannelRows& rows, RowBlock block, int target) {
+Result<ChannelRowsSnapshot> MoveRows(ChannelRows& rows, RowBlock block, int target) {
     if (std::string refusal = CheckBlock(rows, block); !refusal.empty()) {
         return Refused(std::move(refusal));
     }
@@ -108,14 +108,14 @@ RowCommandResult MoveRows(ChannelRows& rows, RowBlock block, int target) {
     return Done(rows, std::move(before));
 }
 
-RowCommandResult MoveRowsUp(ChannelRows& rows, RowBlock block) {
+Result<ChannelRowsSnapshot> MoveRowsUp(ChannelRows& rows, RowBlock block) {
     if (block.first == 0 && !block.empty()) {
         return Refused(Describe(block) + " cannot move up: row Pr is the first row.");
     }
     return MoveRows(rows, block, block.first - 1);
 }
 
-RowCommandResult MoveRowsDown(ChannelRows& rows, RowBlock block) {
+Result<ChannelRowsSnapshot> MoveRowsDown(ChannelRows& rows, RowBlock block) {
     if (block.last() == rows.Count() - 1 && !block.empty()) {
         return Refused(Describe(block) + " cannot move down: row " + ChannelRowName(block.last()) +
                        " is the last row.");
@@ -123,13 +123,13 @@ RowCommandResult MoveRowsDown(ChannelRows& rows, RowBlock block) {
     return MoveRows(rows, block, block.first + 1);
 }
 
-RowCommandResult InsertEmptyRow(ChannelRows& rows, int row) {
+Result<ChannelRowsSnapshot> InsertEmptyRow(ChannelRows& rows, int row) {
     if (!rows.Contains(row)) {
         return Refused(NotInTable(rows, row));
     }
     const int last = rows.Count() - 1;
     const ChannelRowTexts& lastTexts = rows.Texts(last);
-    if (RowHasFrequency(lastTexts) || !lastTexts[ColumnName].empty()) {
+    if (ChannelRowRules::HasFrequency(lastTexts) || !lastTexts[ColumnName].empty()) {
         return Refused("No row can be inserted: the last row, " + ChannelRowName(last) +
                        ", holds a frequency or a name that would fall off the end. Delete or "
                        "clear that row first.");
@@ -143,7 +143,7 @@ RowCommandResult InsertEmptyRow(ChannelRows& rows, int row) {
     return Done(rows, std::move(before));
 }
 
-RowCommandResult DeleteRows(ChannelRows& rows, RowBlock block) {
+Result<ChannelRowsSnapshot> DeleteRows(ChannelRows& rows, RowBlock block) {
     if (std::string refusal = CheckBlock(rows, block); !refusal.empty()) {
         return Refused(std::move(refusal));
     }
@@ -156,7 +156,7 @@ RowCommandResult DeleteRows(ChannelRows& rows, RowBlock block) {
     return Done(rows, std::move(before));
 }
 
-RowCommandResult ClearRows(ChannelRows& rows, const RowList& list) {
+Result<ChannelRowsSnapshot> ClearRows(ChannelRows& rows, const RowList& list) {
     std::string refusal;
     const RowList checked = CheckList(rows, list, refusal);
     if (!refusal.empty()) {
@@ -169,8 +169,8 @@ RowCommandResult ClearRows(ChannelRows& rows, const RowList& list) {
     return Done(rows, std::move(before));
 }
 
-RowCommandResult FillColumn(ChannelRows& rows, const RowList& list, ChannelColumn column,
-                            std::string_view value, const ToneNameTable& tones) {
+Result<ChannelRowsSnapshot> FillColumn(ChannelRows& rows, const RowList& list, ChannelColumn column,
+                                       std::string_view value, const ToneNameTable& tones) {
     if (column < ColumnDecodeTone || column > ColumnName) {
         return Refused("Only a tone, the power, the lock or the name can be filled.");
     }
@@ -180,9 +180,9 @@ RowCommandResult FillColumn(ChannelRows& rows, const RowList& list, ChannelColum
     if (column == ColumnLock && value.empty()) {
         return Refused("Choose a lock state to fill: Lock or UnLock.");
     }
-    const CheckedCell checkedValue = CheckChannelCell(column, value, tones);
-    if (!checkedValue.ok()) {
-        return Refused(checkedValue.refusal + ".");
+    const Result<std::string> checkedValue = ChannelRowRules::CheckCell(column, value, tones);
+    if (!checkedValue) {
+        return Refused(checkedValue.error() + ".");
     }
     std::string refusal;
     const RowList checked = CheckList(rows, list, refusal);
@@ -192,14 +192,14 @@ RowCommandResult FillColumn(ChannelRows& rows, const RowList& list, ChannelColum
     ChannelRowsSnapshot before = ChannelRowsSnapshot::Take(rows, Spanning(checked));
     for (const int r : checked) {
         ChannelRowTexts& texts = rows.Texts(r);
-        if (RowHasFrequency(texts)) {
-            texts[column] = checkedValue.text;
+        if (ChannelRowRules::HasFrequency(texts)) {
+            texts[column] = checkedValue.value();
         }
     }
     return Done(rows, std::move(before));
 }
 
-RowCommandResult SortRows(ChannelRows& rows, const RowList& list, SortKey key) {
+Result<ChannelRowsSnapshot> SortRows(ChannelRows& rows, const RowList& list, SortKey key) {
     std::string refusal;
     RowList places = CheckList(rows, list, refusal);
     if (!refusal.empty()) {
@@ -222,10 +222,10 @@ RowCommandResult SortRows(ChannelRows& rows, const RowList& list, SortKey key) {
     return Done(rows, std::move(before));
 }
 
-RowCommandResult PasteRows(ChannelRows& rows, int first,
-                           const std::vector<ChannelRowTexts>& pasted) {
+Result<ChannelRowsSnapshot> PasteRows(ChannelRows& rows, int first,
+                                      const std::vector<ChannelRowTexts>& pasted) {
     if (pasted.empty()) {
-        return {};
+        return ChannelRowsSnapshot();
     }
     const RowBlock block{first, static_cast<int>(pasted.size())};
     if (std::string refusal = CheckBlock(rows, block); !refusal.empty()) {

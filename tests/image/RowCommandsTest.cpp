@@ -54,9 +54,9 @@ void ExpectAll0xFF(const ChannelRowBytes& bytes) {
 }
 
 // Restoring `before` gives back the fixture's cells and every byte of its image.
-void ExpectUndoRestores(Fixture& done, const RowCommandResult& result) {
+void ExpectUndoRestores(Fixture& done, const Result<ChannelRowsSnapshot>& result) {
     ChannelRows rows = done.Rows();
-    result.before.Restore(rows);
+    result.value().Restore(rows);
     const Fixture original(static_cast<int>(done.cells.size()));
     EXPECT_EQ(done.cells, original.cells);
     EXPECT_EQ(done.image, original.image);
@@ -65,7 +65,7 @@ void ExpectUndoRestores(Fixture& done, const RowCommandResult& result) {
 TEST(RowCommands, MovesCarryCellsNameSlotsAndHiddenBytes) {
     struct Case {
         const char* what;
-        RowCommandResult (*run)(ChannelRows&);
+        Result<ChannelRowsSnapshot> (*run)(ChannelRows&);
         std::vector<int> order;
         RowBlock changed;
     };
@@ -111,9 +111,9 @@ TEST(RowCommands, MovesCarryCellsNameSlotsAndHiddenBytes) {
         SCOPED_TRACE(c.what);
         Fixture f;
         ChannelRows rows = f.Rows();
-        const RowCommandResult result = c.run(rows);
-        ASSERT_TRUE(result.ok()) << result.refusal;
-        EXPECT_EQ(result.before.Block(), c.changed);
+        const Result<ChannelRowsSnapshot> result = c.run(rows);
+        ASSERT_TRUE(result.ok()) << result.error();
+        EXPECT_EQ(result.value().Block(), c.changed);
         ExpectOrder(f, c.order);
         ExpectUndoRestores(f, result);
     }
@@ -122,8 +122,8 @@ TEST(RowCommands, MovesCarryCellsNameSlotsAndHiddenBytes) {
 TEST(RowCommands, InsertLeavesAnEmptyRowOf0xFFAndShiftsTheRest) {
     Fixture f;
     ChannelRows rows = f.Rows();
-    const RowCommandResult result = InsertEmptyRow(rows, 3);
-    ASSERT_TRUE(result.ok()) << result.refusal;
+    const Result<ChannelRowsSnapshot> result = InsertEmptyRow(rows, 3);
+    ASSERT_TRUE(result.ok()) << result.error();
     EXPECT_EQ(f.cells[3], ChannelRowTexts{});
     ExpectAll0xFF(ChannelRowBytes::Read(f.image, 3));
     std::vector<int> order = {0, 1, 2, 3};
@@ -140,9 +140,9 @@ TEST(RowCommands, InsertLeavesAnEmptyRowOf0xFFAndShiftsTheRest) {
 TEST(RowCommands, DeleteMovesRowsUpAndLeaves0xFFRowsAtTheEnd) {
     Fixture f(160);
     ChannelRows rows = f.Rows();
-    const RowCommandResult result = DeleteRows(rows, RowBlock::FromTo(2, 3));
-    ASSERT_TRUE(result.ok()) << result.refusal;
-    EXPECT_EQ(result.before.Block(), RowBlock::FromTo(2, 159));
+    const Result<ChannelRowsSnapshot> result = DeleteRows(rows, RowBlock::FromTo(2, 3));
+    ASSERT_TRUE(result.ok()) << result.error();
+    EXPECT_EQ(result.value().Block(), RowBlock::FromTo(2, 159));
     const Fixture original(160);
     for (int r = 0; r < 8; ++r) {
         EXPECT_EQ(f.cells[r], original.cells[r < 2 ? r : r + 2]) << r;
@@ -161,9 +161,9 @@ TEST(RowCommands, DeleteMovesRowsUpAndLeaves0xFFRowsAtTheEnd) {
 TEST(RowCommands, ClearEmptiesTheCellsAndKeepsTheBytesForTheCommit) {
     Fixture f;
     ChannelRows rows = f.Rows();
-    const RowCommandResult result = ClearRows(rows, {4, 2});
+    const Result<ChannelRowsSnapshot> result = ClearRows(rows, {4, 2});
     ASSERT_TRUE(result.ok());
-    EXPECT_EQ(result.before.Block(), RowBlock::FromTo(2, 4));
+    EXPECT_EQ(result.value().Block(), RowBlock::FromTo(2, 4));
     EXPECT_EQ(f.cells[2], ChannelRowTexts{});
     EXPECT_EQ(f.cells[3], Fixture().cells[3]);
     EXPECT_EQ(f.cells[4], ChannelRowTexts{});
@@ -183,7 +183,7 @@ TEST(RowCommands, RefusalsSayWhyAndChangeNothing) {
     struct Case {
         int count;
         void (*prepare)(Fixture&);
-        RowCommandResult (*run)(ChannelRows&);
+        Result<ChannelRowsSnapshot> (*run)(ChannelRows&);
         const char* refusal;
     };
     const auto none = [](Fixture&) {};
@@ -228,9 +228,9 @@ TEST(RowCommands, RefusalsSayWhyAndChangeNothing) {
         c.prepare(f);
         const Fixture before = f;
         ChannelRows rows = f.Rows();
-        const RowCommandResult result = c.run(rows);
-        EXPECT_EQ(result.refusal, c.refusal);
-        EXPECT_TRUE(result.before.empty());
+        const Result<ChannelRowsSnapshot> result = c.run(rows);
+        ASSERT_FALSE(result.ok());
+        EXPECT_EQ(result.error(), c.refusal);
         EXPECT_EQ(f.cells, before.cells);
         EXPECT_EQ(f.image, before.image);
     }
@@ -269,8 +269,10 @@ TEST(RowCommands, FillSetsRowsWithAFrequencyOnly) {
     };
     for (const Refusal& r : refusals) {
         const Fixture before = f;
-        const RowCommandResult result = FillColumn(rows, {1, 3}, r.column, r.value, tones);
-        EXPECT_EQ(result.refusal, r.refusal);
+        const Result<ChannelRowsSnapshot> result =
+            FillColumn(rows, {1, 3}, r.column, r.value, tones);
+        ASSERT_FALSE(result.ok());
+        EXPECT_EQ(result.error(), r.refusal);
         EXPECT_EQ(f.cells, before.cells);
     }
 }
@@ -278,12 +280,12 @@ TEST(RowCommands, FillSetsRowsWithAFrequencyOnly) {
 TEST(RowCommands, ACommandThatChangesNothingLeavesNoSnapshot) {
     Fixture f;
     ChannelRows rows = f.Rows();
-    const RowCommandResult same = MoveRows(rows, {3, 2}, 3);
-    EXPECT_TRUE(same.ok());
-    EXPECT_TRUE(same.before.empty());
-    const RowCommandResult emptyRows = ClearRows(rows, {50, 60});
-    EXPECT_TRUE(emptyRows.ok());
-    EXPECT_TRUE(emptyRows.before.empty());
+    const Result<ChannelRowsSnapshot> same = MoveRows(rows, {3, 2}, 3);
+    ASSERT_TRUE(same.ok());
+    EXPECT_TRUE(same.value().empty());
+    const Result<ChannelRowsSnapshot> emptyRows = ClearRows(rows, {50, 60});
+    ASSERT_TRUE(emptyRows.ok());
+    EXPECT_TRUE(emptyRows.value().empty());
 }
 
 // Rows for the sort rules: equal keys, empty keys, rows without a frequency, a name alone.
@@ -332,8 +334,8 @@ TEST(RowCommands, SortFollowsTheOrderRulesAndLeavesPrInPlace) {
         SortFixture f;
         const SortFixture original;
         ChannelRows rows(f.cells, f.image);
-        const RowCommandResult result = SortRows(rows, c.rows, c.key);
-        ASSERT_TRUE(result.ok()) << result.refusal;
+        const Result<ChannelRowsSnapshot> result = SortRows(rows, c.rows, c.key);
+        ASSERT_TRUE(result.ok()) << result.error();
         for (int r = 0; r < 200; ++r) {
             const int from = r < 11 ? c.order[static_cast<std::size_t>(r)] : r;
             EXPECT_EQ(f.cells[r], original.cells[from]) << "row " << r;
@@ -341,7 +343,7 @@ TEST(RowCommands, SortFollowsTheOrderRulesAndLeavesPrInPlace) {
                       ChannelRowBytes::Read(original.image, from))
                 << "row " << r;
         }
-        result.before.Restore(rows);
+        result.value().Restore(rows);
         EXPECT_EQ(f.image, original.image);
         EXPECT_EQ(f.cells, original.cells);
     }

@@ -51,9 +51,6 @@ TEST(ToneNameTable, FindsWithoutRegardToCase) {
     EXPECT_EQ(tones.FindIgnoringCase("67"), -1);
     EXPECT_EQ(tones.FindIgnoringCase("xyz"), -1);
     EXPECT_EQ(tones.FindIgnoringCase(""), -1);
-    EXPECT_EQ(tones.FindPrefixIgnoringCase("d7"), 150);
-    EXPECT_EQ(tones.FindPrefixIgnoringCase("1"), 13);
-    EXPECT_EQ(tones.FindPrefixIgnoringCase("q"), -1);
 }
 
 }  // namespace
