@@ -169,6 +169,32 @@ Result<ChannelRowsSnapshot> ClearRows(ChannelRows& rows, const RowList& list) {
     return Done(rows, std::move(before));
 }
 
+Result<ChannelRowsSnapshot> ClearCell(ChannelRows& rows, int row, ChannelColumn column,
+                                      const ToneNameTable& tones) {
+    if (!rows.Contains(row)) {
+        return Refused(NotInTable(rows, row));
+    }
+    if (column < ColumnRx || column > ColumnName) {
+        return Refused("Only a cell of RX Freq to Channel Name can be cleared.");
+    }
+    ChannelRowsSnapshot before = ChannelRowsSnapshot::Take(rows, {row, 1});
+    ChannelRowTexts& texts = rows.Texts(row);
+    switch (column) {
+        case ColumnRx:
+        case ColumnTx:
+            ChannelRowRules::CommitFrequency(texts, column, "", true);
+            break;
+        case ColumnDecodeTone:
+        case ColumnEncodeTone:
+            texts[column] = ChannelRowRules::ToneValue(texts, "", tones);
+            break;
+        default:
+            texts[column].clear();
+            break;
+    }
+    return Done(rows, std::move(before));
+}
+
 Result<ChannelRowsSnapshot> FillColumn(ChannelRows& rows, const RowList& list, ChannelColumn column,
                                        std::string_view value, const ToneNameTable& tones) {
     if (column < ColumnDecodeTone || column > ColumnName) {

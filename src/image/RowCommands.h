@@ -35,6 +35,13 @@ Result<ChannelRowsSnapshot> DeleteRows(ChannelRows& rows, RowBlock block);
 // Empties all seven cells of the listed rows; their bytes stay until the next commit.
 Result<ChannelRowsSnapshot> ClearRows(ChannelRows& rows, const RowList& list);
 
+// Empties one cell as erasing it in its editor and leaving the cell would: an RX or TX frequency
+// with the clearing rules of ChannelRowRules::CommitFrequency (its tone goes, and power and lock
+// once the row has neither frequency nor tone), a tone to "OFF" on a row with a frequency, any
+// other cell to empty.
+Result<ChannelRowsSnapshot> ClearCell(ChannelRows& rows, int row, ChannelColumn column,
+                                      const ToneNameTable& tones);
+
 // Sets `column` (a tone, power, lock or name) of the listed rows that have a frequency to
 // `value`, checked as a typed-in cell is; a power or lock must be one of its entries.
 Result<ChannelRowsSnapshot> FillColumn(ChannelRows& rows, const RowList& list, ChannelColumn column,

@@ -179,6 +179,42 @@ TEST(RowCommands, ClearEmptiesTheCellsAndKeepsTheBytesForTheCommit) {
     EXPECT_EQ(ChannelRowBytes::Read(f.image, 3), ChannelRowBytes::Read(Fixture().image, 3));
 }
 
+TEST(RowCommands, ClearCellFollowsTheClearingRulesOfAnErasedCell) {
+    const ToneNameTable tones;
+    struct Case {
+        ChannelRowTexts before;
+        ChannelColumn column;
+        ChannelRowTexts after;
+    };
+    const ChannelRowTexts full = {
+        {"145.50000", "146.00000", "67.0", "D023N", "Low", "UnLock", "N"}};
+    const Case cases[] = {
+        {full, ColumnRx, {{"", "146.00000", "", "D023N", "Low", "UnLock", "N"}}},
+        {full, ColumnTx, {{"145.50000", "", "67.0", "", "Low", "UnLock", "N"}}},
+        {{{"145.50000", "", "67.0", "", "High", "Lock", "N"}},
+         ColumnRx,
+         {{"", "", "", "", "", "", "N"}}},
+        {full,
+         ColumnDecodeTone,
+         {{"145.50000", "146.00000", "OFF", "D023N", "Low", "UnLock", "N"}}},
+        {{{"", "", "67.0", "", "", "", ""}}, ColumnDecodeTone, {}},
+        {full, ColumnPower, {{"145.50000", "146.00000", "67.0", "D023N", "", "UnLock", "N"}}},
+        {full, ColumnName, {{"145.50000", "146.00000", "67.0", "D023N", "Low", "UnLock", ""}}},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.cells[7] = c.before;
+        const Fixture before = f;
+        ChannelRows rows = f.Rows();
+        const Result<ChannelRowsSnapshot> result = ClearCell(rows, 7, c.column, tones);
+        ASSERT_TRUE(result.ok()) << result.error();
+        EXPECT_EQ(f.cells[7], c.after) << kChannelHeaderTexts[c.column];
+        EXPECT_EQ(f.image, before.image);
+        result.value().Restore(rows);
+        EXPECT_EQ(f.cells, before.cells);
+    }
+}
+
 TEST(RowCommands, RefusalsSayWhyAndChangeNothing) {
     struct Case {
         int count;
