@@ -75,15 +75,8 @@ PastedRows ParsePastedRows(std::string_view text, int firstRow, int rowCount,
     PastedRows pasted{PastedRows::Outcome::Rows, {}, {}};
     bool firstLine = true;
     int lineNumber = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
+    for (const std::string_view line : SplitLines(text)) {
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
         if (line.empty()) {
             continue;
         }

@@ -56,15 +56,8 @@ Status ApplyChannelTable(MemoryImage& image, int channelCount, std::string_view 
 
     bool headerSeen = false;
     int lineNumber = 0;
-    std::size_t start = 0;
-    while (start < table.size()) {
-        const std::size_t end = std::min(table.find('\n', start), table.size());
-        std::string_view line = table.substr(start, end - start);
-        start = end + 1;
+    for (const std::string_view line : SplitLines(table)) {
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
         const std::string where = tableName + ": line " + std::to_string(lineNumber);
         if (!headerSeen) {
             if (line != HeaderLine()) {

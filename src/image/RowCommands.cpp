@@ -35,14 +35,13 @@ std::string CheckBlock(const ChannelRows& rows, RowBlock block) {
     return {};
 }
 
-// The list sorted with each row once; empty with `refusal` set when a row is not in the table.
-RowList CheckList(const ChannelRows& rows, RowList list, std::string& refusal) {
+// The list sorted with each row once, or the refusal of a row that is not in the table.
+Result<RowList> CheckList(const ChannelRows& rows, RowList list) {
     std::sort(list.begin(), list.end());
     list.erase(std::unique(list.begin(), list.end()), list.end());
     for (const int r : list) {
         if (!rows.Contains(r)) {
-            refusal = NotInTable(rows, r);
-            return {};
+            return Failure{NotInTable(rows, r)};
         }
     }
     return list;
@@ -81,6 +80,20 @@ Result<ChannelRowsSnapshot> Done(const ChannelRows& rows, ChannelRowsSnapshot be
         return ChannelRowsSnapshot();
     }
     return before;
+}
+
+// Changes the cells of each listed row with `change`; the bytes stay.
+template <typename Change>
+Result<ChannelRowsSnapshot> ChangeCells(ChannelRows& rows, const RowList& list, Change change) {
+    const Result<RowList> checked = CheckList(rows, list);
+    if (!checked) {
+        return Failure{checked.error()};
+    }
+    ChannelRowsSnapshot before = ChannelRowsSnapshot::Take(rows, Spanning(checked.value()));
+    for (const int r : checked.value()) {
+        change(rows.Texts(r));
+    }
+    return Done(rows, std::move(before));
 }
 
 }  // namespace
@@ -157,42 +170,29 @@ Result<ChannelRowsSnapshot> DeleteRows(ChannelRows& rows, RowBlock block) {
 }
 
 Result<ChannelRowsSnapshot> ClearRows(ChannelRows& rows, const RowList& list) {
-    std::string refusal;
-    const RowList checked = CheckList(rows, list, refusal);
-    if (!refusal.empty()) {
-        return Refused(std::move(refusal));
-    }
-    ChannelRowsSnapshot before = ChannelRowsSnapshot::Take(rows, Spanning(checked));
-    for (const int r : checked) {
-        rows.Texts(r) = ChannelRowTexts{};
-    }
-    return Done(rows, std::move(before));
+    return ChangeCells(rows, list, [](ChannelRowTexts& texts) { texts = ChannelRowTexts{}; });
 }
 
 Result<ChannelRowsSnapshot> ClearCell(ChannelRows& rows, int row, ChannelColumn column,
                                       const ToneNameTable& tones) {
-    if (!rows.Contains(row)) {
-        return Refused(NotInTable(rows, row));
-    }
     if (column < ColumnRx || column > ColumnName) {
         return Refused("Only a cell of RX Freq to Channel Name can be cleared.");
     }
-    ChannelRowsSnapshot before = ChannelRowsSnapshot::Take(rows, {row, 1});
-    ChannelRowTexts& texts = rows.Texts(row);
-    switch (column) {
-        case ColumnRx:
-        case ColumnTx:
-            ChannelRowRules::CommitFrequency(texts, column, "", true);
-            break;
-        case ColumnDecodeTone:
-        case ColumnEncodeTone:
-            texts[column] = ChannelRowRules::ToneValue(texts, "", tones);
-            break;
-        default:
-            texts[column].clear();
-            break;
-    }
-    return Done(rows, std::move(before));
+    return ChangeCells(rows, {row}, [&](ChannelRowTexts& texts) {
+        switch (column) {
+            case ColumnRx:
+            case ColumnTx:
+                ChannelRowRules::CommitFrequency(texts, column, "", true);
+                break;
+            case ColumnDecodeTone:
+            case ColumnEncodeTone:
+                texts[column] = ChannelRowRules::ToneValue(texts, "", tones);
+                break;
+            default:
+                texts[column].clear();
+                break;
+        }
+    });
 }
 
 Result<ChannelRowsSnapshot> FillColumn(ChannelRows& rows, const RowList& list, ChannelColumn column,
@@ -210,27 +210,19 @@ Result<ChannelRowsSnapshot> FillColumn(ChannelRows& rows, const RowList& list, C
     if (!checkedValue) {
         return Refused(checkedValue.error() + ".");
     }
-    std::string refusal;
-    const RowList checked = CheckList(rows, list, refusal);
-    if (!refusal.empty()) {
-        return Refused(std::move(refusal));
-    }
-    ChannelRowsSnapshot before = ChannelRowsSnapshot::Take(rows, Spanning(checked));
-    for (const int r : checked) {
-        ChannelRowTexts& texts = rows.Texts(r);
+    return ChangeCells(rows, list, [&](ChannelRowTexts& texts) {
         if (ChannelRowRules::HasFrequency(texts)) {
             texts[column] = checkedValue.value();
         }
-    }
-    return Done(rows, std::move(before));
+    });
 }
 
 Result<ChannelRowsSnapshot> SortRows(ChannelRows& rows, const RowList& list, SortKey key) {
-    std::string refusal;
-    RowList places = CheckList(rows, list, refusal);
-    if (!refusal.empty()) {
-        return Refused(std::move(refusal));
+    Result<RowList> checked = CheckList(rows, list);
+    if (!checked) {
+        return Failure{checked.error()};
     }
+    RowList places = std::move(checked).value();
     places.erase(std::remove(places.begin(), places.end(), 0), places.end());
     ChannelRowsSnapshot before = ChannelRowsSnapshot::Take(rows, Spanning(places));
     std::vector<ChannelTableRow> sorted;
