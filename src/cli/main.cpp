@@ -7,20 +7,23 @@
 #include "cli/ApplyVerb.h"
 #include "cli/ChannelsVerb.h"
 #include "cli/CheckVerb.h"
+#include "cli/ClearVerb.h"
 #include "cli/CliSupport.h"
 #include "cli/CliVerb.h"
 #include "cli/DumpVerb.h"
 #include "cli/InfoVerb.h"
+#include "cli/MoveVerb.h"
 #include "cli/NewVerb.h"
 #include "cli/ReadVerb.h"
+#include "cli/SortVerb.h"
 #include "cli/WriteVerb.h"
 
 namespace {
 
 // One line per verb; a verb lives in its own file.
 const CliVerb* const kVerbs[] = {
-    &kNewVerb,   &kChannelsVerb, &kDumpVerb, &kInfoVerb,
-    &kCheckVerb, &kApplyVerb,    &kReadVerb, &kWriteVerb,
+    &kNewVerb,  &kChannelsVerb, &kDumpVerb,  &kInfoVerb, &kCheckVerb, &kApplyVerb,
+    &kMoveVerb, &kSortVerb,     &kClearVerb, &kReadVerb, &kWriteVerb,
 };
 
 void PrintOverview(std::FILE* out) {
