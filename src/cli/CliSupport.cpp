@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -55,7 +56,8 @@ int LoadFileArgument(const CliVerb& verb, const std::vector<std::string>& args,
     return loaded.ok() ? kExitSuccess : Failure(loaded.error);
 }
 
-bool ReadTextFile(const std::string& path, std::string& text, std::string& error) {
+bool ReadTextFile(const std::string& path, std::string& text, std::string& error,
+                  std::size_t atMost) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         error = path + ": " + std::strerror(errno);
@@ -63,8 +65,8 @@ bool ReadTextFile(const std::string& path, std::string& text, std::string& error
     }
     text.clear();
     std::array<char, 65536> buffer{};
-    for (;;) {
-        const ssize_t got = read(fd, buffer.data(), buffer.size());
+    while (text.size() < atMost) {
+        const ssize_t got = read(fd, buffer.data(), std::min(buffer.size(), atMost - text.size()));
         if (got < 0 && errno == EINTR) {
             continue;
         }

@@ -26,5 +26,7 @@ std::vector<std::string> Positionals(const std::vector<std::string>& args, std::
 int LoadFileArgument(const CliVerb& verb, const std::vector<std::string>& args,
                      M35LoadResult& loaded);
 
-// Reads a whole text file; on failure returns false and sets `error` naming the file.
-bool ReadTextFile(const std::string& path, std::string& text, std::string& error);
+// Reads a whole text file, or no more than its first `atMost` bytes; on failure returns false and
+// sets `error` naming the file.
+bool ReadTextFile(const std::string& path, std::string& text, std::string& error,
+                  std::size_t atMost = std::string::npos);

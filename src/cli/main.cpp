@@ -7,7 +7,10 @@
 #include "cli/ApplyVerb.h"
 #include "cli/ChannelsVerb.h"
 #include "cli/CliVerb.h"
+#include "cli/DiffVerb.h"
 #include "cli/DumpVerb.h"
+#include "cli/ExportVerb.h"
+#include "cli/ImportVerb.h"
 #include "cli/InfoVerb.h"
 #include "cli/NewVerb.h"
 #include "cli/ReadVerb.h"
@@ -17,7 +20,8 @@ namespace {
 
 // One line per verb; a verb lives in its own file.
 const CliVerb* const kVerbs[] = {
-    &kNewVerb, &kChannelsVerb, &kDumpVerb, &kInfoVerb, &kApplyVerb, &kReadVerb, &kWriteVerb,
+    &kNewVerb,    &kChannelsVerb, &kDumpVerb, &kInfoVerb, &kApplyVerb,
+    &kExportVerb, &kImportVerb,   &kDiffVerb, &kReadVerb, &kWriteVerb,
 };
 
 bool IsHelp(std::string_view arg) {
