@@ -169,8 +169,8 @@ private:
         if (std::string refusal = ReadLock(row); !refusal.empty()) {
             return refusal;
         }
-        row[ColumnPower] = ReadPower(Field(CsvColumn::Power), adjustments);
         row[ColumnName] = ReadName(Field(CsvColumn::Name), adjustments);
+        row[ColumnPower] = ReadPower(Field(CsvColumn::Power), adjustments);
         return {};
     }
 
@@ -304,19 +304,19 @@ ChannelCsvReading ReadChannelCsv(std::string_view text, int rowCount, CsvLocatio
     ChannelCsvReading reading;
     if (text.size() > kMaxChannelCsvSize) {
         reading.fileRefusal = {0,
-                               "is larger than 16 MB, far more than a channel list of 200 rows "
-                               "takes; it is not read"};
+                               "the file is larger than 16 MB, far more than a channel list of "
+                               "200 rows takes; it is not read"};
         return reading;
     }
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
         reading.fileRefusal = {LineOfOffset(text, nul),
-                               "holds a NUL byte: this is no text file, and a channel CSV is text"};
+                               "a NUL byte: this is no text file, and a channel CSV is text"};
         return reading;
     }
     CsvRecordReader records(text);
     if (!records.Next()) {
         reading.fileRefusal = {0,
-                               "is empty; a channel CSV starts with a header line "
+                               "the file is empty; a channel CSV starts with a header line "
                                "(Location,Name,Frequency,...)"};
         return reading;
     }
