@@ -2,16 +2,12 @@
 
 #include <string>
 
+#include "image/ChannelRowRules.h"
+
 namespace {
 
-constexpr const char* kNewRowLock = "Lock";
-
-bool HasFrequency(const ChannelRowTexts& row) {
-    return !row[ColumnRx].empty() || !row[ColumnTx].empty();
-}
-
 bool HoldsNothing(const ChannelRowTexts& row) {
-    return !HasFrequency(row) && row[ColumnName].empty();
+    return !ChannelRowRules::HasFrequency(row) && row[ColumnName].empty();
 }
 
 }  // namespace
@@ -43,7 +39,8 @@ ChannelCsvPlacement PlaceChannels(const MemoryImage& image, int rowCount,
         PlacedChannel placed{channel.line, record, channel.cells};
         std::string& lock = placed.cells[ColumnLock];
         if (lock.empty()) {
-            lock = HasFrequency(before) ? before[ColumnLock] : kNewRowLock;
+            lock = ChannelRowRules::HasFrequency(before) ? before[ColumnLock]
+                                                         : ChannelRowRules::kDefaultLock;
         }
         placement.rows.push_back(std::move(placed));
     }

@@ -9,14 +9,13 @@
 #include "document/CsvFieldText.h"
 #include "document/CsvRecordReader.h"
 #include "document/QuotedText.h"
-#include "image/FieldCodecs.h"
+#include "image/ChannelRowRules.h"
+#include "image/ChannelVocabulary.h"
 #include "image/FrequencyValidation.h"
 #include "image/NumberReading.h"
 #include "image/ToneNameTable.h"
 
 namespace {
-
-constexpr std::size_t kMaxNameLength = 6;  // what the name editor lets a user type
 
 // The columns a line is read from; the others are ignored.
 constexpr CsvColumn kReadColumns[] = {
@@ -223,10 +222,10 @@ private:
         if (lock.empty()) {
             return {};
         }
-        if (EqualIgnoringCase(lock, "Lock")) {
-            row[ColumnLock] = "Lock";
-        } else if (EqualIgnoringCase(lock, "UnLock")) {
-            row[ColumnLock] = "UnLock";
+        if (EqualIgnoringCase(lock, kLocked)) {
+            row[ColumnLock] = kLocked;
+        } else if (EqualIgnoringCase(lock, kUnlocked)) {
+            row[ColumnLock] = kUnlocked;
         } else {
             return "Lock " + QuotedText(lock) + " is neither Lock nor UnLock";
         }
@@ -240,33 +239,39 @@ private:
                 return EqualIgnoringCase(power, name);
             });
         };
-        if (power.empty() || any({"High", "H"})) {
-            return "High";
+        if (power.empty()) {
+            return ChannelRowRules::kDefaultPower;
         }
-        if (any({"Middle", "M", "Mid", "Med"})) {
-            return "Middle";
+        if (any({kHighPower, "H"})) {
+            return kHighPower;
         }
-        if (any({"Low", "L"})) {
-            return "Low";
+        if (any({kMiddlePower, "M", "Mid", "Med"})) {
+            return kMiddlePower;
+        }
+        if (any({kLowPower, "L"})) {
+            return kLowPower;
         }
         if (power.ends_with('W') || power.ends_with('w')) {
             if (const std::optional<double> watts =
                     ReadWholeField(power.substr(0, power.size() - 1))) {
-                const char* level = *watts >= 4.0 ? "High" : *watts >= 2.0 ? "Middle" : "Low";
+                const char* level = *watts >= 4.0   ? kHighPower
+                                    : *watts >= 2.0 ? kMiddlePower
+                                                    : kLowPower;
                 adjustments.push_back("Power " + QuotedText(power) + " taken as " + level);
                 return level;
             }
         }
         adjustments.push_back("Power " + QuotedText(power) +
-                              " is no power level of this radio; taken as High");
-        return "High";
+                              " is no power level of this radio; taken as " +
+                              ChannelRowRules::kDefaultPower);
+        return ChannelRowRules::kDefaultPower;
     }
 
     static std::string ReadName(std::string_view field, std::vector<std::string>& adjustments) {
         std::string name;
         for (const char c : field) {
             const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-            if (NameCharToCode(upper) != 0xFF && name.size() < kMaxNameLength) {
+            if (IsNameCharacter(upper) && name.size() < kNameLength) {
                 name += upper;
             }
         }

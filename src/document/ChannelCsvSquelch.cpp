@@ -5,6 +5,7 @@
 
 #include "document/CsvFieldText.h"
 #include "document/QuotedText.h"
+#include "image/ChannelVocabulary.h"
 #include "image/ToneNameTable.h"
 
 namespace {
@@ -40,8 +41,6 @@ constexpr SquelchMode kModes[] = {
     {"Cross", "DTCS->", Source::TxDtcs, Source::None},
     {"Cross", "DTCS->DTCS", Source::TxDtcs, Source::RxDtcs},
 };
-
-constexpr const char* kNoTone = "OFF";
 
 bool IsDcs(Source source) {
     return source == Source::TxDtcs || source == Source::DtcsOnRx || source == Source::RxDtcs;

@@ -1,15 +1,13 @@
 // rk350-cli export, import and diff as processes: outputs, messages, exit statuses, and nothing
 // written on a refusal.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "../document/TemporaryFolder.h"
+#include "support/ChildProcess.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -35,26 +33,10 @@ protected:
     CliRun Run(const std::vector<std::string>& args) const {
         const std::string out = At(".out");
         const std::string err = At(".err");
-        const pid_t child = fork();
-        if (child == 0) {
-            const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            const int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (chdir(folder_.path().c_str()) != 0 || outFd < 0 || errFd < 0) {
-                _exit(120);
-            }
-            dup2(outFd, 1);
-            dup2(errFd, 2);
-            std::vector<char*> argv = {const_cast<char*>(RK350_CLI)};
-            for (const std::string& arg : args) {
-                argv.push_back(const_cast<char*>(arg.c_str()));
-            }
-            argv.push_back(nullptr);
-            execv(RK350_CLI, argv.data());
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        CliRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, TemporaryFolder::Read(out),
+        std::vector<std::string> arguments = {RK350_CLI};
+        arguments.insert(arguments.end(), args.begin(), args.end());
+        const pid_t child = StartProcess(arguments, out, err, folder_.path());
+        CliRun run{child > 0 ? WaitForProcess(child) : -1, TemporaryFolder::Read(out),
                    TemporaryFolder::Read(err)};
         fs::remove(out);
         fs::remove(err);

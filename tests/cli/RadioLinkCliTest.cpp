@@ -12,10 +12,10 @@
 
 #include "document/M35File.h"
 #include "radiolink/BlockMap.h"
-#include "support/TransferMessageTexts.h"
 #include "support/ChildProcess.h"
 #include "support/PatternImage.h"
 #include "support/TemporaryFolder.h"
+#include "support/TransferMessageTexts.h"
 
 namespace {
 
