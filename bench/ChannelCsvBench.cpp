@@ -1,6 +1,5 @@
 // Export and import of a 200-row channel CSV in-process, as rk350-cli export and import do them
 // after loading their files.
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -14,16 +13,9 @@ namespace {
 constexpr double kTargetMs = 5.0;
 
 template <typename Work>
-BenchFigures Measure(int rounds, Work work) {
-    std::vector<double> millis;
-    for (int i = 0; i < rounds; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        millis.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
-    return Summarise(millis);
+BenchFigures MeasureMilliseconds(int rounds, Work work) {
+    const BenchFigures micros = MeasureMicroseconds(rounds, work);
+    return {micros.min / 1000.0, micros.median / 1000.0, micros.max / 1000.0};
 }
 
 void Print(const char* what, BenchFigures f) {
@@ -40,11 +32,12 @@ int main() {
     std::size_t sink = 0;
 
     std::printf("channel CSV of 200 full rows (%zu bytes), %d rounds:\n", csv.size(), kRounds);
-    Print("export (rows to CSV text)",
-          Measure(kRounds, [&] { sink += WriteChannelCsv(full, kRecordCount).text.size(); }));
+    Print("export (rows to CSV text)", MeasureMilliseconds(kRounds, [&] {
+              sink += WriteChannelCsv(full, kRecordCount).text.size();
+          }));
     MemoryImage imported = MemoryImage::NewImage();
     Print(
-        "import (CSV text to rows, stored)", Measure(kRounds, [&] {
+        "import (CSV text to rows, stored)", MeasureMilliseconds(kRounds, [&] {
             MemoryImage image = MemoryImage::NewImage();
             const ChannelCsvReading reading = ReadChannelCsv(csv, kRecordCount, CsvLocations::Read);
             StorePlacedChannels(image, PlaceChannels(image, kRecordCount, reading.channels, false));
@@ -58,10 +51,10 @@ int main() {
     for (int i = 0; i < 50; ++i) {
         longer += body;
     }
-    const BenchFigures oneFile = Measure(20, [&] {
+    const BenchFigures oneFile = MeasureMilliseconds(20, [&] {
         sink += ReadChannelCsv(csv, kRecordCount, CsvLocations::Ignore).channels.size();
     });
-    const BenchFigures fiftyFiles = Measure(20, [&] {
+    const BenchFigures fiftyFiles = MeasureMilliseconds(20, [&] {
         sink += ReadChannelCsv(longer, kRecordCount, CsvLocations::Ignore).channels.size();
     });
     std::printf("  reading 50 times the lines (%zu bytes): %.1f times as long\n", longer.size(),

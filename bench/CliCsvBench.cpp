@@ -1,11 +1,5 @@
 // rk350-cli export and import of a 200-row channel CSV as whole processes: wall time and peak
 // memory of the child.
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,42 +11,15 @@
 
 namespace {
 
-struct ChildRun {
-    double wallMs;
-    double peakMb;
-    bool ok;
-};
-
-ChildRun RunCli(const std::vector<std::string>& args) {
-    std::vector<char*> argv = {const_cast<char*>(RK350_CLI)};
-    for (const std::string& arg : args) {
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    }
-    argv.push_back(nullptr);
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        const int devNull = open("/dev/null", O_WRONLY);
-        dup2(devNull, 1);
-        execv(RK350_CLI, argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    const double wall =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    return {wall, static_cast<double>(usage.ru_maxrss) / 1024.0,
-            WIFEXITED(status) && WEXITSTATUS(status) == 0};
-}
-
 bool Report(const char* what, const std::vector<std::string>& args) {
     constexpr int kRuns = 50;
     std::vector<double> walls;
     std::vector<double> peaks;
-    bool allOk = RunCli(args).ok;  // warm the page cache
+    std::vector<std::string> arguments = {RK350_CLI};
+    arguments.insert(arguments.end(), args.begin(), args.end());
+    bool allOk = RunProcess(arguments).ok;  // warm the page cache
     for (int i = 0; i < kRuns; ++i) {
-        const ChildRun run = RunCli(args);
+        const ProcessRun run = RunProcess(arguments);
         allOk = allOk && run.ok;
         walls.push_back(run.wallMs);
         peaks.push_back(run.peakMb);

@@ -6,18 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "support/ChildProcess.h"
-#include "support/TemporaryFolder.h"
+#include "CliVerbs.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
 
 const std::string kTableHeader =
     "Channel NO.\tRX Freq\tTX Freq\tQT/DQT Dec\tQT/DQT Enc\tTX Power\tCHN Lock\tChannel Name\n";
@@ -25,35 +18,17 @@ const std::string kCsvHeader =
     "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
     "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\n";
 
-class CsvVerbs : public ::testing::Test {
+class CsvVerbs : public CliVerbs {
 protected:
-    std::string At(const std::string& name) const { return folder_ / name; }
-
-    // rk350-cli with `args`, run in the test's folder.
-    CliRun Run(const std::vector<std::string>& args) const {
-        const std::string out = At(".out");
-        const std::string err = At(".err");
-        std::vector<std::string> arguments = {RK350_CLI};
-        arguments.insert(arguments.end(), args.begin(), args.end());
-        const pid_t child = StartProcess(arguments, out, err, folder_.path());
-        CliRun run{child > 0 ? WaitForProcess(child) : -1, TemporaryFolder::Read(out),
-                   TemporaryFolder::Read(err)};
-        fs::remove(out);
-        fs::remove(err);
-        return run;
-    }
-
     // A plan made from rows of the channel table.
     void MakePlan(const std::string& name, const std::string& rows) {
         TemporaryFolder::Write(At(name + ".tsv"), kTableHeader + rows);
-        ASSERT_EQ(Run({"apply", "--new", name + ".tsv", "-o", name}).status, 0);
+        ASSERT_EQ(Invoke({"apply", "--new", name + ".tsv", "-o", name}).status, 0);
     }
 
     void WriteCsv(const std::string& name, const std::string& lines) {
         TemporaryFolder::Write(At(name), kCsvHeader + lines);
     }
-
-    TemporaryFolder folder_;
 };
 
 TEST_F(CsvVerbs, ExportWritesTheSameCsvToStandardOutputAndToAFile) {
@@ -61,7 +36,7 @@ TEST_F(CsvVerbs, ExportWritesTheSameCsvToStandardOutputAndToAFile) {
              "Pr\t146.52\t146.52\tOFF\tOFF\tHigh\tLock\tCALL\n"
              "  3\t\t146.55\tOFF\tOFF\tHigh\tLock\tTXONLY\n"
              "  7\t145.23\t144.63\tOFF\t100.0\tLow\tUnLock\tW6CX\n");
-    const CliRun toOutput = Run({"export", "plan.m35"});
+    const CliRun toOutput = Invoke({"export", "plan.m35"});
     EXPECT_EQ(toOutput.status, 0);
     EXPECT_EQ(
         toOutput.out,
@@ -72,7 +47,7 @@ TEST_F(CsvVerbs, ExportWritesTheSameCsvToStandardOutputAndToAFile) {
     EXPECT_EQ(toOutput.err,
               "plan.m35: row 3 has a TX but no RX frequency, which the channel CSV cannot hold; "
               "left out\n");
-    const CliRun toFile = Run({"export", "plan.m35", "--output", "plan.csv"});
+    const CliRun toFile = Invoke({"export", "plan.m35", "--output", "plan.csv"});
     EXPECT_EQ(toFile.status, 0);
     EXPECT_EQ(toFile.out, "");
     EXPECT_EQ(TemporaryFolder::Read(At("plan.csv")), toOutput.out);
@@ -91,20 +66,20 @@ TEST_F(CsvVerbs, ImportOfARefusedLineWritesNothingUnlessSkipInvalid) {
         "channels only\n"
         "list.csv:4: refused: Tone \"TSQL-R\" is not a squelch mode this radio has (empty, Tone, "
         "TSQL, DTCS or Cross)\n";
-    const CliRun refused = Run({"import", "list.csv", "-o", "out.m35"});
+    const CliRun refused = Invoke({"import", "list.csv", "-o", "out.m35"});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err, lines +
                                "rk350-cli: list.csv: 2 lines refused, so nothing is written "
                                "(--skip-invalid imports the others)\n");
     EXPECT_EQ(TemporaryFolder::Read(At("out.m35")), "what was there");
     EXPECT_FALSE(fs::exists(At("new.m35")));
-    EXPECT_EQ(Run({"import", "list.csv", "-o", "new.m35"}).status, 1);
+    EXPECT_EQ(Invoke({"import", "list.csv", "-o", "new.m35"}).status, 1);
     EXPECT_FALSE(fs::exists(At("new.m35")));
 
-    const CliRun skipped = Run({"import", "--skip-invalid", "list.csv", "-o", "out.m35"});
+    const CliRun skipped = Invoke({"import", "--skip-invalid", "list.csv", "-o", "out.m35"});
     EXPECT_EQ(skipped.status, 0);
     EXPECT_EQ(skipped.err, lines);
-    const CliRun table = Run({"channels", "out.m35"});
+    const CliRun table = Invoke({"channels", "out.m35"});
     EXPECT_NE(table.out.find("  1\t146.52000\t146.52000\t\t\tHigh\tLock\tREPEAT\n"),
               std::string::npos);
     EXPECT_NE(table.out.find("  2\t\t\t\t\t\t\t\n"), std::string::npos);
@@ -115,8 +90,8 @@ TEST_F(CsvVerbs, ImportIntoABaseChangesTheNamedRowsOnly) {
              "  1\t145.5\t145.5\tOFF\tOFF\tHigh\tUnLock\tONE\n"
              "  2\t145.6\t145.6\tOFF\tOFF\tHigh\tUnLock\tTWO\n");
     WriteCsv("two.csv", "2,NEW,146.520000,,0.000000,TSQL,88.5,100.0,023,NN,023,Tone->Tone,FM\n");
-    ASSERT_EQ(Run({"import", "two.csv", "--into", "base.m35", "-o", "out.m35"}).status, 0);
-    const CliRun difference = Run({"diff", "base.m35", "out.m35"});
+    ASSERT_EQ(Invoke({"import", "two.csv", "--into", "base.m35", "-o", "out.m35"}).status, 0);
+    const CliRun difference = Invoke({"diff", "base.m35", "out.m35"});
     EXPECT_EQ(difference.status, 1);
     EXPECT_EQ(difference.out,
               "  2\tRX Freq\t145.60000\t146.52000\n"
@@ -133,9 +108,9 @@ TEST_F(CsvVerbs, ImportAppendsIntoTheEmptyRows) {
     WriteCsv("rpt.csv",
              "1,RPT1,146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM\n"
              "2,RPT2,146.550000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM\n");
-    ASSERT_EQ(Run({"import", "rpt.csv", "--append", "--into", "base.m35", "-o", "out.m35"}).status,
-              0);
-    const CliRun difference = Run({"diff", "base.m35", "out.m35"});
+    ASSERT_EQ(
+        Invoke({"import", "rpt.csv", "--append", "--into", "base.m35", "-o", "out.m35"}).status, 0);
+    const CliRun difference = Invoke({"diff", "base.m35", "out.m35"});
     EXPECT_EQ(difference.out,
               "  2\tRX Freq\t\t146.52000\n"
               "  2\tTX Freq\t\t146.52000\n"
@@ -155,7 +130,7 @@ TEST_F(CsvVerbs, ImportRefusesRowsBeyondA160RowImage) {
     image[0x1FD6] = 4;  // a model with 160 rows
     TemporaryFolder::Write(At("small.m35"), image);
     WriteCsv("list.csv", "170,FAR,146.520000,,0.000000\n");
-    const CliRun run = Run({"import", "list.csv", "--into", "small.m35", "-o", "out.m35"});
+    const CliRun run = Invoke({"import", "list.csv", "--into", "small.m35", "-o", "out.m35"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err,
               "list.csv:2: refused: Location \"170\" is not a row of this table (0 for Pr, 1 to "
@@ -187,7 +162,7 @@ TEST_F(CsvVerbs, ImportRefusesFilesThatAreNoChannelCsvWithOneLine) {
         if (!c.bytes.empty()) {
             TemporaryFolder::Write(At(c.source), c.bytes);
         }
-        const CliRun run = Run({"import", c.source, "-o", "out.m35"});
+        const CliRun run = Invoke({"import", c.source, "-o", "out.m35"});
         EXPECT_EQ(run.status, 1) << c.source;
         EXPECT_EQ(run.err, c.err) << c.source;
         EXPECT_FALSE(fs::exists(At("out.m35"))) << c.source;
@@ -197,13 +172,13 @@ TEST_F(CsvVerbs, ImportRefusesFilesThatAreNoChannelCsvWithOneLine) {
 TEST_F(CsvVerbs, DiffSaysSameOrDifferentAndTwoForTrouble) {
     MakePlan("a.m35", "  1\t145.5\t145.5\tOFF\tOFF\tHigh\tLock\tONE\n");
     MakePlan("b.m35", "  1\t145.5\t145.5\tOFF\tOFF\tLow\tLock\tONE\n");
-    const CliRun same = Run({"diff", "a.m35", "a.m35"});
+    const CliRun same = Invoke({"diff", "a.m35", "a.m35"});
     EXPECT_EQ(same.status, 0);
     EXPECT_EQ(same.out, "");
-    const CliRun different = Run({"diff", "a.m35", "b.m35"});
+    const CliRun different = Invoke({"diff", "a.m35", "b.m35"});
     EXPECT_EQ(different.status, 1);
     EXPECT_EQ(different.out, "  1\tTX Power\tHigh\tLow\n");
-    const CliRun missing = Run({"diff", "a.m35", "missing.m35"});
+    const CliRun missing = Invoke({"diff", "a.m35", "missing.m35"});
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.err, "rk350-cli: missing.m35: No such file or directory\n");
 }
@@ -234,7 +209,7 @@ TEST_F(CsvVerbs, UsageErrorsExitWithTwo) {
         {{"diff", "--help"}, 0},
     };
     for (const Case& c : cases) {
-        const CliRun run = Run(c.args);
+        const CliRun run = Invoke(c.args);
         EXPECT_EQ(run.status, c.status) << c.args[0] << " " << c.args.back();
     }
     EXPECT_FALSE(fs::exists(At("x.m35")));
