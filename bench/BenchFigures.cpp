@@ -6,7 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
+#include "document/M35File.h"
 #include "image/ChannelRow.h"
 #include "image/ToneNameTable.h"
 
@@ -56,4 +60,19 @@ MemoryImage FullChannelImage() {
         EncodeChannelRow(image, r, row);
     }
     return image;
+}
+
+std::string FolderWithFullChannelFile() {
+    std::string folder = (std::filesystem::temp_directory_path() / "rk350-bench-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr) {
+        std::perror("mkdtemp");
+        return {};
+    }
+    if (const std::string error = SaveM35File(folder + "/full.m35", FullChannelImage());
+        !error.empty()) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        std::filesystem::remove_all(folder);
+        return {};
+    }
+    return folder;
 }

@@ -38,3 +38,7 @@ ProcessRun RunProcess(const std::vector<std::string>& arguments);
 
 // An image whose 200 rows all hold frequencies, tones, power, lock and a name.
 MemoryImage FullChannelImage();
+
+// A new folder in the temporary directory holding that image as "full.m35"; empty, with the
+// reason on standard error, when it cannot be made.
+std::string FolderWithFullChannelFile();

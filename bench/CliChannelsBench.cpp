@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "BenchFigures.h"
-#include "document/M35File.h"
 
 namespace {
 
@@ -16,14 +15,8 @@ constexpr double kPeakTargetMb = 15.0;
 }  // namespace
 
 int main() {
-    std::string folder = (std::filesystem::temp_directory_path() / "rk350-bench-XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr) {
-        std::perror("mkdtemp");
-        return 1;
-    }
-    const std::string file = folder + "/full.m35";
-    if (const std::string error = SaveM35File(file, FullChannelImage()); !error.empty()) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    const std::string folder = FolderWithFullChannelFile();
+    if (folder.empty()) {
         return 1;
     }
 
@@ -31,7 +24,7 @@ int main() {
     std::vector<double> walls;
     std::vector<double> peaks;
     bool allOk = true;
-    const std::vector<std::string> channels = {RK350_CLI, "channels", file};
+    const std::vector<std::string> channels = {RK350_CLI, "channels", folder + "/full.m35"};
     RunProcess(channels);  // warm the page cache
     for (int i = 0; i < kRuns; ++i) {
         const ProcessRun run = RunProcess(channels);

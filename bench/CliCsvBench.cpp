@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "BenchFigures.h"
-#include "document/M35File.h"
 
 namespace {
 
@@ -34,17 +33,12 @@ bool Report(const char* what, const std::vector<std::string>& args) {
 }  // namespace
 
 int main() {
-    std::string folder = (std::filesystem::temp_directory_path() / "rk350-bench-XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr) {
-        std::perror("mkdtemp");
+    const std::string folder = FolderWithFullChannelFile();
+    if (folder.empty()) {
         return 1;
     }
     const std::string plan = folder + "/full.m35";
     const std::string csv = folder + "/full.csv";
-    if (const std::string error = SaveM35File(plan, FullChannelImage()); !error.empty()) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
     std::printf("rk350-cli on a 200-row channel CSV, 50 runs each:\n");
     bool ok = Report("export FILE.m35 -o OUT.csv", {"export", plan, "-o", csv});
     ok = Report("import FILE.csv -o OUT.m35", {"import", csv, "-o", folder + "/back.m35"}) && ok;
