@@ -21,8 +21,9 @@ struct ChannelCsvPlacement {
 // appending, in file order into the rows from 1 on that hold neither a frequency nor a name. The
 // lock comes from the file's Lock column, else stays as the row had it when the row has a
 // frequency, else is the new-row default.
-ChannelCsvPlacement PlaceChannels(const MemoryImage& image, int rowCount,
-                                  const std::vector<CsvChannel>& channels, bool append);
+[[nodiscard]] ChannelCsvPlacement PlaceChannels(const MemoryImage& image, int rowCount,
+                                                const std::vector<CsvChannel>& channels,
+                                                bool append);
 
 // Stores the placed rows as a commit of the table does; every other byte stays.
 void StorePlacedChannels(MemoryImage& image, const ChannelCsvPlacement& placement);

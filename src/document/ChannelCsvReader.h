@@ -43,4 +43,5 @@ inline constexpr std::size_t kMaxChannelCsvSize = 16 * 1024 * 1024;
 // or Mode is not one this radio has, or it has more fields than the header. Names are taken in
 // upper case, without characters a name cannot hold, cut to six; power from its names or watts.
 // Time and memory are linear in the size of the text.
-ChannelCsvReading ReadChannelCsv(std::string_view text, int rowCount, CsvLocations locations);
+[[nodiscard]] ChannelCsvReading ReadChannelCsv(std::string_view text, int rowCount,
+                                               CsvLocations locations);

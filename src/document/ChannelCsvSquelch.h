@@ -32,7 +32,7 @@ struct SquelchReading {
 // The cells a line's squelch columns give. Mode names are compared without regard to case; tones
 // must be entries of the tone list (a CTCSS tone as a number of Hz, a DCS code as up to three
 // digits); the columns the mode does not use are not looked at.
-SquelchReading ReadSquelch(const CsvSquelch& columns, const ToneNameTable& tones);
+[[nodiscard]] SquelchReading ReadSquelch(const CsvSquelch& columns, const ToneNameTable& tones);
 
 // The columns that give `cells` back: the first mode of the mapping that fits, in the order
 // empty, Tone, TSQL, DTCS, then Cross with its cross mode. An empty cell counts as "OFF".

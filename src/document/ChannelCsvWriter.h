@@ -14,4 +14,4 @@ struct ChannelCsvExport {
 // The first `rowCount` rows of `image` that have an RX frequency, in row order, as the channel CSV
 // in its 21 standard columns; Location is the record number (0 for "Pr"). The lock is not part of
 // the layout.
-ChannelCsvExport WriteChannelCsv(const MemoryImage& image, int rowCount);
+[[nodiscard]] ChannelCsvExport WriteChannelCsv(const MemoryImage& image, int rowCount);

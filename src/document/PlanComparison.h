@@ -38,7 +38,7 @@ struct PlanDifference {
 // What differs between two plans: the cells of the rows either table shows, the lines of `info`,
 // and the bytes whose difference neither shows (the record beyond the table, unused areas, bits a
 // field does not decode).
-PlanDifference ComparePlans(Plan before, Plan after);
+[[nodiscard]] PlanDifference ComparePlans(Plan before, Plan after);
 
 // One line per changed cell (LABEL, COLUMN HEADER, old, new, tab-separated), then
 // "label: old -> new" per changed option, then "other bytes: N differ, first at 0xADDR".
