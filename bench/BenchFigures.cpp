@@ -68,9 +68,8 @@ std::string FolderWithFullChannelFile() {
         std::perror("mkdtemp");
         return {};
     }
-    if (const std::string error = SaveM35File(folder + "/full.m35", FullChannelImage());
-        !error.empty()) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    if (const Status saved = SaveM35File(folder + "/full.m35", FullChannelImage()); !saved) {
+        std::fprintf(stderr, "%s\n", saved.error().c_str());
         std::filesystem::remove_all(folder);
         return {};
     }

@@ -8,25 +8,23 @@
 
 namespace {
 
-int RunDiff(const std::vector<std::string>& args) {
-    std::string problem;
-    const std::vector<std::string> files = Positionals(args, 2, problem);
-    if (!problem.empty()) {
-        return UsageError(kDiffVerb, problem);
+int RunDiff(const ParsedOptions& args) {
+    if (const Status two = args.ExpectPositionals(2); !two) {
+        return UsageError(kDiffVerb, two.error());
     }
-    const M35LoadResult before = LoadM35File(files[0]);
-    const M35LoadResult after = LoadM35File(files[1]);
-    for (const M35LoadResult* loaded : {&before, &after}) {
-        if (!loaded->ok()) {
+    std::vector<M35Contents> plans;
+    for (const std::string& file : args.Positionals()) {
+        Result<M35Contents> loaded = LoadM35File(file);
+        if (!loaded) {
             // As diff(1): trouble is 2, because 1 already means "they differ".
-            Failure(loaded->error);
+            ReportFailure(loaded.error());
             return kExitUsage;
         }
+        plans.push_back(std::move(loaded).value());
     }
-    const PlanDifference difference =
-        ComparePlans({before.image, before.channelCount}, {after.image, after.channelCount});
-    if (const int status = PrintToStdout(FormatPlanDifference(difference));
-        status != kExitSuccess) {
+    const PlanDifference difference = ComparePlans({plans[0].image, plans[0].channelCount},
+                                                   {plans[1].image, plans[1].channelCount});
+    if (PrintToStdout(FormatPlanDifference(difference)) != kExitSuccess) {
         return kExitUsage;
     }
     return difference.Same() ? kExitSuccess : kExitFailed;
@@ -35,7 +33,9 @@ int RunDiff(const std::vector<std::string>& args) {
 }  // namespace
 
 const CliVerb kDiffVerb = {
-    "diff", "A.m35 B.m35", "show what differs between two images; exit 0 same, 1 different",
+    "diff",
+    "A.m35 B.m35",
+    "show what differs between two images; exit 0 same, 1 different",
     "Prints what differs from A.m35 to B.m35, for a person to read and a script to take:\n"
     "  one line per changed cell:    LABEL<TAB>COLUMN HEADER<TAB>old<TAB>new\n"
     "  one line per changed option:  label: old -> new   (labels as rk350-cli info prints them)\n"
@@ -45,4 +45,5 @@ const CliVerb kDiffVerb = {
     "1 they differ, 2 a wrong command line or a file that does not open.\n"
     "\n"
     "example: rk350-cli read --port COM1 -o radio.m35 && rk350-cli diff plan.m35 radio.m35\n",
+    {},
     RunDiff};
