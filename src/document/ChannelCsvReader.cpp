@@ -115,7 +115,8 @@ std::string SixDecimals(double megahertz) {
 
 // Why the table's frequency check refuses a frequency, said for a file.
 std::string FrequencyProblem(const FrequencyValidation& checked) {
-    return checked.message == kFrequencyStepMessage
+    // Compared as texts: each file may hold its own copy of the message.
+    return std::string_view(checked.message) == kFrequencyStepMessage
                ? "is on neither the 5 kHz nor the 6.25 kHz raster"
                : "is not a frequency from 100 to 600 MHz";
 }
