@@ -8,11 +8,12 @@
 #include "document/ChannelCsvSquelch.h"
 #include "document/CsvFieldText.h"
 #include "document/CsvRecordReader.h"
-#include "document/QuotedText.h"
+#include "document/TabFields.h"
 #include "image/ChannelRowRules.h"
 #include "image/ChannelVocabulary.h"
 #include "image/FrequencyValidation.h"
 #include "image/NumberReading.h"
+#include "image/QuotedText.h"
 #include "image/ToneNameTable.h"
 
 namespace {
@@ -146,7 +147,7 @@ private:
     std::string ReadInto(ChannelRowTexts& row, std::vector<std::string>& adjustments) const {
         const std::string_view mode = TrimBlanks(Field(CsvColumn::Mode));
         if (!mode.empty() && !EqualIgnoringCase(mode, "FM") && !EqualIgnoringCase(mode, "NFM")) {
-            return "Mode " + QuotedText(mode) +
+            return "Mode " + QuoteForMessage(mode) +
                    " cannot be programmed into this radio, which has FM channels only";
         }
         if (std::string refusal = ReadFrequencies(row); !refusal.empty()) {
@@ -181,7 +182,7 @@ private:
         }
         const FrequencyValidation rx = ValidateFrequencyText(frequency);
         if (rx.message != nullptr) {
-            return "Frequency " + QuotedText(frequency) + " " + FrequencyProblem(rx);
+            return "Frequency " + QuoteForMessage(frequency) + " " + FrequencyProblem(rx);
         }
         row[ColumnRx] = rx.text;
 
@@ -192,7 +193,7 @@ private:
         } else if (duplex == "+" || duplex == "-") {
             const std::optional<double> megahertz = ReadWholeField(offset);
             if (!megahertz) {
-                return "Offset " + QuotedText(offset) + " is not a number of MHz (Duplex " +
+                return "Offset " + QuoteForMessage(offset) + " is not a number of MHz (Duplex " +
                        std::string(duplex) + ")";
             }
             const double tx = ReadNumber(rx.text) + (duplex == "+" ? *megahertz : -*megahertz);
@@ -208,12 +209,12 @@ private:
             }
             const FrequencyValidation checked = ValidateFrequencyText(offset);
             if (checked.message != nullptr) {
-                return "the TX frequency " + QuotedText(offset) + " (Offset of Duplex split) " +
-                       FrequencyProblem(checked);
+                return "the TX frequency " + QuoteForMessage(offset) +
+                       " (Offset of Duplex split) " + FrequencyProblem(checked);
             }
             row[ColumnTx] = checked.text;
         } else if (!EqualIgnoringCase(duplex, "off")) {
-            return "Duplex " + QuotedText(duplex) + " is not one of empty, +, -, split or off";
+            return "Duplex " + QuoteForMessage(duplex) + " is not one of empty, +, -, split or off";
         }
         return {};
     }
@@ -228,7 +229,7 @@ private:
         } else if (EqualIgnoringCase(lock, kUnlocked)) {
             row[ColumnLock] = kUnlocked;
         } else {
-            return "Lock " + QuotedText(lock) + " is neither Lock nor UnLock";
+            return "Lock " + QuoteForMessage(lock) + " is neither Lock nor UnLock";
         }
         return {};
     }
@@ -258,11 +259,11 @@ private:
                 const char* level = *watts >= 4.0   ? kHighPower
                                     : *watts >= 2.0 ? kMiddlePower
                                                     : kLowPower;
-                adjustments.push_back("Power " + QuotedText(power) + " taken as " + level);
+                adjustments.push_back("Power " + QuoteForMessage(power) + " taken as " + level);
                 return level;
             }
         }
-        adjustments.push_back("Power " + QuotedText(power) +
+        adjustments.push_back("Power " + QuoteForMessage(power) +
                               " is no power level of this radio; taken as " +
                               ChannelRowRules::kDefaultPower);
         return ChannelRowRules::kDefaultPower;
@@ -277,7 +278,8 @@ private:
             }
         }
         if (name != field) {
-            adjustments.push_back("Name " + QuotedText(field) + " stored as " + QuotedText(name));
+            adjustments.push_back("Name " + QuoteForMessage(field) + " stored as " +
+                                  QuoteForMessage(name));
         }
         return name;
     }
@@ -368,7 +370,7 @@ ChannelCsvReading ReadChannelCsv(std::string_view text, int rowCount, CsvLocatio
             const std::string_view field = columns.Field(fields, CsvColumn::Location);
             const std::optional<int> record = ReadLocation(field, rowCount);
             if (!record) {
-                refuse("Location " + QuotedText(TrimBlanks(field)) +
+                refuse("Location " + QuoteForMessage(TrimBlanks(field)) +
                        " is not a row of this table (0 for Pr, 1 to " + lastRow + ")");
                 continue;
             }

@@ -4,8 +4,9 @@
 #include <optional>
 
 #include "document/CsvFieldText.h"
-#include "document/QuotedText.h"
+#include "document/TabFields.h"
 #include "image/ChannelVocabulary.h"
+#include "image/QuotedText.h"
 #include "image/ToneNameTable.h"
 
 namespace {
@@ -85,7 +86,7 @@ CellReading ReadCtcss(std::string_view field, const char* column, const ToneName
     const std::optional<std::string> text = CtcssText(field);
     const int index = text ? tones.FindIgnoringCase(*text) : -1;
     if (index < ToneNameTable::kFirstCtcss || index >= ToneNameTable::kFirstDcsNormal) {
-        return {"", std::string(column) + " " + QuotedText(field) +
+        return {"", std::string(column) + " " + QuoteForMessage(field) +
                         " is not a CTCSS tone of the list (67.0 to 254.1 Hz)"};
     }
     return {tones[index], ""};
@@ -100,7 +101,7 @@ CellReading ReadDcs(std::string_view field, const char* column, char polarity,
         index = tones.FindIgnoringCase("D" + code + (polarity == 'R' ? "I" : "N"));
     }
     if (index < ToneNameTable::kFirstDcsNormal) {
-        return {"", std::string(column) + " " + QuotedText(field) +
+        return {"", std::string(column) + " " + QuoteForMessage(field) +
                         " is not a DCS code of the list (023 to 754)"};
     }
     return {tones[index], ""};
@@ -239,12 +240,12 @@ SquelchReading ReadSquelch(const CsvSquelch& columns, const ToneNameTable& tones
     if (mode == nullptr) {
         if (EqualIgnoringCase(TrimBlanks(columns.tone), "Cross")) {
             return {{},
-                    "CrossMode " + QuotedText(TrimBlanks(columns.crossMode)) +
+                    "CrossMode " + QuoteForMessage(TrimBlanks(columns.crossMode)) +
                         " is not one this radio has (Tone->Tone, Tone->DTCS, DTCS->Tone, ->Tone, "
                         "->DTCS, DTCS-> or DTCS->DTCS)"};
         }
         return {{},
-                "Tone " + QuotedText(TrimBlanks(columns.tone)) +
+                "Tone " + QuoteForMessage(TrimBlanks(columns.tone)) +
                     " is not a squelch mode this radio has (empty, Tone, TSQL, DTCS or Cross)"};
     }
     std::string polarity = "NN";
@@ -252,7 +253,7 @@ SquelchReading ReadSquelch(const CsvSquelch& columns, const ToneNameTable& tones
         const std::optional<std::string> letters = ReadPolarity(columns.dtcsPolarity);
         if (!letters) {
             return {{},
-                    "DtcsPolarity " + QuotedText(TrimBlanks(columns.dtcsPolarity)) +
+                    "DtcsPolarity " + QuoteForMessage(TrimBlanks(columns.dtcsPolarity)) +
                         " is not two letters N or R (transmit, then receive)"};
         }
         polarity = *letters;

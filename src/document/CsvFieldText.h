@@ -4,8 +4,5 @@
 
 // Small text helpers for reading the fields of a CSV line.
 
-// Without the blanks and tabs around it.
-std::string_view TrimBlanks(std::string_view text);
-
 // Equal without regard to ASCII case.
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
