@@ -104,9 +104,9 @@ void CMainFrame::CreateMenus() {
     };
 
     fileMenu_ = bar->addMenu(QStringLiteral("&File"));
-    addItems(fileMenu_,
-             {Cmd::FileNew, Cmd::FileOpen, Cmd::FileClose, Cmd::FileSave, Cmd::FileSaveAs, 0,
-              Cmd::FilePrint, Cmd::FilePrintPreview, Cmd::FilePrintSetup, 0});
+    addItems(fileMenu_, {Cmd::FileNew, Cmd::FileOpen, Cmd::FileClose, Cmd::FileSave,
+                         Cmd::FileSaveAs, Cmd::ImportChannels, Cmd::ExportChannels, 0,
+                         Cmd::FilePrint, Cmd::FilePrintPreview, Cmd::FilePrintSetup, 0});
     recentPlaceholder_ = fileMenu_->addAction(QStringLiteral("Recent File"));
     recentPlaceholder_->setEnabled(false);
     for (int id = Cmd::FileMruFirst; id <= Cmd::FileMruLast; ++id) {

@@ -1,13 +1,11 @@
 #include "cli/ImportVerb.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <optional>
 
 #include "cli/CliSupport.h"
 #include "core/WholeFile.h"
-#include "document/ChannelCsvPlacement.h"
-#include "document/ChannelCsvReader.h"
+#include "document/ChannelCsvImport.h"
 #include "document/M35File.h"
 
 namespace {
@@ -20,31 +18,6 @@ constexpr OptionSpec kOptions[] = {
      "neither a frequency nor a name"},
     {"--skip-invalid", nullptr, nullptr, "import the other lines when some are refused"},
 };
-
-bool ByLine(const CsvLineNote& a, const CsvLineNote& b) {
-    return a.line < b.line;
-}
-
-// Every refused line and every adjustment, in line order, as FILE.csv:LINE: text.
-void ReportLines(const std::string& csv, std::vector<CsvLineNote> refused,
-                 const std::vector<CsvLineNote>& adjustments) {
-    std::sort(refused.begin(), refused.end(), ByLine);
-    std::vector<CsvLineNote> lines;
-    lines.reserve(refused.size() + adjustments.size());
-    for (const CsvLineNote& note : refused) {
-        lines.push_back({note.line, "refused: " + note.text});
-    }
-    // A refused line's adjustments no longer matter.
-    for (const CsvLineNote& adjustment : adjustments) {
-        if (!std::binary_search(refused.begin(), refused.end(), adjustment, ByLine)) {
-            lines.push_back(adjustment);
-        }
-    }
-    std::stable_sort(lines.begin(), lines.end(), ByLine);
-    for (const CsvLineNote& line : lines) {
-        std::fprintf(stderr, "%s:%d: %s\n", csv.c_str(), line.line, line.text.c_str());
-    }
-}
 
 int RunImport(const ParsedOptions& args) {
     const std::optional<std::string> output = args.Value("--output");
@@ -69,26 +42,21 @@ int RunImport(const ParsedOptions& args) {
     if (!text) {
         return ReportFailure(text.error());
     }
-    const ChannelCsvReading reading = ReadChannelCsv(
-        text.value(), base.channelCount, append ? CsvLocations::Ignore : CsvLocations::Read);
-    if (reading.fileRefusal) {
-        const CsvLineNote& refusal = *reading.fileRefusal;
-        return ReportFailure(
-            csv + (refusal.line > 0 ? ":" + std::to_string(refusal.line) : std::string()) + ": " +
-            refusal.text);
+    const ChannelCsvImport import =
+        PlanChannelCsvImport(text.value(), base.image, base.channelCount, append);
+    if (import.fileRefusal) {
+        return ReportFailure(CsvNoteLine(csv, *import.fileRefusal));
     }
-    const ChannelCsvPlacement placement =
-        PlaceChannels(base.image, base.channelCount, reading.channels, append);
-    std::vector<CsvLineNote> refused = reading.refused;
-    refused.insert(refused.end(), placement.refused.begin(), placement.refused.end());
-    const std::size_t refusedCount = refused.size();
-    ReportLines(csv, std::move(refused), reading.adjustments);
-    if (refusedCount > 0 && !args.Has("--skip-invalid")) {
-        return ReportFailure(csv + ": " + std::to_string(refusedCount) +
-                             (refusedCount == 1 ? " line" : " lines") +
+    for (const CsvLineNote& note : import.notes) {
+        std::fprintf(stderr, "%s\n", CsvNoteLine(csv, note).c_str());
+    }
+    const int refused = import.refusedLines;
+    if (refused > 0 && !args.Has("--skip-invalid")) {
+        return ReportFailure(csv + ": " + std::to_string(refused) +
+                             (refused == 1 ? " line" : " lines") +
                              " refused, so nothing is written (--skip-invalid imports the others)");
     }
-    StorePlacedChannels(base.image, placement);
+    StorePlacedChannels(base.image, import.placement);
     const Status saved = SaveM35File(*output, base.image);
     return saved ? kExitSuccess : ReportFailure(saved.error());
 }

@@ -4,13 +4,9 @@
 
 #include "image/ChannelRowRules.h"
 
-namespace {
-
-bool HoldsNothing(const ChannelRowTexts& row) {
+bool IsEmptyRow(const ChannelRowTexts& row) {
     return !ChannelRowRules::HasFrequency(row) && row[ColumnName].empty();
 }
-
-}  // namespace
 
 ChannelCsvPlacement PlaceChannels(const MemoryImage& image, int rowCount,
                                   const std::vector<CsvChannel>& channels, bool append) {
@@ -22,7 +18,7 @@ ChannelCsvPlacement PlaceChannels(const MemoryImage& image, int rowCount,
         if (append) {
             for (; nextFree < rowCount; ++nextFree) {
                 before = DecodeChannelRow(image, nextFree);
-                if (HoldsNothing(before)) {
+                if (IsEmptyRow(before)) {
                     break;
                 }
             }

@@ -17,6 +17,9 @@ struct ChannelCsvPlacement {
     std::vector<CsvLineNote> refused;  // channels that found no row
 };
 
+// A row that holds neither a frequency nor a name: a row appending may fill.
+[[nodiscard]] bool IsEmptyRow(const ChannelRowTexts& row);
+
 // Where the channels go in the first `rowCount` rows of `image`: at their Location, or, when
 // appending, in file order into the rows from 1 on that hold neither a frequency nor a name. The
 // lock comes from the file's Lock column, else stays as the row had it when the row has a

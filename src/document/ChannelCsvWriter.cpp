@@ -113,6 +113,7 @@ ChannelCsvExport WriteChannelCsv(const MemoryImage& image, int rowCount) {
         const ChannelRowTexts row = DecodeChannelRow(image, r);
         if (!row[ColumnRx].empty()) {
             AppendLine(result.text, ChannelFields(r, row));
+            ++result.channelCount;
         } else if (!row[ColumnTx].empty()) {
             result.leftOut.push_back(r);
         }

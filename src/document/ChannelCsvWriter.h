@@ -6,7 +6,8 @@
 #include "image/MemoryImage.h"
 
 struct ChannelCsvExport {
-    std::string text;  // the header line and one line per channel, each ending in LF
+    std::string text;      // the header line and one line per channel, each ending in LF
+    int channelCount = 0;  // the lines after the header
     std::vector<int>
         leftOut;  // records with a TX but no RX frequency, which the layout cannot hold
 };

@@ -34,4 +34,6 @@ constexpr int EditData = 32780;
 constexpr int ModelInformation = 32781;
 constexpr int OptionalFeatures = 32782;
 constexpr int PortDevices = 32790;
+constexpr int ImportChannels = 32810;
+constexpr int ExportChannels = 32811;
 }  // namespace Cmd

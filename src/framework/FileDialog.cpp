@@ -6,13 +6,13 @@ namespace {
 
 class QtFileDialogService : public FileDialogService {
 public:
-    QString GetOpenFileName(QWidget* owner, const QString& filter) override {
-        return QFileDialog::getOpenFileName(owner, QStringLiteral("Open"), QString(), filter);
+    QString GetOpenFileName(QWidget* owner, const QString& caption,
+                            const QString& filter) override {
+        return QFileDialog::getOpenFileName(owner, caption, QString(), filter);
     }
-    QString GetSaveFileName(QWidget* owner, const QString& filter,
+    QString GetSaveFileName(QWidget* owner, const QString& caption, const QString& filter,
                             const QString& suggestedName) override {
-        return QFileDialog::getSaveFileName(owner, QStringLiteral("Save As"), suggestedName,
-                                            filter);
+        return QFileDialog::getSaveFileName(owner, caption, suggestedName, filter);
     }
 };
 
@@ -29,12 +29,13 @@ FileDialogService& Service() {
 
 }  // namespace
 
-QString GetOpenFileName(QWidget* owner, const QString& filter) {
-    return Service().GetOpenFileName(owner, filter);
+QString GetOpenFileName(QWidget* owner, const QString& filter, const QString& caption) {
+    return Service().GetOpenFileName(owner, caption, filter);
 }
 
-QString GetSaveFileName(QWidget* owner, const QString& filter, const QString& suggestedName) {
-    return Service().GetSaveFileName(owner, filter, suggestedName);
+QString GetSaveFileName(QWidget* owner, const QString& filter, const QString& suggestedName,
+                        const QString& caption) {
+    return Service().GetSaveFileName(owner, caption, filter, suggestedName);
 }
 
 FileDialogService* InstallFileDialogService(FileDialogService* service) {

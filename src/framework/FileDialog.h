@@ -9,13 +9,16 @@ class FileDialogService {
 public:
     virtual ~FileDialogService() = default;
     // The chosen path, or an empty string when the user cancelled.
-    virtual QString GetOpenFileName(QWidget* owner, const QString& filter) = 0;
-    virtual QString GetSaveFileName(QWidget* owner, const QString& filter,
+    virtual QString GetOpenFileName(QWidget* owner, const QString& caption,
+                                    const QString& filter) = 0;
+    virtual QString GetSaveFileName(QWidget* owner, const QString& caption, const QString& filter,
                                     const QString& suggestedName) = 0;
 };
 
-QString GetOpenFileName(QWidget* owner, const QString& filter);
-QString GetSaveFileName(QWidget* owner, const QString& filter, const QString& suggestedName);
+QString GetOpenFileName(QWidget* owner, const QString& filter,
+                        const QString& caption = QStringLiteral("Open"));
+QString GetSaveFileName(QWidget* owner, const QString& filter, const QString& suggestedName,
+                        const QString& caption = QStringLiteral("Save As"));
 
 // Installs `service` (not owned); nullptr restores the default dialogs. Returns the previous one.
 FileDialogService* InstallFileDialogService(FileDialogService* service);

@@ -1,5 +1,6 @@
 #include "framework/MessageBox.h"
 
+#include <QCheckBox>
 #include <QMessageBox>
 
 namespace {
@@ -12,6 +13,15 @@ public:
                         request.text, ToButtons(request.buttons), request.owner);
         if (!request.detail.isEmpty()) {
             box.setDetailedText(request.detail);
+        }
+        if (!request.choice.isEmpty()) {
+            auto* choice = new QCheckBox(request.choice, &box);
+            box.setCheckBox(choice);
+            QObject::connect(choice, &QCheckBox::toggled, &box, [&box, &request](bool checked) {
+                const MessageBoxTexts texts = request.choiceChanged(checked);
+                box.setText(texts.text);
+                box.setDetailedText(texts.detail);
+            });
         }
         return ToResult(static_cast<QMessageBox::StandardButton>(box.exec()), request.buttons);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "radiolink/SettingsStore.h"
 
@@ -13,6 +14,12 @@ enum class MessageButtons { Ok, OkCancel, RetryCancel, SaveDiscardCancel };
 enum class MessageIcon { None, Information, Warning, Critical };
 enum class MessageResult { Ok, Cancel, Retry, Save, Discard };
 
+// What a box shows: its text and its detail text.
+struct MessageBoxTexts {
+    QString text;
+    QString detail;
+};
+
 struct MessageBoxRequest {
     QString text;
     QString caption;  // empty: the application name
@@ -20,6 +27,10 @@ struct MessageBoxRequest {
     MessageIcon icon = MessageIcon::None;
     QString detail;  // shown as the box's detail text when not empty (e.g. the system's reason)
     QWidget* owner = nullptr;  // nullptr: no owner window
+    // A check box under the text when not empty; the box opens with it clear. Each change of it
+    // calls `choiceChanged` with its state, and the box shows the texts returned from then on.
+    QString choice;
+    std::function<MessageBoxTexts(bool checked)> choiceChanged;
 };
 
 class MessageBoxService {

@@ -16,6 +16,7 @@
 #include "table/BandWarningDelegate.h"
 #include "table/CMSFlexGrid.h"
 #include "table/ChannelCells.h"
+#include "table/ViewChannelCsv.h"
 #include "table/ViewEditing.h"
 #include "table/ViewSettingsCommands.h"
 #include "table/ViewTransfer.h"
@@ -49,6 +50,8 @@ CLumaretView::CLumaretView(CLumaretDoc* document, const ToneNameTable& tones, QW
     transfer_ = std::make_unique<ViewTransfer>(this, *cells_, *GetDocument(),
                                                [this] { editing_->OnLeaveCell(); });
     settingsCommands_ = std::make_unique<ViewSettingsCommands>(this, *cells_, *GetDocument());
+    channelCsv_ = std::make_unique<ViewChannelCsv>(this, *cells_, *GetDocument(),
+                                                   [this] { editing_->OnLeaveCell(); });
     editing_ = std::make_unique<ViewEditing>(this, *grid_, tones,
                                              [this] { return transfer_->IsTransferring(); });
 }
@@ -83,12 +86,13 @@ void CLumaretView::OnInitialUpdate() {
 }
 
 bool CLumaretView::OnCommand(int id) {
-    return transfer_->OnCommand(id) || settingsCommands_->OnCommand(id) || editing_->OnCommand(id);
+    return transfer_->OnCommand(id) || settingsCommands_->OnCommand(id) ||
+           channelCsv_->OnCommand(id) || editing_->OnCommand(id);
 }
 
 bool CLumaretView::OnUpdateCommand(CCmdUI& ui) {
     return transfer_->OnUpdateCommand(ui) || settingsCommands_->OnUpdateCommand(ui) ||
-           editing_->OnUpdateCommand(ui);
+           channelCsv_->OnUpdateCommand(ui) || editing_->OnUpdateCommand(ui);
 }
 
 bool CLumaretView::CanClose() {

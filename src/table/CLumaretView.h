@@ -10,12 +10,14 @@ class ChannelCells;
 class CLumaretDoc;
 class CMSFlexGrid;
 class ToneNameTable;
+class ViewChannelCsv;
 class ViewEditing;
 class ViewSettingsCommands;
 class ViewTransfer;
 
 // The form of a channel window: the channel table of its document, with its editing, its settings
-// commands and its radio link, each given only the parts of the view it works on.
+// commands, its channel CSV import and export and its radio link, each given only the parts of the
+// view it works on.
 class CLumaretView : public CView {
     Q_OBJECT
 public:
@@ -72,5 +74,6 @@ private:
     std::unique_ptr<ChannelCells> cells_;
     std::unique_ptr<ViewTransfer> transfer_;
     std::unique_ptr<ViewSettingsCommands> settingsCommands_;
+    std::unique_ptr<ViewChannelCsv> channelCsv_;
     std::unique_ptr<ViewEditing> editing_;
 };

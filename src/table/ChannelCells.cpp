@@ -49,16 +49,29 @@ void ChannelCells::FillRowsFromImage(int first, int last) {
 }
 
 Status ChannelCells::CommitGridToImage(int n) {
-    const MemoryImage before = document_.Image();
+    MemoryImage committed = CommittedImage(n);
+    if (document_.Image() != committed) {
+        document_.Image() = committed;
+        document_.SetModifiedFlag(true);
+    }
+    return WriteImageDump(document_.Image());
+}
+
+MemoryImage ChannelCells::CommittedImage(int n) const {
+    MemoryImage image = document_.Image();
     for (int k = 1; k <= n; ++k) {
         ChannelRowTexts texts;
         for (int c = ColumnRx; c <= ColumnName; ++c) {
             texts[static_cast<ChannelColumn>(c)] = grid_.TextMatrix(k, c).toLatin1().toStdString();
         }
-        EncodeChannelRow(document_.Image(), k - 1, texts);
+        EncodeChannelRow(image, k - 1, texts);
     }
-    if (document_.Image() != before) {
-        document_.SetModifiedFlag(true);
+    return image;
+}
+
+void ChannelCells::SetRowTexts(int record, const ChannelRowTexts& texts) {
+    for (int c = ColumnRx; c <= ColumnName; ++c) {
+        grid_.SetTextMatrix(record + 1, c,
+                            QString::fromLatin1(texts[static_cast<ChannelColumn>(c)].c_str()));
     }
-    return WriteImageDump(document_.Image());
 }

@@ -3,6 +3,8 @@
 #include <QObject>
 
 #include "core/Result.h"
+#include "image/ChannelRow.h"
+#include "image/MemoryImage.h"
 
 class CLumaretDoc;
 class CMSFlexGrid;
@@ -27,6 +29,11 @@ public:
     // A change of the image marks the document modified. Fails with the reason when the dump could
     // not be written (the image is committed all the same).
     Status CommitGridToImage(int n);
+    // The document's image with columns 1 to 7 of rows 1 to n encoded in, as a commit leaves it;
+    // the document is not touched.
+    MemoryImage CommittedImage(int n) const;
+    // Columns 1 to 7 of the row of `record` set to `texts`: an edit of those cells.
+    void SetRowTexts(int record, const ChannelRowTexts& texts);
 
 private:
     CMSFlexGrid& grid_;

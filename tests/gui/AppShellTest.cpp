@@ -109,9 +109,9 @@ TEST_F(AppShellTest, MenuCaptionsAreExact) {
     ASSERT_TRUE(StartApp());
     const QList<std::pair<QString, QStringList>> expected = {
         {"&File",
-         {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...", "-",
-          "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-",
-          "E&xit"}},
+         {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...",
+          "&Import Channels...", "&Export Channels...", "-", "&Print...\tCtrl+P", "Print Pre&view",
+          "P&rint Setup...", "-", "Recent File", "-", "E&xit"}},
         {"&Model", {"&Model Information"}},
         {"&Edit", {"&Optional Features"}},
         {"&Program",
@@ -150,6 +150,10 @@ TEST_F(AppShellTest, PromptsAndTooltipsAreExactTrailingBlanksIncluded) {
         {Cmd::FileClose, "Close the active document", "Close"},
         {Cmd::FileSave, "Save the active document", "Save"},
         {Cmd::FileSaveAs, "Save the active document with a new name", "Save As"},
+        {Cmd::ImportChannels, "Import channels from a CSV channel list into the active document",
+         "Import Channels"},
+        {Cmd::ExportChannels, "Export the channels of the active document as a CSV channel list",
+         "Export Channels"},
         {Cmd::FilePrint, "Print the active document", "Print"},
         {Cmd::FilePrintPreview, "Display full pages", "Print Preview"},
         {Cmd::FilePrintSetup, "Change the printer and printing options", "Print Setup"},
@@ -208,11 +212,11 @@ TEST_F(AppShellTest, WithNoChannelWindowTheWindowCommandsAreUnavailable) {
     ASSERT_EQ(0, WindowCount());
 
     const int unavailable[] = {
-        Cmd::FileClose,        Cmd::FileSave,         Cmd::FileSaveAs,   Cmd::FilePrint,
-        Cmd::FilePrintPreview, Cmd::ReadFromRadio,    Cmd::WriteToRadio, Cmd::EditData,
-        Cmd::ModelInformation, Cmd::OptionalFeatures, Cmd::ChoosePort1,  Cmd::ChoosePort4,
-        Cmd::WindowNew,        Cmd::WindowCascade,    Cmd::WindowTile,   Cmd::WindowArrange,
-        Cmd::FileMruFirst,
+        Cmd::FileClose,        Cmd::FileSave,         Cmd::FileSaveAs,     Cmd::FilePrint,
+        Cmd::FilePrintPreview, Cmd::ReadFromRadio,    Cmd::WriteToRadio,   Cmd::EditData,
+        Cmd::ModelInformation, Cmd::OptionalFeatures, Cmd::ChoosePort1,    Cmd::ChoosePort4,
+        Cmd::WindowNew,        Cmd::WindowCascade,    Cmd::WindowTile,     Cmd::WindowArrange,
+        Cmd::FileMruFirst,     Cmd::ImportChannels,   Cmd::ExportChannels,
     };
     for (int id : unavailable) {
         EXPECT_FALSE(MainFrame().QueryCommandState(id).IsEnabled()) << id;

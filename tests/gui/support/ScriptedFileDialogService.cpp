@@ -19,15 +19,19 @@ QString ScriptedFileDialogService::Next() {
     return path;
 }
 
-QString ScriptedFileDialogService::GetOpenFileName(QWidget* owner, const QString& filter) {
+QString ScriptedFileDialogService::GetOpenFileName(QWidget* owner, const QString& caption,
+                                                   const QString& filter) {
     (void)owner;
+    lastCaption_ = caption;
     lastFilter_ = filter;
     return Next();
 }
 
-QString ScriptedFileDialogService::GetSaveFileName(QWidget* owner, const QString& filter,
+QString ScriptedFileDialogService::GetSaveFileName(QWidget* owner, const QString& caption,
+                                                   const QString& filter,
                                                    const QString& suggestedName) {
     (void)owner;
+    lastCaption_ = caption;
     lastFilter_ = filter;
     suggested_.append(suggestedName);
     return Next();

@@ -17,11 +17,12 @@ public:
     // The suggested names the save dialogs were given, in order.
     const QStringList& SuggestedNames() const { return suggested_; }
 
-    QString GetOpenFileName(QWidget* owner, const QString& filter) override;
-    QString GetSaveFileName(QWidget* owner, const QString& filter,
+    QString GetOpenFileName(QWidget* owner, const QString& caption, const QString& filter) override;
+    QString GetSaveFileName(QWidget* owner, const QString& caption, const QString& filter,
                             const QString& suggestedName) override;
 
-    // The filter the last dialog was given.
+    // The caption and the filter the last dialog was given.
+    const QString& LastCaption() const { return lastCaption_; }
     const QString& LastFilter() const { return lastFilter_; }
 
 private:
@@ -29,6 +30,7 @@ private:
 
     std::deque<QString> paths_;
     QStringList suggested_;
+    QString lastCaption_;
     QString lastFilter_;
     FileDialogService* previous_;
 };

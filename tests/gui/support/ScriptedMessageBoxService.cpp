@@ -19,6 +19,10 @@ void ScriptedMessageBoxService::Answer(MessageResult answer) {
     script_.push_back(Step{std::nullopt, answer});
 }
 
+void ScriptedMessageBoxService::ExpectTicked(const QString& text, MessageResult answer) {
+    script_.push_back(Step{text, answer, true});
+}
+
 QStringList ScriptedMessageBoxService::Texts() const {
     QStringList texts;
     for (const MessageBoxRequest& request : requests_) {
@@ -30,6 +34,7 @@ QStringList ScriptedMessageBoxService::Texts() const {
 void ScriptedMessageBoxService::Clear() {
     script_.clear();
     requests_.clear();
+    ticked_.clear();
 }
 
 MessageResult ScriptedMessageBoxService::Show(const MessageBoxRequest& request) {
@@ -42,6 +47,12 @@ MessageResult ScriptedMessageBoxService::Show(const MessageBoxRequest& request) 
     script_.pop_front();
     if (step.text.has_value()) {
         EXPECT_EQ(step.text->toStdString(), request.text.toStdString());
+    }
+    if (step.tick) {
+        EXPECT_FALSE(request.choice.isEmpty()) << "the box offers no check box to tick";
+        if (request.choiceChanged) {
+            ticked_.append(request.choiceChanged(true));
+        }
     }
     return step.answer;
 }
