@@ -85,7 +85,8 @@ std::string RecordListText(const std::vector<int>& records) {
             text += ", ";
         }
         text += ChannelRowName(records[i]);
-        if (end - i >= 3) {
+        // "Pr to 3" would read as nonsense: Pr stands alone.
+        if (end - i >= 3 && records[i] != 0) {
             text += " to " + ChannelRowName(records[end - 1]);
             i = end;
         } else {

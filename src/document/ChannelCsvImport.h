@@ -34,5 +34,6 @@ struct ChannelCsvImport {
 // "FILE:LINE: text", or "FILE: text" for a note on the whole file.
 [[nodiscard]] std::string CsvNoteLine(std::string_view file, const CsvLineNote& note);
 
-// Ascending records by their row names, runs of three or more as ranges: "Pr, 1 to 3, 7, 9".
+// Ascending records by their row names, runs of three or more channels as ranges:
+// "Pr, 1 to 3, 7, 9".
 [[nodiscard]] std::string RecordListText(const std::vector<int>& records);

@@ -2,6 +2,7 @@
 // table and the saved bytes, the refusals.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 
@@ -248,6 +249,71 @@ TEST_F(ChannelCsvWindowTest, ARefusedFileSaysSoInOneBoxAndChangesNothing) {
     Boxes().Expect(PathIn("missing.csv") + ": No such file or directory", MessageResult::Ok);
     Import(PathIn("missing.csv"));
     EXPECT_EQ(FirstRows(), rows);
+}
+
+TEST_F(ChannelCsvWindowTest, ExportWritesTheTableWithTheOpenEditAndNamesTheRowsLeftOut) {
+    // Channel 4 has a TX alone; channel 5's RX is still in its editor.
+    SetRowCells(5, {"", "146.52000", "OFF", "OFF", "High", "Lock", "TXONLY"});
+    grid->SetRow(6);
+    grid->SetCol(ColumnRx);
+    grid->setFocus();
+    Type("145.5");
+    ASSERT_EQ(OpenEditor(), Editors().FreqEdit());
+
+    const QString path = PathIn("plan.csv");
+    FileDialogs().Queue(PathIn("plan"));
+    Boxes().Expect(
+        "3 channels were exported to plan.csv.\n"
+        "Row 4 has a TX but no RX frequency, which the channel CSV cannot hold: it is left out.",
+        MessageResult::Ok);
+    MainFrame().RouteCommand(Cmd::ExportChannels);
+
+    EXPECT_EQ(FileDialogs().LastFilter(), "Channel CSV (*.csv)");
+    EXPECT_EQ(FileDialogs().LastCaption(), "Export Channels");
+    EXPECT_EQ(FileDialogs().SuggestedNames(), QStringList{"Edit Channel Data1.csv"});
+    EXPECT_EQ(OnlyBox().caption, "Export Channels");
+    EXPECT_EQ(OnlyBox().icon, MessageIcon::Warning);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(),
+              "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
+              "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,"
+              "RPT2CALL,DVCODE\n"
+              "1,OLD1,438.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,Low,,,,,\n"
+              "3,OLD3,439.000000,-,7.600000,Cross,88.5,67.0,023,NN,023,DTCS->Tone,FM,5.00,,Middle,"
+              ",,,,\n"
+              "5,,145.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,\n");
+    // The edit reached the table; exporting changed nothing else.
+    EXPECT_EQ(OpenEditor(), nullptr);
+    EXPECT_EQ(RowCells(6),
+              (QStringList{"145.50000", "145.50000", "OFF", "OFF", "High", "Lock", ""}));
+}
+
+TEST_F(ChannelCsvWindowTest, ExportSaysWhyAFileCouldNotBeWrittenAndACancelWritesNothing) {
+    const QString path = PathIn("no-such-folder/plan.csv");
+    FileDialogs().Queue(path);
+    Boxes().Expect(path + ": No such file or directory", MessageResult::Ok);
+    MainFrame().RouteCommand(Cmd::ExportChannels);
+    EXPECT_EQ(OnlyBox().icon, MessageIcon::Warning);
+
+    Boxes().Clear();
+    FileDialogs().Queue(QString());
+    MainFrame().RouteCommand(Cmd::ExportChannels);
+    EXPECT_TRUE(Boxes().Requests().isEmpty());
+    EXPECT_EQ(QDir(Dir()).entryList({"*.csv"}), QStringList());
+}
+
+TEST_F(ChannelCsvWindowTest, BothAreRefusedWhileATransferRuns) {
+    const RunningTransfer transfer(document);
+    for (const int id : {Cmd::ImportChannels, Cmd::ExportChannels}) {
+        MainFrame().SetMessageText(QString());
+        MainFrame().RouteCommand(id);
+        EXPECT_EQ(MainFrame().MessagePaneText(),
+                  "A transfer is running: wait for it to end or press Cancel.")
+            << id;
+    }
+    // Refused before any dialog or box (the scripted ones would fail the test).
+    EXPECT_TRUE(Boxes().Requests().isEmpty());
 }
 
 }  // namespace
