@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/QuotedText.h"
 #include "image/FrequencyValidation.h"
 #include "image/ToneNameTable.h"
 
@@ -15,10 +16,6 @@ bool FrequenciesAndTonesEmpty(const ChannelRowTexts& row) {
 template <std::size_t N>
 bool OneOf(std::string_view text, const std::array<const char*, N>& words) {
     return text.empty() || std::find(words.begin(), words.end(), text) != words.end();
-}
-
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
 }
 
 }  // namespace
@@ -85,27 +82,32 @@ Result<std::string> ChannelRowRules::CheckCell(ChannelColumn column, std::string
             }
             const int index = tones.FindIgnoringCase(text);
             if (index < 0) {
-                return Failure{Quoted(text) + " is not a tone of the list (e.g. OFF, 67.0, D023N)"};
+                return Failure{QuoteForMessage(text) +
+                               " is not a tone of the list (e.g. OFF, 67.0, D023N)"};
             }
             return tones[index];
         }
         case ColumnPower:
             if (!OneOf(text, kPowerTexts)) {
-                return Failure{Quoted(text) + " is not a power (High, Middle, Low or empty)"};
+                return Failure{QuoteForMessage(text) +
+                               " is not a power (High, Middle, Low or empty)"};
             }
             return std::string(text);
         case ColumnLock:
             if (!OneOf(text, kLockTexts)) {
-                return Failure{Quoted(text) + " is not a lock state (Lock, UnLock or empty)"};
+                return Failure{QuoteForMessage(text) +
+                               " is not a lock state (Lock, UnLock or empty)"};
             }
             return std::string(text);
         case ColumnName: {
             if (text.size() > kNameLength) {
-                return Failure{Quoted(text) + " is longer than 6 characters"};
+                return Failure{QuoteForMessage(text) + " is longer than 6 characters"};
             }
             const auto refused = std::find_if_not(text.begin(), text.end(), IsNameCharacter);
             if (refused != text.end()) {
-                return Failure{Quoted(text) + " holds '" + std::string(1, *refused) +
+                const std::string_view character =
+                    CharacterAt(text, static_cast<std::size_t>(refused - text.begin()));
+                return Failure{QuoteForMessage(text) + " holds '" + EscapeForMessage(character) +
                                "'; a name takes 0-9, A-Z, - and _"};
             }
             return std::string(text);
@@ -113,4 +115,32 @@ Result<std::string> ChannelRowRules::CheckCell(ChannelColumn column, std::string
         default:
             return std::string(text);
     }
+}
+
+std::optional<ChannelRowRules::Refusal> ChannelRowRules::CompleteGivenRow(ChannelRowTexts& row) {
+    if (!HasFrequency(row)) {
+        for (const ChannelColumn c :
+             {ColumnDecodeTone, ColumnEncodeTone, ColumnPower, ColumnLock}) {
+            if (!row[c].empty()) {
+                const char* what = c == ColumnPower  ? "power"
+                                   : c == ColumnLock ? "lock state"
+                                                     : "tone";
+                return Refusal{c, std::string("a row without an RX or TX frequency takes no ") +
+                                      what + "; give it a frequency or leave the cell empty"};
+            }
+        }
+        return std::nullopt;
+    }
+    for (const ChannelColumn c : {ColumnDecodeTone, ColumnEncodeTone}) {
+        if (row[c].empty()) {
+            row[c] = kDefaultTone;
+        }
+    }
+    if (row[ColumnPower].empty()) {
+        row[ColumnPower] = kDefaultPower;
+    }
+    if (row[ColumnLock].empty()) {
+        row[ColumnLock] = kDefaultLock;
+    }
+    return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include "document/ChannelTableText.h"
 #include "document/ImageDump.h"
 #include "document/M35File.h"
+#include "image/ChannelRow.h"
 #include "support/ChildProcess.h"
 #include "support/TemporaryFolder.h"
 
@@ -143,7 +144,7 @@ TEST_F(CliVerbs, OfflineVerbsShowTheFile) {
         << "no 1.txt, no leftovers";
 }
 
-TEST_F(CliVerbs, ApplyWritesTheCommittedTable) {
+TEST_F(CliVerbs, ApplyWritesTheRowsGiven) {
     TemporaryFolder::Write(At("plan.tsv"),
                            kHeader + "  2\t146.52\t146.52\t88.5\t88.5\tMiddle\tUnLock\tRPT\n");
     const CliRun run = Invoke({"apply", "--new", "plan.tsv", "-o", "out.m35"});
@@ -153,7 +154,12 @@ TEST_F(CliVerbs, ApplyWritesTheCommittedTable) {
     const std::string table = Invoke({"channels", "out.m35"}).out;
     EXPECT_NE(table.find("\n  2\t146.52000\t146.52000\t88.5\t88.5\tMiddle\tUnLock\tRPT\n"),
               std::string::npos);
-    EXPECT_EQ(out.value().image.Record(0)[12], 0xC7) << "every row is committed as a save does";
+    EXPECT_EQ(out.value().image, [] {
+        MemoryImage expected = MemoryImage::NewImage();
+        EncodeChannelRow(expected, 2,
+                         {{"146.52000", "146.52000", "88.5", "88.5", "Middle", "UnLock", "RPT"}});
+        return expected;
+    }()) << "only the row given is stored";
 
     // Editing the result in place keeps the rows the table leaves out.
     TemporaryFolder::Write(At("edit.tsv"), kHeader + "Pr\t433.5\t\t\t\tLow\tLock\t\n");
