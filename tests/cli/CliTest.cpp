@@ -218,6 +218,35 @@ TEST_F(CliVerbs, ARefusedApplyWritesNothing) {
     EXPECT_EQ(Entries(), (std::vector<std::string>{"bad.tsv", "kept.m35"}));
 }
 
+// A NUL byte cannot cut a message short, a control byte reaches no terminal and a huge cell is not
+// echoed whole.
+TEST_F(CliVerbs, MessagesQuoteInputEscapedAndCut) {
+    TemporaryFolder::Write(At("nul.tsv"), kHeader + std::string("  7\t\t\t\t\t\t\tA\0B\n", 13));
+    TemporaryFolder::Write(At("huge.tsv"),
+                           kHeader + "  7\t145.5\t\t\t\t" + std::string(1 << 20, 'H') + "\t\t\n");
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"apply", "--new", "nul.tsv", "-o", "x.m35"},
+         "rk350-cli: nul.tsv: line 2, row \"7\", column \"Channel Name\": \"A\\0B\" holds '\\0'; a "
+         "name takes 0-9, A-Z, - and _\n"},
+        {{"apply", "--new", "huge.tsv", "-o", "x.m35"},
+         "rk350-cli: huge.tsv: line 2, row \"7\", column \"TX Power\": \"" + std::string(40, 'H') +
+             "...\" is not a power (High, Middle, Low or empty)\n"},
+        {{"fr\x1B[2J"}, "rk350-cli: unknown verb \"fr\\x1B[2J\" (see rk350-cli --help)\n"},
+        {{"new", "--\x07", "x.m35"},
+         "rk350-cli new: unknown option --\\x07\nusage: rk350-cli new OUT.m35 (see rk350-cli new "
+         "--help)\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Invoke(c.args);
+        EXPECT_NE(run.status, 0);
+        EXPECT_EQ(run.err, c.err);
+    }
+    EXPECT_FALSE(fs::exists(At("x.m35")));
+}
+
 TEST_F(CliVerbs, AnOutputThatCannotBeWrittenFails) {
     ASSERT_EQ(Invoke({"new", "plain.m35"}).status, 0);
     const CliRun full = Invoke({"channels", "plain.m35"}, "/dev/full");
