@@ -23,6 +23,11 @@ int RunApply(const ParsedOptions& args) {
         return UsageError(kApplyVerb, count.error());
     }
     const std::vector<std::string>& files = args.Positionals();
+    const std::string& tablePath = files.back();
+    // The image is edited in place, so the output may replace it; the table may not be replaced.
+    if (const Status writable = CheckOutputFile(*output, {tablePath}); !writable) {
+        return ReportFailure(writable.error());
+    }
 
     M35Contents start;
     if (!fromNew) {
@@ -32,7 +37,6 @@ int RunApply(const ParsedOptions& args) {
         }
         start = std::move(loaded).value();
     }
-    const std::string& tablePath = files.back();
     const Result<std::string> table = ReadWholeFile(tablePath);
     if (!table) {
         return ReportFailure(table.error());

@@ -247,6 +247,47 @@ TEST_F(CliVerbs, MessagesQuoteInputEscapedAndCut) {
     EXPECT_FALSE(fs::exists(At("x.m35")));
 }
 
+// No verb writes its output over one of its inputs, by name, link or hard link; the image a verb
+// edits in place may be replaced.
+TEST_F(CliVerbs, AnOutputThatIsAnInputIsRefused) {
+    ASSERT_EQ(Invoke({"new", "plan.m35"}).status, 0);
+    const std::string table = kHeader + "  1\t145.5\t\t\t\t\t\t\n";
+    TemporaryFolder::Write(At("t.tsv"), table);
+    fs::create_symlink("t.tsv", At("link.tsv"));
+    fs::create_hard_link(At("t.tsv"), At("hard.tsv"));
+    fs::create_symlink("plan.m35", At("plan-link.m35"));
+    const std::string plan = TemporaryFolder::Read(At("plan.m35"));
+    const struct {
+        std::vector<std::string> args;
+        std::string err;  // empty: done
+    } cases[] = {
+        {{"apply", "plan.m35", "t.tsv", "-o", "t.tsv"},
+         "rk350-cli: the output t.tsv would replace the input t.tsv; give the output another "
+         "name\n"},
+        {{"apply", "--new", "t.tsv", "--output=t.tsv"},
+         "rk350-cli: the output t.tsv would replace the input t.tsv; give the output another "
+         "name\n"},
+        {{"apply", "plan.m35", "t.tsv", "-o", "link.tsv"},
+         "rk350-cli: the output link.tsv would replace the input t.tsv (the same file); give the "
+         "output another name\n"},
+        {{"apply", "plan.m35", "link.tsv", "-o", "hard.tsv"},
+         "rk350-cli: the output hard.tsv would replace the input link.tsv (the same file); give "
+         "the output another name\n"},
+        {{"apply", "plan.m35", "t.tsv", "-o", "plan-link.m35"}, ""},
+        {{"apply", "plan.m35", "t.tsv", "-o", "plan.m35"}, ""},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Invoke(c.args);
+        EXPECT_EQ(run.status, c.err.empty() ? 0 : 1) << c.args[4];
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(TemporaryFolder::Read(At("t.tsv")), table);
+    }
+    EXPECT_NE(TemporaryFolder::Read(At("plan.m35")), plan) << "edited in place";
+    EXPECT_TRUE(fs::is_symlink(At("plan-link.m35")));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"hard.tsv", "link.tsv", "plan-link.m35",
+                                                   "plan.m35", "t.tsv"}));
+}
+
 TEST_F(CliVerbs, AnOutputThatCannotBeWrittenFails) {
     ASSERT_EQ(Invoke({"new", "plain.m35"}).status, 0);
     const CliRun full = Invoke({"channels", "plain.m35"}, "/dev/full");
