@@ -280,7 +280,7 @@ TEST_F(CliVerbs, AnOutputThatIsAnInputIsRefused) {
         const CliRun run = Invoke(c.args);
         EXPECT_EQ(run.status, c.err.empty() ? 0 : 1) << c.args[4];
         EXPECT_EQ(run.err, c.err);
-        EXPECT_EQ(TemporaryFolder::Read(At("t.tsv")), table);
+        EXPECT_TRUE(TemporaryFolder::Read(At("t.tsv")) == table) << "the table is kept";
     }
     EXPECT_NE(TemporaryFolder::Read(At("plan.m35")), plan) << "edited in place";
     EXPECT_TRUE(fs::is_symlink(At("plan-link.m35")));
