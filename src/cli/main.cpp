@@ -6,12 +6,18 @@
 
 #include "cli/ApplyVerb.h"
 #include "cli/ChannelsVerb.h"
+#include "cli/ClearVerb.h"
 #include "cli/CliSupport.h"
 #include "cli/CliVerb.h"
+#include "cli/DiffVerb.h"
 #include "cli/DumpVerb.h"
+#include "cli/ExportVerb.h"
+#include "cli/ImportVerb.h"
 #include "cli/InfoVerb.h"
+#include "cli/MoveVerb.h"
 #include "cli/NewVerb.h"
 #include "cli/ReadVerb.h"
+#include "cli/SortVerb.h"
 #include "cli/WriteVerb.h"
 #include "core/QuotedText.h"
 
@@ -19,7 +25,8 @@ namespace {
 
 // One line per verb; a verb lives in its own file.
 const CliVerb* const kVerbs[] = {
-    &kNewVerb, &kChannelsVerb, &kDumpVerb, &kInfoVerb, &kApplyVerb, &kReadVerb, &kWriteVerb,
+    &kNewVerb,   &kChannelsVerb, &kDumpVerb,   &kInfoVerb, &kApplyVerb, &kMoveVerb,  &kSortVerb,
+    &kClearVerb, &kExportVerb,   &kImportVerb, &kDiffVerb, &kReadVerb,  &kWriteVerb,
 };
 
 void PrintOverview(std::FILE* out) {

@@ -1,30 +1,13 @@
 #include "core/QuotedText.h"
 
 #include <array>
+#include <cstdint>
 
 namespace {
 
 constexpr std::size_t kShownCharacters = 40;
 
-bool IsUtf8Continuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-// The length of the UTF-8 sequence a lead byte announces; 1 for a byte that leads none.
-std::size_t SequenceLength(char lead) {
-    const auto byte = static_cast<unsigned char>(lead);
-    if (byte >= 0xF0 && byte <= 0xF4) {
-        return 4;
-    }
-    if (byte >= 0xE0) {
-        return byte <= 0xEF ? 3 : 1;
-    }
-    return byte >= 0xC2 ? 2 : 1;
-}
-
-// `alone`: the byte is a character of its own, so one at 0x80 or above belongs to no UTF-8
-// character and is escaped too.
-void AppendEscaped(std::string& out, char c, bool alone) {
+void AppendEscaped(std::string& out, char c) {
     switch (c) {
         case '\t':
             out += "\\t";
@@ -42,7 +25,7 @@ void AppendEscaped(std::string& out, char c, bool alone) {
             break;
     }
     const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F || (alone && byte >= 0x80)) {
+    if (byte < 0x20 || byte >= 0x7F) {
         constexpr std::array<char, 16> kHex = {'0', '1', '2', '3', '4', '5', '6', '7',
                                                '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
         out += "\\x";
@@ -53,19 +36,42 @@ void AppendEscaped(std::string& out, char c, bool alone) {
     out += c;
 }
 
+// The length of the well-formed UTF-8 sequence of two or more bytes at the start of `text`, or 0.
+std::size_t Utf8SequenceLength(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
+    const std::uint8_t lead = byte(0);
+    std::size_t length = 0;
+    std::uint8_t low = 0x80;  // the range of the second byte, which rules out overlong forms
+    std::uint8_t high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high) {
+        return 0;
+    }
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF) {
+            return 0;
+        }
+    }
+    return length;
+}
+
 }  // namespace
 
 std::string_view CharacterAt(std::string_view text, std::size_t at) {
-    const std::size_t length = SequenceLength(text[at]);
-    if (at + length > text.size()) {
-        return text.substr(at, 1);
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if (!IsUtf8Continuation(text[at + i])) {
-            return text.substr(at, 1);
-        }
-    }
-    return text.substr(at, length);
+    const std::size_t length = Utf8SequenceLength(text.substr(at));
+    return text.substr(at, length > 0 ? length : 1);
 }
 
 std::string EscapeForMessage(std::string_view text) {
@@ -73,8 +79,10 @@ std::string EscapeForMessage(std::string_view text) {
     std::size_t at = 0;
     for (std::size_t shown = 0; at < text.size() && shown < kShownCharacters; ++shown) {
         const std::string_view character = CharacterAt(text, at);
-        for (const char c : character) {
-            AppendEscaped(out, c, character.size() == 1);
+        if (character.size() > 1) {
+            out += character;
+        } else {
+            AppendEscaped(out, character.front());
         }
         at += character.size();
     }

@@ -131,11 +131,6 @@ std::optional<ChannelRowRules::Refusal> ChannelRowRules::CompleteGivenRow(Channe
         }
         return std::nullopt;
     }
-    for (const ChannelColumn c : {ColumnDecodeTone, ColumnEncodeTone}) {
-        if (row[c].empty()) {
-            row[c] = kDefaultTone;
-        }
-    }
     if (row[ColumnPower].empty()) {
         row[ColumnPower] = kDefaultPower;
     }

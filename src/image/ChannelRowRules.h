@@ -55,7 +55,8 @@ public:
     // The rules for a row given whole, its cells already checked (a paste, an applied table), where
     // the editors would have brought them cell by cell: on a row without a frequency the tone,
     // power and lock cells must be empty (a name alone is a row the table can show), else the first
-    // one that is not is refused; on a row with one an empty tone becomes "OFF" and an empty power
-    // or lock the new-row default. A TX left empty stays empty: a receive-only channel.
+    // one that is not is refused; on a row with one an empty power or lock takes the new-row
+    // default. An empty tone stays empty, which stores no tone as "OFF" does, so a copied row
+    // pastes as it showed; a TX left empty stays empty: a receive-only channel.
     [[nodiscard]] static std::optional<Refusal> CompleteGivenRow(ChannelRowTexts& row);
 };

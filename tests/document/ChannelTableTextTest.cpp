@@ -231,13 +231,15 @@ TEST(ApplyChannelTable, RefusalsNameLineRowAndColumnAndLeaveTheImage) {
          "0-9, A-Z, - and _"},
         {Table({"7\t\t\t\t\t\t\tA\xC3\x84"}),
          "t.tsv: line 2, row \"7\", column \"Channel Name\": \"A\xC3\x84\" holds '\xC3\x84'; a "
-         "name "
-         "takes 0-9, A-Z, - and _"},
+         "name takes 0-9, A-Z, - and _"},
         {Table({"7\t145.5\t145.5\t\t\t" + std::string(1000000, 'H') + "\t\t"}),
          "t.tsv: line 2, row \"7\", column \"TX Power\": \"" + std::string(40, 'H') +
              "...\" is not a power (High, Middle, Low or empty)"},
         {Table({std::string("P\0r\t\t\t\t\t\t\t", 10)}),
          "t.tsv: line 2: \"P\\0r\" is not a row of this table (Pr, 1 to 199)"},
+        {Table({"7\t\t\t\t\t\t\t" + std::string(100, 'A')}),
+         "t.tsv: line 2, row \"7\", column \"Channel Name\": \"" + std::string(40, 'A') +
+             "...\" is longer than 6 characters"},
         {Table({"7\t\t\t\t\t\t\tABCDEFG"}),
          "t.tsv: line 2, row \"7\", column \"Channel Name\": \"ABCDEFG\" is longer than 6 "
          "characters"},
