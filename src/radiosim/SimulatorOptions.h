@@ -32,6 +32,9 @@ inline constexpr const char* kSimulatorUsage =
     "  --save FILE    store the image into FILE after every complete write\n"
     "  --model BYTE   identification byte 4 (default: the image's byte 0x081B)\n"
     "  --fault MODE   silent, greeting-noise, bad-confirm, short-reply-at=K,\n"
-    "                 no-ack-at=K or disconnect-at=K (K a block position 0-609)\n"
+    "                 no-ack-at=K, disconnect-at=K (K a block position 0-609) or\n"
+    "                 corrupt-at=ADDR (a write stores another byte at ADDR, 0x hex or\n"
+    "                 decimal)\n"
     "  --line-time    pace the line at 9600 baud\n"
-    "  --once         stop after one whole transfer\n";
+    "  --once         stop after one whole transfer (otherwise it serves transfer after\n"
+    "                 transfer; after 2 s without a byte it waits for a greeting again)\n";
