@@ -5,6 +5,7 @@
 #include "cli/CliSupport.h"
 #include "cli/CliTransferHost.h"
 #include "cli/TransferVerbOptions.h"
+#include "radiolink/PortMapping.h"
 #include "radiolink/SystemSerialPort.h"
 #include "radiolink/TransferEngine.h"
 
@@ -16,7 +17,7 @@ int RunRead(const std::vector<std::string>& args) {
         return UsageError(kReadVerb, parsed.error);
     }
     const TransferVerbOptions& options = *parsed.options;
-    SystemSerialPort port;
+    SystemSerialPort port(ResolvePortDevice);
     CliTransferHost host(options.answers, stderr);
     // A new image underneath, so the bytes the radio never sends hold the new-image values.
     const TransferOutcome outcome = RunTransfer(TransferDirection::Read, options.port,

@@ -5,6 +5,7 @@
 #include "cli/CliSupport.h"
 #include "cli/CliTransferHost.h"
 #include "cli/TransferVerbOptions.h"
+#include "radiolink/PortMapping.h"
 #include "radiolink/SystemSerialPort.h"
 #include "radiolink/TransferEngine.h"
 
@@ -20,7 +21,7 @@ int RunWrite(const std::vector<std::string>& args) {
     if (!loaded.ok()) {
         return Failure(loaded.error);
     }
-    SystemSerialPort port;
+    SystemSerialPort port(ResolvePortDevice);
     CliTransferHost host(options.answers, stderr);
     const TransferOutcome outcome = RunTransfer(TransferDirection::Write, options.port,
                                                 loaded.image, loaded.channelCount, port, host);

@@ -4,13 +4,10 @@
 #include <vector>
 
 #include "image/ChannelRow.h"
-#include "image/FieldCodecs.h"
-#include "image/FrequencyValidation.h"
+#include "image/ChannelRowRules.h"
 #include "image/ToneNameTable.h"
 
 namespace {
-
-constexpr std::size_t kMaxNameLength = 6;  // what the name editor lets a user type
 
 std::vector<std::string_view> SplitFields(std::string_view line) {
     std::vector<std::string_view> fields;
@@ -55,72 +52,6 @@ std::optional<int> RecordOfLabel(std::string_view label, int channelCount) {
         return std::nullopt;
     }
     return number;
-}
-
-bool OneOf(std::string_view text, std::initializer_list<std::string_view> allowed) {
-    for (const std::string_view entry : allowed) {
-        if (text == entry) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Checks a changed cell and gives the text the cell stores, or the reason for refusing it.
-struct CellCheck {
-    std::string text;
-    std::string refusal;
-};
-
-CellCheck CheckCell(ChannelColumn column, std::string_view text, const ToneNameTable& tones) {
-    switch (column) {
-        case ColumnRx:
-        case ColumnTx: {
-            const FrequencyValidation checked = ValidateFrequencyText(text);
-            if (checked.message != nullptr) {
-                return {"", checked.message};
-            }
-            return {checked.text, ""};
-        }
-        case ColumnDecodeTone:
-        case ColumnEncodeTone: {
-            if (text.empty()) {
-                return {"", ""};
-            }
-            const int index = tones.FindIgnoringCase(text);
-            if (index < 0) {
-                return {"", "\"" + std::string(text) +
-                                "\" is not a tone of the list (e.g. OFF, 67.0, D023N)"};
-            }
-            return {tones[index], ""};
-        }
-        case ColumnPower:
-            if (!OneOf(text, {"High", "Middle", "Low", ""})) {
-                return {"", "\"" + std::string(text) +
-                                "\" is not a power (High, Middle, Low or empty)"};
-            }
-            return {std::string(text), ""};
-        case ColumnLock:
-            if (!OneOf(text, {"Lock", "UnLock", ""})) {
-                return {"", "\"" + std::string(text) +
-                                "\" is not a lock state (Lock, UnLock or empty)"};
-            }
-            return {std::string(text), ""};
-        case ColumnName: {
-            if (text.size() > kMaxNameLength) {
-                return {"", "\"" + std::string(text) + "\" is longer than 6 characters"};
-            }
-            for (const char c : text) {
-                if (NameCharToCode(c) == 0xFF) {
-                    return {"", "\"" + std::string(text) + "\" holds '" + std::string(1, c) +
-                                    "'; a name takes 0-9, A-Z, - and _"};
-                }
-            }
-            return {std::string(text), ""};
-        }
-        default:
-            return {std::string(text), ""};
-    }
 }
 
 std::string HeaderLine() {
@@ -206,12 +137,12 @@ std::string ApplyChannelTable(MemoryImage& image, int channelCount, std::string_
             if (text == shown[column]) {
                 continue;
             }
-            CellCheck checked = CheckCell(column, text, tones);
-            if (!checked.refusal.empty()) {
+            Result<std::string> checked = ChannelRowRules::CheckCell(column, text, tones);
+            if (!checked) {
                 return where + ", " + rowName + ", column \"" + kChannelHeaderTexts[c] +
-                       "\": " + checked.refusal;
+                       "\": " + checked.error();
             }
-            row[column] = std::move(checked.text);
+            row[column] = std::move(checked).value();
         }
     }
     if (!headerSeen) {

@@ -5,7 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "image/MemoryImage.h"
+#include "radiolink/BlockMap.h"
+#include "radiolink/RadioProtocol.h"
 
 namespace {
 
@@ -26,11 +27,6 @@ int NumberAfter(std::string_view text, std::string_view prefix, bool hexAllowed)
         return -1;
     }
     return value;
-}
-
-bool IsWrittenAddress(int address) {
-    return address < kChannelAreaEnd ||
-           (address >= kSettingsBase && address < static_cast<int>(kImageSize));
 }
 
 }  // namespace
@@ -56,14 +52,14 @@ std::optional<RadioFault> ParseRadioFault(const std::string& text) {
             continue;
         }
         const int position = NumberAfter(text, prefix, false);
-        if (position < 0 || position > 609) {
+        if (position < 0 || position >= kBlockCount) {
             return std::nullopt;
         }
         return RadioFault{kind, position};
     }
     if (text.rfind("corrupt-at=", 0) == 0) {
         const int address = NumberAfter(text, "corrupt-at=", true);
-        if (address < 0 || !IsWrittenAddress(address)) {
+        if (address < 0 || !BlockMap::IsTransferred(static_cast<std::size_t>(address))) {
             return std::nullopt;
         }
         return RadioFault{RadioFaultKind::CorruptAt, -1, address};

@@ -16,8 +16,6 @@
 #include <cstring>
 #include <thread>
 
-#include "radiolink/PortMapping.h"
-
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -87,7 +85,7 @@ SystemSerialPort::~SystemSerialPort() {
 
 SerialOpenResult SystemSerialPort::Open(const std::string& name) {
     Close();
-    const PortDevice port = ResolvePortDevice(name);
+    const PortDevice port = resolve_(name);
     const int fd = ::open(port.device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         return {false, OpenFailure(name, port, errno)};

@@ -3,12 +3,9 @@
 #include <cstdio>
 
 #include "image/ChannelRow.h"
+#include "radiolink/BlockMap.h"
 
 namespace {
-
-bool IsWrittenAddress(std::size_t address) {
-    return address < kChannelAreaEnd || address >= kSettingsBase;
-}
 
 // "Pr" or the channel number of the row that shows `address`, or what else holds it.
 std::string PlaceOf(std::size_t address) {
@@ -119,7 +116,7 @@ VerifyOutcome ReadBackAndCompare(const std::string& portName, const MemoryImage&
 ImageDifference CompareWrittenBytes(const MemoryImage& written, const MemoryImage& readBack) {
     ImageDifference difference;
     for (std::size_t address = 0; address < kImageSize; ++address) {
-        if (IsWrittenAddress(address) && written[address] != readBack[address]) {
+        if (BlockMap::IsTransferred(address) && written[address] != readBack[address]) {
             if (difference.count++ == 0) {
                 difference.firstAddress = address;
             }

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "document/M35File.h"
-#include "radiolink/RadioModel.h"
 #include "radiolink/SteadyPause.h"
+#include "radiolink/VirtualRadio.h"
 #include "radiosim/PseudoTerminal.h"
 #include "radiosim/SimulatorOptions.h"
 
@@ -55,7 +55,7 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t count) {
 
 class Simulator {
 public:
-    Simulator(const SimulatorOptions& options, RadioModel& radio, int fd)
+    Simulator(const SimulatorOptions& options, VirtualRadio& radio, int fd)
         : options_(options), radio_(radio), fd_(fd) {}
 
     int Run();
@@ -66,7 +66,7 @@ private:
     void SaveAfterWrite();
 
     const SimulatorOptions& options_;
-    RadioModel& radio_;
+    VirtualRadio& radio_;
     int fd_;
     int savedWrites_ = 0;
 };
@@ -131,7 +131,7 @@ int Simulator::Run() {
         if (stopAt && Clock::now() >= *stopAt) {
             break;
         }
-        if (lastByte && Clock::now() - *lastByte >= RadioModel::kExchangeTimeout) {
+        if (lastByte && Clock::now() - *lastByte >= VirtualRadio::kExchangeTimeout) {
             radio_.EndExchange();
             lastByte.reset();
         }
@@ -187,7 +187,7 @@ int main(int argc, char** argv) {
         }
         image = loaded.image;
     }
-    RadioModel radio(image, options.fault);
+    VirtualRadio radio(image, options.fault);
     if (options.modelByte) {
         radio.SetModelByte(*options.modelByte);
     }

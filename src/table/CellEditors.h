@@ -15,7 +15,6 @@ class ToneNameTable;
 // An editor is open exactly while it is visible.
 class CellEditors {
 public:
-    static constexpr int kNameLength = 6;
     // Room a combo's dropped list gets below the cell, in pixels.
     static constexpr int kDropListHeight = 100;
 

@@ -13,7 +13,7 @@
 #include "image/FrequencyValidation.h"
 #include "table/CLumaretView.h"
 #include "table/CMSFlexGrid.h"
-#include "table/ChannelRowRules.h"
+#include "image/ChannelRowRules.h"
 #include "table/NameKeyFilter.h"
 
 namespace {

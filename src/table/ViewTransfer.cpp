@@ -7,6 +7,7 @@
 #include "document/CLumaretDoc.h"
 #include "framework/CCmdTarget.h"
 #include "framework/CommandIds.h"
+#include "radiolink/PortMapping.h"
 #include "radiolink/TransferEngine.h"
 #include "radiolink/ui/RunningTransfer.h"
 #include "radiolink/ui/TransferStartEvent.h"
@@ -52,7 +53,8 @@ private:
 
 }  // namespace
 
-ViewTransfer::ViewTransfer(CLumaretView* view) : view_(view), transferDlg_(view) {
+ViewTransfer::ViewTransfer(CLumaretView* view)
+    : view_(view), transferDlg_(view), systemPort_(ResolvePortDevice) {
     view_->installEventFilter(this);
 }
 

@@ -1,30 +1,18 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "document/ChannelTableText.h"
 #include "document/ImageDump.h"
 #include "document/M35File.h"
+#include "support/ChildProcess.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteAll(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 struct CliRun {
     int status;
@@ -35,17 +23,11 @@ struct CliRun {
 // A folder of its own per test, which is also the tool's current folder.
 class CliVerbs : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "rk350-cli-XXXXXX").string();
-        folder_ = mkdtemp(pattern.data());
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    std::string At(const std::string& name) const { return folder_ + "/" + name; }
+    std::string At(const std::string& name) const { return folder_ / name; }
 
     std::vector<std::string> Entries() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_)) {
+        for (const auto& entry : fs::directory_iterator(folder_.path())) {
             names.push_back(entry.path().filename().string());
         }
         std::sort(names.begin(), names.end());
@@ -55,35 +37,19 @@ protected:
     CliRun Invoke(const std::vector<std::string>& args, const std::string& stdoutPath = "") const {
         const std::string out = stdoutPath.empty() ? At(".out") : stdoutPath;
         const std::string err = At(".err");
-        const pid_t child = fork();
-        if (child == 0) {
-            if (chdir(folder_.c_str()) != 0) {
-                _exit(120);
-            }
-            const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            const int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(outFd, 1);
-            dup2(errFd, 2);
-            std::vector<char*> argv = {const_cast<char*>(RK350_CLI)};
-            for (const std::string& arg : args) {
-                argv.push_back(const_cast<char*>(arg.c_str()));
-            }
-            argv.push_back(nullptr);
-            execv(RK350_CLI, argv.data());
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        CliRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, "", ReadAll(err)};
+        std::vector<std::string> arguments = {RK350_CLI};
+        arguments.insert(arguments.end(), args.begin(), args.end());
+        const pid_t child = StartProcess(arguments, out, err, folder_.path());
+        CliRun run{child > 0 ? WaitForProcess(child) : -1, "", TemporaryFolder::Read(err)};
         fs::remove(err);
         if (stdoutPath.empty()) {
-            run.out = ReadAll(out);
+            run.out = TemporaryFolder::Read(out);
             fs::remove(out);
         }
         return run;
     }
 
-    std::string folder_;
+    TemporaryFolder folder_;
 };
 
 const std::string kHeader =
@@ -91,8 +57,8 @@ const std::string kHeader =
 
 TEST_F(CliVerbs, ExitStatusesOfEachVerb) {
     ASSERT_EQ(Invoke({"new", "plain.m35"}).status, 0);
-    WriteAll(At("short.m35"), std::string(100, '\0'));
-    WriteAll(At("plan.tsv"), kHeader + "Pr\t145.5\t145.5\t\t\tHigh\tLock\tCALL\n");
+    TemporaryFolder::Write(At("short.m35"), std::string(100, '\0'));
+    TemporaryFolder::Write(At("plan.tsv"), kHeader + "Pr\t145.5\t145.5\t\t\tHigh\tLock\tCALL\n");
     struct Case {
         std::vector<std::string> args;
         int status;
@@ -142,7 +108,7 @@ TEST_F(CliVerbs, ExitStatusesOfEachVerb) {
 TEST_F(CliVerbs, OfflineVerbsShowTheFile) {
     ASSERT_EQ(Invoke({"new", "plain.m35"}).status, 0);
     EXPECT_EQ(
-        ReadAll(At("plain.m35")),
+        TemporaryFolder::Read(At("plain.m35")),
         std::string(reinterpret_cast<const char*>(MemoryImage::NewImage().data()), kImageSize));
 
     const CliRun channels = Invoke({"channels", "plain.m35"});
@@ -178,7 +144,8 @@ TEST_F(CliVerbs, OfflineVerbsShowTheFile) {
 }
 
 TEST_F(CliVerbs, ApplyWritesTheCommittedTable) {
-    WriteAll(At("plan.tsv"), kHeader + "  2\t146.52\t146.52\t88.5\t88.5\tMiddle\tUnLock\tRPT\n");
+    TemporaryFolder::Write(At("plan.tsv"),
+                           kHeader + "  2\t146.52\t146.52\t88.5\t88.5\tMiddle\tUnLock\tRPT\n");
     const CliRun run = Invoke({"apply", "--new", "plan.tsv", "-o", "out.m35"});
     ASSERT_EQ(run.status, 0) << run.err;
     const M35LoadResult out = LoadM35File(At("out.m35"));
@@ -189,7 +156,7 @@ TEST_F(CliVerbs, ApplyWritesTheCommittedTable) {
     EXPECT_EQ(out.image.Record(0)[12], 0xC7) << "every row is committed as a save does";
 
     // Editing the result in place keeps the rows the table leaves out.
-    WriteAll(At("edit.tsv"), kHeader + "Pr\t433.5\t\t\t\tLow\tLock\t\n");
+    TemporaryFolder::Write(At("edit.tsv"), kHeader + "Pr\t433.5\t\t\t\tLow\tLock\t\n");
     ASSERT_EQ(Invoke({"apply", "out.m35", "edit.tsv", "-o", "out.m35"}).status, 0);
     const std::string edited = Invoke({"channels", "out.m35"}).out;
     EXPECT_NE(edited.find("\nPr\t433.50000\t\t\t\tLow\tLock\t\n"), std::string::npos);
@@ -199,7 +166,7 @@ TEST_F(CliVerbs, ApplyWritesTheCommittedTable) {
 
 TEST_F(CliVerbs, ARefusedApplyWritesNothing) {
     ASSERT_EQ(Invoke({"new", "kept.m35"}).status, 0);
-    const std::string kept = ReadAll(At("kept.m35"));
+    const std::string kept = TemporaryFolder::Read(At("kept.m35"));
     const std::vector<std::pair<std::string, std::string>> tables = {
         {kHeader + "  1\t145.0025\t\t\t\t\t\t\n",
          "rk350-cli: bad.tsv: line 2, row \"1\", column \"RX Freq\": Error data "
@@ -219,13 +186,13 @@ TEST_F(CliVerbs, ARefusedApplyWritesNothing) {
          "_\n"},
     };
     for (const auto& [table, error] : tables) {
-        WriteAll(At("bad.tsv"), table);
+        TemporaryFolder::Write(At("bad.tsv"), table);
         const CliRun fresh = Invoke({"apply", "--new", "bad.tsv", "-o", "new.m35"});
         EXPECT_EQ(fresh.status, 1);
         EXPECT_EQ(fresh.err, error);
         EXPECT_EQ(fresh.out, "");
         EXPECT_EQ(Invoke({"apply", "kept.m35", "bad.tsv", "-o", "kept.m35"}).status, 1);
-        EXPECT_EQ(ReadAll(At("kept.m35")), kept);
+        EXPECT_EQ(TemporaryFolder::Read(At("kept.m35")), kept);
     }
     EXPECT_EQ(Entries(), (std::vector<std::string>{"bad.tsv", "kept.m35"}));
 }

@@ -9,7 +9,7 @@
 #include <csignal>
 #include <filesystem>
 
-#include "TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 

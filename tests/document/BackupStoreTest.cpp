@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 #include "document/BackupStore.h"
 #include "document/M35File.h"
 

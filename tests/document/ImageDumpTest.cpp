@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 

@@ -4,7 +4,8 @@
 
 #include <filesystem>
 
-#include "TemporaryFolder.h"
+#include "support/PatternImage.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -13,10 +14,7 @@ std::string Bytes(const MemoryImage& image) {
 }
 
 MemoryImage Patterned() {
-    MemoryImage image;
-    for (std::size_t a = 0; a < kImageSize; ++a) {
-        image[a] = static_cast<std::uint8_t>(a * 7 + 3);
-    }
+    MemoryImage image = PatternImage(3);
     image[Settings::ModelType] = 1;
     return image;
 }

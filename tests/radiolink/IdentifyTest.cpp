@@ -32,7 +32,7 @@ TEST_F(IdentifyTest, GoodRadioGivesItsEightBytesAndNothingMoreIsSent) {
 }
 
 TEST_F(IdentifyTest, SilentRadioEndsAfterTheFirstAttemptWithoutAQuestion) {
-    radio = RadioModel(PatternImage(0x40), {RadioFaultKind::Silent});
+    radio = VirtualRadio(PatternImage(0x40), {RadioFaultKind::Silent});
     const IdentifyOutcome outcome = Identify();
 
     EXPECT_EQ(outcome.kind, IdentifyOutcomeKind::NoAnswer);
@@ -79,7 +79,7 @@ TEST_F(IdentifyTest, ShortIdentificationReplyCountsWhatArrived) {
 TEST(VirtualRadioExchangeTest, QuietLineEndsTheExchangeAndAGreetingStartsANewOne) {
     for (bool quiet : {false, true}) {
         SCOPED_TRACE(quiet);
-        RadioModel radio;
+        VirtualRadio radio;
         auto send = [&radio](Bytes bytes) {
             radio.Receive(bytes.data(), bytes.size());
             Bytes replies(radio.PendingReplyBytes());
@@ -94,7 +94,7 @@ TEST(VirtualRadioExchangeTest, QuietLineEndsTheExchangeAndAGreetingStartsANewOne
         EXPECT_EQ(send({0x06}), quiet ? Bytes{} : Bytes{0x06});
         EXPECT_EQ(send({0x02, 0x50, 0x52, 0x4F, 0x47, 0x52, 0x41}), Bytes{0x06});
     }
-    EXPECT_EQ(RadioModel::kExchangeTimeout, milliseconds(2000));
+    EXPECT_EQ(VirtualRadio::kExchangeTimeout, milliseconds(2000));
 }
 
 }  // namespace

@@ -12,9 +12,10 @@
 // The radio's side of the serial protocol: consumes the bytes the PC sends and queues the radio's
 // replies, working on an image of its own. A greeting (0x02 "PROGRA") restarts the exchange from
 // any state; bytes that fit no step are ignored, as a radio would.
-class RadioModel {
+class VirtualRadio {
 public:
-    explicit RadioModel(const MemoryImage& image = MemoryImage::NewImage(), RadioFault fault = {});
+    explicit VirtualRadio(const MemoryImage& image = MemoryImage::NewImage(),
+                          RadioFault fault = {});
 
     // Byte 4 of the identification reply; by default the image's byte 0x081B.
     void SetModelByte(std::uint8_t modelByte) { modelByte_ = modelByte; }
@@ -47,7 +48,6 @@ private:
     void FinishWriteBlock();
     void AnswerReadRequest();
     bool FaultAt(RadioFaultKind kind, int position) const;
-    int PositionOf(std::uint16_t address) const;
     std::uint16_t FrameAddress() const {
         return static_cast<std::uint16_t>(frame_[1] << 8 | frame_[2]);
     }

@@ -11,12 +11,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <thread>
 #include <vector>
 
 #include "radiolink/SystemSerialPort.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -120,11 +120,10 @@ TEST_F(SystemSerialPortTest, LineIsBinary) {
 }
 
 TEST_F(SystemSerialPortTest, SecondOpenIsRefusedAlsoThroughALink) {
-    const std::filesystem::path link =
-        std::filesystem::temp_directory_path() / ("rk350-link-" + std::to_string(getpid()));
-    std::filesystem::remove(link);
+    const TemporaryFolder folder;
+    const std::string link = folder / "radio";
     std::filesystem::create_symlink(device, link);
-    for (const std::string& name : {device, link.string()}) {
+    for (const std::string& name : {device, link}) {
         SystemSerialPort second;
         const SerialOpenResult result = second.Open(name);
         EXPECT_FALSE(result.ok) << name;
@@ -132,8 +131,7 @@ TEST_F(SystemSerialPortTest, SecondOpenIsRefusedAlsoThroughALink) {
     }
     port.Close();
     SystemSerialPort third;
-    EXPECT_TRUE(third.Open(link.string()).ok);
-    std::filesystem::remove(link);
+    EXPECT_TRUE(third.Open(link).ok);
 }
 
 TEST_F(SystemSerialPortTest, PulledCableFailsTheRead) {
@@ -201,16 +199,16 @@ TEST_F(SystemSerialPortTest, UserCanOpenTheDeviceAgainAfterClosingIt) {
 }
 
 TEST(SystemSerialPortOpenTest, FailureNamesTheDeviceAndTheReason) {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("rk350-plain-" + std::to_string(getpid()));
-    std::ofstream(file) << "not a serial port";
+    const TemporaryFolder folder;
+    const std::string file = folder / "plain";
+    TemporaryFolder::Write(file, "not a serial port");
     struct Case {
         std::string name;
         std::string expected;
     };
     const Case cases[] = {
         {"/dev/rk350-no-such-device", "/dev/rk350-no-such-device: No such file or directory"},
-        {file.string(), file.string() + ": Inappropriate ioctl for device"},
+        {file, file + ": Inappropriate ioctl for device"},
     };
     for (const Case& c : cases) {
         SystemSerialPort port;
@@ -219,16 +217,29 @@ TEST(SystemSerialPortOpenTest, FailureNamesTheDeviceAndTheReason) {
         EXPECT_EQ(result.reason, c.expected);
         EXPECT_FALSE(port.IsOpen());
     }
-    std::filesystem::remove(file);
 }
 
 TEST(SystemSerialPortOpenTest, MappedNameSaysWhereTheMappingCameFrom) {
-    setenv("RK350_COM3", "/dev/rk350-missing-adapter", 1);
-    SystemSerialPort port;
-    const SerialOpenResult result = port.Open("COM3");
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.reason,
-              "/dev/rk350-missing-adapter: No such file or directory (COM3 set by RK350_COM3)");
+    struct Case {
+        PortMappingSource source;
+        std::string expected;
+    };
+    const std::string missing = "/dev/rk350-missing-adapter: No such file or directory";
+    const Case cases[] = {
+        {PortMappingSource::Environment, missing + " (COM3 set by RK350_COM3)"},
+        {PortMappingSource::Settings, missing + " (COM3 as saved in Port Devices)"},
+        {PortMappingSource::Default,
+         missing + " (COM3 by default; set RK350_COM3 or choose another device in Port Devices)"},
+        {PortMappingSource::AsGiven, missing},
+    };
+    for (const Case& c : cases) {
+        SystemSerialPort port([&](const std::string&) {
+            return PortDevice{"/dev/rk350-missing-adapter", c.source};
+        });
+        const SerialOpenResult result = port.Open("COM3");
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.reason, c.expected);
+    }
 }
 
 }  // namespace

@@ -3,18 +3,21 @@
 #include <string>
 #include <string_view>
 
+#include "core/Result.h"
 #include "image/ChannelRow.h"
+#include "image/ChannelVocabulary.h"
 
 class ToneNameTable;
 
-// How an editor's text reaches the cells of one channel row. The grid holds the texts; these rules
-// decide what every cell of the row holds after a commit.
+// How a typed text reaches the cells of one channel row, shared by the table's editors, the
+// command line's table text and the channel import. The caller holds the texts; these rules
+// decide what a cell may take and what every cell of the row holds after a commit.
 class ChannelRowRules {
 public:
     // The texts a new row starts with once its first frequency is entered.
-    static constexpr const char* kDefaultTone = "OFF";
-    static constexpr const char* kDefaultPower = "High";
-    static constexpr const char* kDefaultLock = "Lock";
+    static constexpr const char* kDefaultTone = kNoTone;
+    static constexpr const char* kDefaultPower = kHighPower;
+    static constexpr const char* kDefaultLock = kLocked;
 
     // A row has a frequency when its RX or TX cell holds text.
     static bool HasFrequency(const ChannelRowTexts& row);
@@ -34,4 +37,11 @@ public:
     // The value a power, lock or name cell keeps when its editor is left: nothing on a row without
     // frequencies.
     static std::string LeaveValue(const ChannelRowTexts& row, const std::string& editorText);
+
+    // The text a cell of `column` stores when `text` is put there whole, checked as the table's
+    // editors check it: the frequency raster and band, the tone list (its own spelling, case
+    // ignored), the power and lock words, the name's length and characters. An empty text is
+    // taken everywhere. Fails with the reason, quoting `text`.
+    static Result<std::string> CheckCell(ChannelColumn column, std::string_view text,
+                                         const ToneNameTable& tones);
 };

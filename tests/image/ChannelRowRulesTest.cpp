@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "image/ChannelRowRules.h"
 #include "image/ToneNameTable.h"
-#include "table/ChannelRowRules.h"
 
 namespace {
 
@@ -93,6 +93,43 @@ TEST(ChannelRowRulesTest, LeaveValueNeedsAFrequency) {
     EXPECT_EQ(ChannelRowRules::LeaveValue(Row({"", kF, "", "", "", "", ""}), "UnLock"), "UnLock");
     EXPECT_EQ(ChannelRowRules::LeaveValue(Row({"", "", "OFF", "OFF", "High", "Lock", ""}), "Low"),
               "");
+}
+
+TEST(ChannelRowRulesTest, CheckCellStoresTheVocabularysSpellingOrSaysWhy) {
+    const ToneNameTable tones;
+    const struct {
+        ChannelColumn column;
+        std::string text;
+        std::string stored;  // empty with a reason: refused
+        std::string reason;
+    } cases[] = {
+        {ColumnRx, "146.52", "146.52000", ""},
+        {ColumnTx, "", "", ""},
+        {ColumnRx, "146.521", "",
+         "Error data Value\xEF\xBC\x8CPlease input according the step value(6.25K/5k)"},
+        {ColumnDecodeTone, "d023n", "D023N", ""},
+        {ColumnEncodeTone, "off", "OFF", ""},
+        {ColumnEncodeTone, "", "", ""},
+        {ColumnDecodeTone, "67", "", "\"67\" is not a tone of the list (e.g. OFF, 67.0, D023N)"},
+        {ColumnPower, "Middle", "Middle", ""},
+        {ColumnPower, "", "", ""},
+        {ColumnPower, "HIGH", "", "\"HIGH\" is not a power (High, Middle, Low or empty)"},
+        {ColumnLock, "UnLock", "UnLock", ""},
+        {ColumnLock, "Unlock", "", "\"Unlock\" is not a lock state (Lock, UnLock or empty)"},
+        {ColumnName, "AZ09-_", "AZ09-_", ""},
+        {ColumnName, "ABCDEFG", "", "\"ABCDEFG\" is longer than 6 characters"},
+        {ColumnName, "Ab", "", "\"Ab\" holds 'b'; a name takes 0-9, A-Z, - and _"},
+    };
+    for (const auto& c : cases) {
+        const Result<std::string> checked = ChannelRowRules::CheckCell(c.column, c.text, tones);
+        if (c.reason.empty()) {
+            ASSERT_TRUE(checked.ok()) << c.text << ": " << checked.error();
+            EXPECT_EQ(checked.value(), c.stored) << c.text;
+        } else {
+            ASSERT_FALSE(checked.ok()) << c.text;
+            EXPECT_EQ(checked.error(), c.reason) << c.text;
+        }
+    }
 }
 
 }  // namespace

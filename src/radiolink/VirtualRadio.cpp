@@ -1,7 +1,8 @@
-#include "radiolink/RadioModel.h"
+#include "radiolink/VirtualRadio.h"
 
 #include <array>
 
+#include "radiolink/BlockMap.h"
 #include "radiolink/RadioProtocol.h"
 
 namespace {
@@ -12,22 +13,23 @@ constexpr std::size_t kShortReplySize = 9;
 
 }  // namespace
 
-RadioModel::RadioModel(const MemoryImage& image, RadioFault fault) : image_(image), fault_(fault) {}
+VirtualRadio::VirtualRadio(const MemoryImage& image, RadioFault fault)
+    : image_(image), fault_(fault) {}
 
-void RadioModel::EndExchange() {
+void VirtualRadio::EndExchange() {
     phase_ = Phase::Greeting;
     greetingMatched_ = 0;
     frameLength_ = 0;
     awaitingReadAck_ = false;
 }
 
-void RadioModel::Receive(const std::uint8_t* data, std::size_t count) {
+void VirtualRadio::Receive(const std::uint8_t* data, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         ReceiveByte(data[i]);
     }
 }
 
-std::size_t RadioModel::TakeReplies(std::uint8_t* out, std::size_t maximum) {
+std::size_t VirtualRadio::TakeReplies(std::uint8_t* out, std::size_t maximum) {
     std::size_t taken = 0;
     while (taken < maximum && !replies_.empty()) {
         out[taken++] = replies_.front();
@@ -36,30 +38,17 @@ std::size_t RadioModel::TakeReplies(std::uint8_t* out, std::size_t maximum) {
     return taken;
 }
 
-void RadioModel::Reply(std::uint8_t byte) {
+void VirtualRadio::Reply(std::uint8_t byte) {
     if (fault_.kind != RadioFaultKind::Silent) {
         replies_.push_back(byte);
     }
 }
 
-bool RadioModel::FaultAt(RadioFaultKind kind, int position) const {
+bool VirtualRadio::FaultAt(RadioFaultKind kind, int position) const {
     return fault_.kind == kind && fault_.position == position;
 }
 
-int RadioModel::PositionOf(std::uint16_t address) const {
-    if (address % kBlockSize != 0) {
-        return -1;
-    }
-    if (address < kChannelAreaEnd) {
-        return address / kBlockSize;
-    }
-    if (address >= kSettingsBase) {
-        return 602 + (address - kSettingsBase) / kBlockSize;
-    }
-    return -1;
-}
-
-bool RadioModel::TrackGreeting(std::uint8_t byte) {
+bool VirtualRadio::TrackGreeting(std::uint8_t byte) {
     if (byte == kGreeting[greetingMatched_]) {
         if (++greetingMatched_ == kGreeting.size()) {
             greetingMatched_ = 0;
@@ -71,7 +60,7 @@ bool RadioModel::TrackGreeting(std::uint8_t byte) {
     return false;
 }
 
-void RadioModel::ReceiveByte(std::uint8_t byte) {
+void VirtualRadio::ReceiveByte(std::uint8_t byte) {
     // Inside a block frame every byte is data; elsewhere a greeting restarts the exchange.
     const bool inFrame = phase_ == Phase::Blocks && frameLength_ > 0;
     if (!inFrame && TrackGreeting(byte)) {
@@ -125,7 +114,7 @@ void RadioModel::ReceiveByte(std::uint8_t byte) {
     }
 }
 
-void RadioModel::HandleBlockByte(std::uint8_t byte) {
+void VirtualRadio::HandleBlockByte(std::uint8_t byte) {
     if (frameLength_ == 0) {
         if (byte == kAck && awaitingReadAck_) {
             awaitingReadAck_ = false;
@@ -156,8 +145,8 @@ void RadioModel::HandleBlockByte(std::uint8_t byte) {
     }
 }
 
-int RadioModel::FramePosition() {
-    const int position = PositionOf(FrameAddress());
+int VirtualRadio::FramePosition() {
+    const int position = BlockMap::BlockPosition(FrameAddress());
     if (position >= 0 && FaultAt(RadioFaultKind::DisconnectAt, position)) {
         phase_ = Phase::Deaf;
         return -1;
@@ -165,7 +154,7 @@ int RadioModel::FramePosition() {
     return position;
 }
 
-void RadioModel::FinishWriteBlock() {
+void VirtualRadio::FinishWriteBlock() {
     const int position = FramePosition();
     if (position < 0) {
         return;
@@ -188,7 +177,7 @@ void RadioModel::FinishWriteBlock() {
     }
 }
 
-void RadioModel::AnswerReadRequest() {
+void VirtualRadio::AnswerReadRequest() {
     const int position = FramePosition();
     if (position < 0) {
         return;
