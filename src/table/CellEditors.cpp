@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QStringList>
 
+#include "image/ChannelRow.h"
 #include "image/ChannelVocabulary.h"
 #include "image/ToneNameTable.h"
 #include "table/NameValidator.h"
@@ -61,14 +62,14 @@ CellEditors::CellEditors(QWidget* viewport, const QFont& font, const ToneNameTab
 
 QWidget* CellEditors::ForColumn(int col) const {
     switch (col) {
-        case 3:
-        case 4:
+        case ColumnDecodeTone:
+        case ColumnEncodeTone:
             return toneCombo_;
-        case 5:
+        case ColumnPower:
             return powerCombo_;
-        case 6:
+        case ColumnLock:
             return lockCombo_;
-        case 7:
+        case ColumnName:
             return nameEdit_;
         default:
             return freqEdit_;

@@ -14,12 +14,13 @@
 #include "framework/CommandIds.h"
 #include "image/ChannelRow.h"
 #include "radiolink/BlockMap.h"
-#include "radiolink/ui/TransferStartEvent.h"
 #include "support/GuiAppTest.h"
 #include "support/PatternImage.h"
 #include "support/TemporaryFolder.h"
 #include "table/CLumaretView.h"
 #include "table/CMSFlexGrid.h"
+#include "table/ViewTransfer.h"
+#include "transfer/TransferStartEvent.h"
 
 namespace {
 

@@ -16,21 +16,23 @@
 
 #include "app/CLumaretApp.h"
 #include "app/CMainFrame.h"
-#include "dialogs/DialogRunner.h"
 #include "document/CLumaretDoc.h"
 #include "framework/CMDIChildWnd.h"
 #include "framework/CommandIds.h"
+#include "framework/DialogRunner.h"
 #include "image/ChannelRow.h"
 #include "radiolink/BlockMap.h"
 #include "radiolink/FakeSerialPort.h"
-#include "support/TransferMessageTexts.h"
 #include "radiolink/VirtualRadio.h"
-#include "radiolink/ui/RunningTransfer.h"
-#include "radiolink/ui/TransferStartEvent.h"
 #include "support/GuiAppTest.h"
 #include "support/PatternImage.h"
+#include "support/TransferMessageTexts.h"
 #include "table/CLumaretView.h"
 #include "table/CMSFlexGrid.h"
+#include "table/ViewEditing.h"
+#include "table/ViewTransfer.h"
+#include "transfer/RunningTransfer.h"
+#include "transfer/TransferStartEvent.h"
 
 namespace {
 
@@ -356,10 +358,10 @@ TEST_F(TransferWindowTest, SecondCommandWhileReadyRetitlesTheDialog) {
     Command(view, Cmd::WriteToRadio);
     EXPECT_EQ(Dialog(view).Window(), window);
     EXPECT_EQ(window->windowTitle(), "Writing Data Progress");
-    EXPECT_EQ(view->Transfer().WriteMode(), 1);
+    EXPECT_EQ(view->Transfer().Direction(), TransferDirection::Write);
     Command(view, Cmd::ReadFromRadio);
     EXPECT_EQ(window->windowTitle(), "Reading Data Progress");
-    EXPECT_EQ(view->Transfer().WriteMode(), 0);
+    EXPECT_EQ(view->Transfer().Direction(), TransferDirection::Read);
 
     PressStart(view);
     EXPECT_EQ(radio->CompletedReads(), 1);
@@ -463,7 +465,7 @@ TEST_F(TransferWindowTest, CommandsAreRefusedWhileATransferRuns) {
             }
         }
         EXPECT_EQ(dialogs.runs, 0);
-        EXPECT_EQ(view->Transfer().WriteMode(), 0);
+        EXPECT_EQ(view->Transfer().Direction(), TransferDirection::Read);
         EXPECT_EQ(Dialog(view).Window()->windowTitle(), "Reading Data Progress");
         EXPECT_EQ(Dialog(other).Window()->windowTitle(), "Reading Data Progress");
 

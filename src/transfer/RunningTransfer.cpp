@@ -1,4 +1,4 @@
-#include "radiolink/ui/RunningTransfer.h"
+#include "transfer/RunningTransfer.h"
 
 #include "framework/CMDIFrameWnd.h"
 

@@ -1,4 +1,4 @@
-#include "radiolink/ui/CTransferDlg.h"
+#include "transfer/CTransferDlg.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -6,8 +6,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "dialogs/DialogUnits.h"
-#include "radiolink/ui/TransferStartEvent.h"
+#include "framework/DialogUnits.h"
+#include "transfer/TransferStartEvent.h"
 
 namespace {
 

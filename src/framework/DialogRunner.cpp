@@ -1,4 +1,4 @@
-#include "dialogs/DialogRunner.h"
+#include "framework/DialogRunner.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "radiolink/ui/ViewTransferHost.h"
+#include "transfer/ViewTransferHost.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -7,7 +7,7 @@
 
 #include "framework/MessageBox.h"
 #include "radiolink/SteadyPause.h"
-#include "radiolink/ui/CTransferDlg.h"
+#include "transfer/CTransferDlg.h"
 
 namespace {
 

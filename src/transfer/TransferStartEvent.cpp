@@ -1,4 +1,4 @@
-#include "radiolink/ui/TransferStartEvent.h"
+#include "transfer/TransferStartEvent.h"
 
 TransferStartEvent::TransferStartEvent() : QEvent(EventType()) {}
 
