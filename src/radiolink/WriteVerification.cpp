@@ -150,3 +150,13 @@ WriteOutcome RunVerifiedWrite(const std::string& portName, const MemoryImage& im
     outcome.verify = ReadBackAndCompare(portName, image, port, host);
     return outcome;
 }
+
+HeldImage WhatTheRadioHolds(const WriteOutcome& outcome) {
+    if (outcome.transfer.kind != TransferOutcomeKind::WriteFinished) {
+        return HeldImage::Unknown;
+    }
+    if (outcome.verify && outcome.verify->kind == VerifyOutcomeKind::Differs) {
+        return HeldImage::ReadBack;
+    }
+    return HeldImage::Written;
+}

@@ -53,3 +53,9 @@ struct WriteOutcome {
 // `image`.
 WriteOutcome RunVerifiedWrite(const std::string& portName, const MemoryImage& image,
                               int channelCount, bool verify, SerialPort& port, TransferHost& host);
+
+// What the radio holds after a write, as far as the write and its verify tell: the image written
+// once the write finished (verified, or not read back), the read-back when it differed, and
+// nothing known after a write that did not finish.
+enum class HeldImage { Unknown, Written, ReadBack };
+HeldImage WhatTheRadioHolds(const WriteOutcome& outcome);
