@@ -79,7 +79,7 @@ class TimedPort : public SerialPort {
 public:
     explicit TimedPort(Timing& timing) : timing_(timing) {}
 
-    SerialOpenResult Open(const std::string& name) override { return port_.Open(name); }
+    Status Open(const std::string& name) override { return port_.Open(name); }
     bool SetQueueSizes(std::size_t input, std::size_t output) override {
         return port_.SetQueueSizes(input, output);
     }

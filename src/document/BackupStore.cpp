@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/WholeFile.h"
+
 namespace {
 
 constexpr std::string_view kExtension = ".m35";
@@ -51,12 +53,11 @@ std::string HomeFolder() {
 }
 
 // mkdir -p; new folders are the user's own (0700), as personal data folders are.
-bool CreateFolders(const std::string& folder, std::string& error) {
+Status CreateFolders(const std::string& folder) {
     for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
         const std::string part = folder.substr(0, slash);
         if (!part.empty() && mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-            error = Reason(part, errno);
-            return false;
+            return Failure{Reason(part, errno)};
         }
         if (slash == std::string::npos) {
             break;
@@ -64,29 +65,12 @@ bool CreateFolders(const std::string& folder, std::string& error) {
     }
     struct stat info {};
     if (stat(folder.c_str(), &info) != 0) {
-        error = Reason(folder, errno);
-        return false;
+        return Failure{Reason(folder, errno)};
     }
     if (!S_ISDIR(info.st_mode)) {
-        error = Reason(folder, ENOTDIR);
-        return false;
+        return Failure{Reason(folder, ENOTDIR)};
     }
-    return true;
-}
-
-bool WriteAll(int fd, const std::uint8_t* data, std::size_t count) {
-    while (count > 0) {
-        const ssize_t written = write(fd, data, count);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        data += written;
-        count -= static_cast<std::size_t>(written);
-    }
-    return true;
+    return {};
 }
 
 // Gives the finished temporary file `from` the name `to` unless that exists. False with errno
@@ -176,42 +160,40 @@ std::string BackupStore::DefaultFolder() {
     return HomeFolder() + "/.local/share/rk350/backups";
 }
 
-BackupStoreResult BackupStore::Store(const MemoryImage& image, BackupDirection direction,
-                                     std::time_t when) const {
-    BackupStoreResult result;
-    if (!CreateFolders(folder_, result.error)) {
-        return result;
+Result<std::string> BackupStore::Store(const MemoryImage& image, BackupDirection direction,
+                                       std::time_t when) const {
+    if (Status created = CreateFolders(folder_); !created) {
+        return Failure{created.error()};
     }
     std::string temporary = folder_ + "/.backup-XXXXXX";
     const int fd = mkstemp(temporary.data());
     if (fd < 0) {
-        result.error = Reason(folder_, errno);
-        return result;
+        return Failure{Reason(folder_, errno)};
     }
-    if (!WriteAll(fd, image.data(), image.size()) || fsync(fd) != 0) {
-        result.error = Reason(temporary, errno);
+    const std::string_view bytes(reinterpret_cast<const char*>(image.data()), image.size());
+    if (!WriteAll(fd, bytes) || fsync(fd) != 0) {
+        const int error = errno;
         close(fd);
         unlink(temporary.c_str());
-        return result;
+        return Failure{Reason(temporary, error)};
     }
     if (close(fd) != 0) {
-        result.error = Reason(temporary, errno);
+        const int error = errno;
         unlink(temporary.c_str());
-        return result;
+        return Failure{Reason(temporary, error)};
     }
 
     const std::string base = folder_ + "/" + Stamp(when) + "-" + DirectionWord(direction);
+    std::string path;
     for (unsigned long number = 1;; ++number) {
-        const std::string path =
-            base + (number == 1 ? "" : "-" + std::to_string(number)) + std::string(kExtension);
+        path = base + (number == 1 ? "" : "-" + std::to_string(number)) + std::string(kExtension);
         if (NameWithoutReplacing(temporary, path)) {
-            result.path = path;
             break;
         }
         if (errno != EEXIST) {
-            result.error = Reason(path, errno);
+            const int error = errno;
             unlink(temporary.c_str());
-            return result;
+            return Failure{Reason(path, error)};
         }
     }
     // The new name is durable once the folder is synced; a folder that cannot be synced keeps
@@ -221,7 +203,7 @@ BackupStoreResult BackupStore::Store(const MemoryImage& image, BackupDirection d
         close(folder);
     }
     RemoveBeyondKept();
-    return result;
+    return path;
 }
 
 std::vector<BackupName> BackupStore::List() const {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Result.h"
 #include "image/MemoryImage.h"
 
 enum class BackupDirection { Read, Written };
@@ -25,12 +26,6 @@ struct BackupName {
 // The name's parts, or nullopt for a file name that is not a backup's.
 std::optional<BackupName> ParseBackupName(std::string_view fileName);
 
-struct BackupStoreResult {
-    std::string path;   // the backup stored
-    std::string error;  // empty on success; otherwise names the folder or file and the reason
-    bool ok() const { return error.empty(); }
-};
-
 // The folder of automatic backups: every successful read and write stores the image read or
 // written there, and the newest kKept are kept.
 class BackupStore {
@@ -48,9 +43,10 @@ public:
     // Stores `image` as a new file named after `when` (local time) and `direction`, creating the
     // folder with its parents when missing. The file is written completely under a temporary
     // name and then given its name without ever replacing a file, also when other processes store
-    // at the same time; then the oldest beyond kKept are removed.
-    BackupStoreResult Store(const MemoryImage& image, BackupDirection direction,
-                            std::time_t when = std::time(nullptr)) const;
+    // at the same time; then the oldest beyond kKept are removed. Gives the backup's path, or
+    // fails naming the folder or file and the reason.
+    Result<std::string> Store(const MemoryImage& image, BackupDirection direction,
+                              std::time_t when = std::time(nullptr)) const;
 
     // The backups in the folder, newest first; other files are left out. A missing folder has
     // none.

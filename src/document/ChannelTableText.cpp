@@ -78,8 +78,8 @@ std::string FormatChannelTable(const MemoryImage& image, int channelCount) {
     return text;
 }
 
-std::string ApplyChannelTable(MemoryImage& image, int channelCount, std::string_view table,
-                              const std::string& tableName) {
+Status ApplyChannelTable(MemoryImage& image, int channelCount, std::string_view table,
+                         const std::string& tableName) {
     std::vector<ChannelRowTexts> rows;
     rows.reserve(static_cast<std::size_t>(channelCount));
     for (int r = 0; r < channelCount; ++r) {
@@ -102,9 +102,9 @@ std::string ApplyChannelTable(MemoryImage& image, int channelCount, std::string_
         const std::string where = tableName + ": line " + std::to_string(lineNumber);
         if (!headerSeen) {
             if (line != HeaderLine()) {
-                return where + ": the first line must be the header of rk350-cli channels (" +
-                       std::string(kChannelHeaderTexts[0]) + ", " + kChannelHeaderTexts[1] +
-                       ", ...)";
+                return Failure{
+                    where + ": the first line must be the header of rk350-cli channels (" +
+                    std::string(kChannelHeaderTexts[0]) + ", " + kChannelHeaderTexts[1] + ", ...)"};
             }
             headerSeen = true;
             continue;
@@ -114,19 +114,19 @@ std::string ApplyChannelTable(MemoryImage& image, int channelCount, std::string_
         }
         const std::vector<std::string_view> fields = SplitFields(line);
         if (fields.size() != ColumnCount) {
-            return where + ": " + std::to_string(fields.size()) + " columns; a row has " +
-                   std::to_string(ColumnCount) + ", separated by tabs";
+            return Failure{where + ": " + std::to_string(fields.size()) + " columns; a row has " +
+                           std::to_string(ColumnCount) + ", separated by tabs"};
         }
         const std::optional<int> record = RecordOfLabel(fields[0], channelCount);
         if (!record) {
-            return where + ": \"" + std::string(fields[0]) +
-                   "\" is not a row of this table (Pr, 1 to " + std::to_string(channelCount - 1) +
-                   ")";
+            return Failure{where + ": \"" + std::string(fields[0]) +
+                           "\" is not a row of this table (Pr, 1 to " +
+                           std::to_string(channelCount - 1) + ")"};
         }
         const std::string rowName = "row \"" + std::string(TrimBlanks(fields[0])) + "\"";
         if (namedOnLine[*record] != 0) {
-            return where + ", " + rowName + ": the row is given already on line " +
-                   std::to_string(namedOnLine[*record]);
+            return Failure{where + ", " + rowName + ": the row is given already on line " +
+                           std::to_string(namedOnLine[*record])};
         }
         namedOnLine[*record] = lineNumber;
         ChannelRowTexts& row = rows[*record];
@@ -139,15 +139,16 @@ std::string ApplyChannelTable(MemoryImage& image, int channelCount, std::string_
             }
             Result<std::string> checked = ChannelRowRules::CheckCell(column, text, tones);
             if (!checked) {
-                return where + ", " + rowName + ", column \"" + kChannelHeaderTexts[c] +
-                       "\": " + checked.error();
+                return Failure{where + ", " + rowName + ", column \"" + kChannelHeaderTexts[c] +
+                               "\": " + checked.error()};
             }
             row[column] = std::move(checked).value();
         }
     }
     if (!headerSeen) {
-        return tableName +
-               ": the table is empty; its first line must be the header of rk350-cli channels";
+        return Failure{
+            tableName +
+            ": the table is empty; its first line must be the header of rk350-cli channels"};
     }
     for (int r = 0; r < channelCount; ++r) {
         EncodeChannelRow(image, r, rows[r]);

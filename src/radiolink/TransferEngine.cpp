@@ -39,7 +39,7 @@ private:
     enum class Handshake { Complete, Cancelled };
 
     // Opens the port and applies its settings; shows the open failure.
-    SerialOpenResult OpenPort(const std::string& portName);
+    Status OpenPort(const std::string& portName);
     Handshake RunHandshake();
     bool Greet();
     void RequestIdentification();
@@ -68,10 +68,10 @@ std::array<std::uint8_t, 4> BlockHeader(std::uint8_t command, std::uint16_t addr
             static_cast<std::uint8_t>(address & 0xFF), kBlockSize};
 }
 
-SerialOpenResult Transfer::OpenPort(const std::string& portName) {
-    const SerialOpenResult opened = port_.Open(portName);
-    if (!opened.ok) {
-        host_.ShowMessage(TransferText::kOpenFailed, HostButtons::Ok, opened.reason);
+Status Transfer::OpenPort(const std::string& portName) {
+    Status opened = port_.Open(portName);
+    if (!opened) {
+        host_.ShowMessage(TransferText::kOpenFailed, HostButtons::Ok, opened.error());
         host_.CloseProgress();
         return opened;
     }
@@ -83,10 +83,10 @@ SerialOpenResult Transfer::OpenPort(const std::string& portName) {
 }
 
 TransferOutcome Transfer::Run(const std::string& portName, int currentChannelCount) {
-    if (const SerialOpenResult opened = OpenPort(portName); !opened.ok) {
+    if (const Status opened = OpenPort(portName); !opened) {
         TransferOutcome outcome;
         outcome.kind = TransferOutcomeKind::OpenFailed;
-        outcome.openFailureReason = opened.reason;
+        outcome.openFailureReason = opened.error();
         return outcome;
     }
     if (RunHandshake() == Handshake::Cancelled) {
@@ -197,9 +197,9 @@ void Transfer::RequestIdentification() {
 
 IdentifyOutcome Transfer::Identify(const std::string& portName) {
     IdentifyOutcome outcome;
-    if (const SerialOpenResult opened = OpenPort(portName); !opened.ok) {
+    if (const Status opened = OpenPort(portName); !opened) {
         outcome.kind = IdentifyOutcomeKind::OpenFailed;
-        outcome.openFailureReason = opened.reason;
+        outcome.openFailureReason = opened.error();
         return outcome;
     }
     if (!WaitingPasses(7)) {
@@ -260,7 +260,7 @@ bool Transfer::SendConfirmation() {
 void Transfer::AdvanceProgress() {
     if (host_.ProgressPosition() < kLastPosition) {
         host_.StepProgress();
-        host_.SetStatusText(std::to_string(host_.ProgressPosition()));
+        host_.ShowProgressCount(host_.ProgressPosition());
     }
 }
 

@@ -10,9 +10,9 @@
 #include "framework/CMDIFrameWnd.h"
 #include "framework/CommandIds.h"
 #include "framework/MessageBox.h"
+#include "image/ChannelRowRules.h"
 #include "image/FrequencyValidation.h"
 #include "table/CMSFlexGrid.h"
-#include "image/ChannelRowRules.h"
 #include "table/NameKeyFilter.h"
 
 namespace {

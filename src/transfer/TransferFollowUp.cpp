@@ -6,14 +6,14 @@
 namespace {
 
 void StoreBackup(const MemoryImage& image, BackupDirection direction, QWidget* owner) {
-    const BackupStoreResult stored =
+    const Result<std::string> stored =
         BackupStore(BackupStore::DefaultFolder()).Store(image, direction);
     if (stored.ok()) {
         return;
     }
     MessageBoxRequest request;
     request.text = QStringLiteral("The backup of the radio's data could not be stored.");
-    request.detail = QString::fromLocal8Bit(stored.error.c_str());
+    request.detail = QString::fromLocal8Bit(stored.error().c_str());
     request.icon = MessageIcon::Warning;
     request.owner = owner;
     ShowMessageBox(request);

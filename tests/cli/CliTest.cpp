@@ -129,7 +129,7 @@ TEST_F(CliVerbs, OfflineVerbsShowTheFile) {
 
     MemoryImage odd = MemoryImage::NewImage();
     odd[Settings::ModelType] = 4;
-    ASSERT_EQ(SaveM35File(At("odd.m35"), odd), "");
+    ASSERT_TRUE(SaveM35File(At("odd.m35"), odd).ok());
     const CliRun oddInfo = Invoke({"info", "odd.m35"});
     EXPECT_NE(oddInfo.out.find("Model Type: (no entry: the byte holds 4)\n"), std::string::npos)
         << oddInfo.out;
@@ -148,12 +148,12 @@ TEST_F(CliVerbs, ApplyWritesTheCommittedTable) {
                            kHeader + "  2\t146.52\t146.52\t88.5\t88.5\tMiddle\tUnLock\tRPT\n");
     const CliRun run = Invoke({"apply", "--new", "plan.tsv", "-o", "out.m35"});
     ASSERT_EQ(run.status, 0) << run.err;
-    const M35LoadResult out = LoadM35File(At("out.m35"));
+    const Result<M35Contents> out = LoadM35File(At("out.m35"));
     ASSERT_TRUE(out.ok());
     const std::string table = Invoke({"channels", "out.m35"}).out;
     EXPECT_NE(table.find("\n  2\t146.52000\t146.52000\t88.5\t88.5\tMiddle\tUnLock\tRPT\n"),
               std::string::npos);
-    EXPECT_EQ(out.image.Record(0)[12], 0xC7) << "every row is committed as a save does";
+    EXPECT_EQ(out.value().image.Record(0)[12], 0xC7) << "every row is committed as a save does";
 
     // Editing the result in place keeps the rows the table leaves out.
     TemporaryFolder::Write(At("edit.tsv"), kHeader + "Pr\t433.5\t\t\t\tLow\tLock\t\n");
@@ -162,6 +162,21 @@ TEST_F(CliVerbs, ApplyWritesTheCommittedTable) {
     EXPECT_NE(edited.find("\nPr\t433.50000\t\t\t\tLow\tLock\t\n"), std::string::npos);
     EXPECT_NE(edited.find("\n  2\t146.52000\t"), std::string::npos);
     EXPECT_FALSE(fs::exists(At("1.txt")));
+}
+
+TEST_F(CliVerbs, OutputTakesItsShortAndLongForms) {
+    TemporaryFolder::Write(At("plan.tsv"), kHeader + "Pr\t145.5\t145.5\t\t\tHigh\tLock\tCALL\n");
+    for (const std::vector<std::string>& output :
+         {std::vector<std::string>{"-o", "a.m35"}, {"--output", "b.m35"}, {"--output=c.m35"}}) {
+        std::vector<std::string> args = {"apply", "--new", "plan.tsv"};
+        args.insert(args.end(), output.begin(), output.end());
+        const CliRun run = Invoke(args);
+        EXPECT_EQ(run.status, 0) << output.front() << ": " << run.err;
+    }
+    for (const char* name : {"a.m35", "b.m35", "c.m35"}) {
+        EXPECT_EQ(TemporaryFolder::Read(At(name)), TemporaryFolder::Read(At("a.m35"))) << name;
+        EXPECT_EQ(TemporaryFolder::Read(At(name)).size(), kImageSize) << name;
+    }
 }
 
 TEST_F(CliVerbs, ARefusedApplyWritesNothing) {

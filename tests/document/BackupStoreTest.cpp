@@ -9,9 +9,9 @@
 #include <thread>
 #include <vector>
 
-#include "support/TemporaryFolder.h"
 #include "document/BackupStore.h"
 #include "document/M35File.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -53,12 +53,12 @@ TEST_F(BackupStoreTest, StoresTheImageUnderItsTimeAndDirectionAndNeverReplacesOn
     };
     int n = 0;
     for (const auto& [direction, name] : stores) {
-        const BackupStoreResult result = store.Store(Numbered(++n), direction, kTime);
-        ASSERT_TRUE(result.ok()) << result.error;
-        EXPECT_EQ(result.path, dir / "a/b/backups/" + name);
-        const M35LoadResult loaded = LoadM35File(result.path);
+        const Result<std::string> stored = store.Store(Numbered(++n), direction, kTime);
+        ASSERT_TRUE(stored.ok()) << stored.error();
+        EXPECT_EQ(stored.value(), dir / "a/b/backups/" + name);
+        const Result<M35Contents> loaded = LoadM35File(stored.value());
         ASSERT_TRUE(loaded.ok());
-        EXPECT_EQ(loaded.image, Numbered(n));
+        EXPECT_EQ(loaded.value().image, Numbered(n));
     }
     // Nothing else is left behind, no temporary file included.
     EXPECT_EQ(
@@ -87,8 +87,10 @@ TEST_F(BackupStoreTest, ProcessesStoringAtOnceEachGetANameOfTheirOwn) {
     ASSERT_EQ(names.size(), static_cast<std::size_t>(kThreads * kEach));
     std::set<int> contents;
     for (const BackupName& name : names) {
-        const M35LoadResult loaded = LoadM35File(store.Folder() + "/" + name.fileName);
-        contents.insert(loaded.image[0] | loaded.image[1] << 8);
+        const Result<M35Contents> loaded = LoadM35File(store.Folder() + "/" + name.fileName);
+        ASSERT_TRUE(loaded.ok());
+        const MemoryImage& image = loaded.value().image;
+        contents.insert(image[0] | image[1] << 8);
     }
     EXPECT_EQ(contents.size(), names.size());  // none replaced another
 }
@@ -139,10 +141,9 @@ TEST_F(BackupStoreTest, KeepsTheNewest200ByTimeThenNumber) {
 TEST_F(BackupStoreTest, FolderThatCannotBeCreatedIsReportedAndNothingIsStored) {
     TemporaryFolder::Write(dir / "file", "a plain file");
     const BackupStore store(dir / "file/backups");
-    const BackupStoreResult result = store.Store(MemoryImage::NewImage(), BackupDirection::Read);
-    EXPECT_FALSE(result.ok());
-    EXPECT_EQ(result.error, dir / "file/backups: Not a directory");
-    EXPECT_TRUE(result.path.empty());
+    const Result<std::string> stored = store.Store(MemoryImage::NewImage(), BackupDirection::Read);
+    EXPECT_FALSE(stored.ok());
+    EXPECT_EQ(stored.error(), dir / "file/backups: Not a directory");
     EXPECT_TRUE(store.List().empty());
 }
 

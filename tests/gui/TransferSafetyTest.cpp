@@ -45,9 +45,9 @@ protected:
         std::vector<std::pair<std::string, MemoryImage>> backups;
         std::vector<BackupName> names = store.List();
         for (auto name = names.rbegin(); name != names.rend(); ++name) {
-            const M35LoadResult loaded = LoadM35File(store.Folder() + "/" + name->fileName);
-            EXPECT_TRUE(loaded.ok()) << loaded.error;
-            backups.emplace_back(name->fileName, loaded.image);
+            const Result<M35Contents> loaded = LoadM35File(store.Folder() + "/" + name->fileName);
+            EXPECT_TRUE(loaded.ok()) << loaded.error();
+            backups.emplace_back(name->fileName, loaded ? loaded.value().image : MemoryImage());
         }
         return backups;
     }
@@ -211,10 +211,10 @@ TEST_F(TransferSafetyTest, BackupThatCannotBeStoredIsToldAfterTheTransfersOwnBox
 }
 
 TEST_F(TransferSafetyTest, OpenBackupStartsInTheBackupFolderAndOpensAsAnyFile) {
-    const BackupStoreResult stored =
+    const Result<std::string> stored =
         BackupStore(BackupFolder().toStdString()).Store(RadioImage(), BackupDirection::Read);
-    ASSERT_TRUE(stored.ok()) << stored.error;
-    FileDialogs().Queue(QString::fromStdString(stored.path));
+    ASSERT_TRUE(stored.ok()) << stored.error();
+    FileDialogs().Queue(QString::fromStdString(stored.value()));
     Boxes().Expect(QStringLiteral("Do you rewrite data?"), MessageResult::Ok);
 
     MainFrame().RouteCommand(Cmd::FileOpenBackup);

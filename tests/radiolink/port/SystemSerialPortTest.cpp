@@ -33,7 +33,7 @@ protected:
         cfmakeraw(&raw);
         tcsetattr(master, TCSANOW, &raw);
         device = name;
-        ASSERT_TRUE(port.Open(device).ok);
+        ASSERT_TRUE(port.Open(device).ok());
         port.SetLineSettings(SerialLineSettings{});
         port.SetTimeouts(SerialTimeouts{});
     }
@@ -125,13 +125,13 @@ TEST_F(SystemSerialPortTest, SecondOpenIsRefusedAlsoThroughALink) {
     std::filesystem::create_symlink(device, link);
     for (const std::string& name : {device, link}) {
         SystemSerialPort second;
-        const SerialOpenResult result = second.Open(name);
-        EXPECT_FALSE(result.ok) << name;
-        EXPECT_NE(result.reason.find("busy"), std::string::npos) << result.reason;
+        const Status result = second.Open(name);
+        EXPECT_FALSE(result.ok()) << name;
+        EXPECT_NE(result.error().find("busy"), std::string::npos) << result.error();
     }
     port.Close();
     SystemSerialPort third;
-    EXPECT_TRUE(third.Open(link).ok);
+    EXPECT_TRUE(third.Open(link).ok());
 }
 
 TEST_F(SystemSerialPortTest, PulledCableFailsTheRead) {
@@ -174,7 +174,10 @@ TEST_F(SystemSerialPortTest, RefusedDeviceNamesItsOwnerGroupModeAndTheGroupToJoi
     port.Close();
     fchmod(slave, 0620);
     fchown(slave, 0, getgrnam("tty") != nullptr ? getgrnam("tty")->gr_gid : 5);
-    const std::string reason = AsNobody([&] { return SystemSerialPort().Open(device).reason; });
+    const std::string reason = AsNobody([&] {
+        const Status opened = SystemSerialPort().Open(device);
+        return opened.ok() ? std::string() : opened.error();
+    });
     EXPECT_EQ(reason, device +
                           ": Permission denied (owner root, group tty, mode 620). Join the "
                           "group tty (sudo usermod -aG tty $USER) and log in again.");
@@ -190,8 +193,8 @@ TEST_F(SystemSerialPortTest, UserCanOpenTheDeviceAgainAfterClosingIt) {
         std::string text;
         for (int i = 0; i < 2; ++i) {
             SystemSerialPort again;
-            const SerialOpenResult result = again.Open(device);
-            text += result.ok ? "ok;" : result.reason + ";";
+            const Status result = again.Open(device);
+            text += result.ok() ? "ok;" : result.error() + ";";
         }
         return text;
     });
@@ -212,9 +215,9 @@ TEST(SystemSerialPortOpenTest, FailureNamesTheDeviceAndTheReason) {
     };
     for (const Case& c : cases) {
         SystemSerialPort port;
-        const SerialOpenResult result = port.Open(c.name);
-        EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.reason, c.expected);
+        const Status result = port.Open(c.name);
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.error(), c.expected);
         EXPECT_FALSE(port.IsOpen());
     }
 }
@@ -236,9 +239,9 @@ TEST(SystemSerialPortOpenTest, MappedNameSaysWhereTheMappingCameFrom) {
         SystemSerialPort port([&](const std::string&) {
             return PortDevice{"/dev/rk350-missing-adapter", c.source};
         });
-        const SerialOpenResult result = port.Open("COM3");
-        EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.reason, c.expected);
+        const Status result = port.Open("COM3");
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.error(), c.expected);
     }
 }
 
