@@ -1,19 +1,11 @@
 #include "cli/InfoVerb.h"
 
 #include "cli/CliSupport.h"
+#include "cli/SettingsTexts.h"
 #include "image/ModelSettings.h"
 #include "image/OptionalFeatures.h"
 
 namespace {
-
-// An entry's text, or what stands in the byte when it selects none.
-template <typename Entries>
-std::string EntryText(const Entries& entries, int index, std::uint8_t byte) {
-    if (index < 0) {
-        return "(no entry: the byte holds " + std::to_string(byte) + ")";
-    }
-    return entries[static_cast<std::size_t>(index)];
-}
 
 int RunInfo(const ParsedOptions& args) {
     M35Contents loaded;
@@ -21,12 +13,8 @@ int RunInfo(const ParsedOptions& args) {
         return status;
     }
     const MemoryImage& image = loaded.image;
-    const ModelSelection model = LoadModelSelection(image);
-    std::string text = std::string(kModelTypeLabel) + ": " +
-                       EntryText(kModelTypeEntries, model.modelType, image[Settings::ModelType]) +
-                       "\n";
-    text += std::string(kBandLabel) + ": " +
-            EntryText(kBandEntries, model.band, image[Settings::BandIndex]) + "\n";
+    std::string text = std::string(kModelTypeLabel) + ": " + ModelTypeText(image) + "\n";
+    text += std::string(kBandLabel) + ": " + BandText(image) + "\n";
     text += "Channels: " + std::to_string(loaded.channelCount) + "\n";
     const OptionSelection options = LoadOptionalFeatures(image);
     for (const OptionDescriptor& option : OptionDescriptors()) {

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "cli/ApplyVerb.h"
+#include "cli/BackupsVerb.h"
 #include "cli/ChannelsVerb.h"
 #include "cli/CliSupport.h"
 #include "cli/CliVerb.h"
 #include "cli/DumpVerb.h"
+#include "cli/IdentifyVerb.h"
 #include "cli/InfoVerb.h"
 #include "cli/NewVerb.h"
 #include "cli/ReadVerb.h"
@@ -18,7 +20,8 @@ namespace {
 
 // One line per verb; a verb lives in its own file.
 const CliVerb* const kVerbs[] = {
-    &kNewVerb, &kChannelsVerb, &kDumpVerb, &kInfoVerb, &kApplyVerb, &kReadVerb, &kWriteVerb,
+    &kNewVerb,  &kChannelsVerb, &kDumpVerb,     &kInfoVerb,    &kApplyVerb,
+    &kReadVerb, &kWriteVerb,    &kIdentifyVerb, &kBackupsVerb,
 };
 
 void PrintOverview(std::FILE* out) {

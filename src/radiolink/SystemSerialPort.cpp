@@ -22,14 +22,23 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto kLongestWait = std::chrono::milliseconds(50);
 
+// Reentrant lookups: several ports may be opened at once, one thread each.
 std::string UserName(uid_t uid) {
-    const passwd* entry = getpwuid(uid);
-    return entry != nullptr ? entry->pw_name : std::to_string(uid);
+    passwd entry{};
+    passwd* found = nullptr;
+    char buffer[4096];
+    return getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr
+               ? found->pw_name
+               : std::to_string(uid);
 }
 
 std::string GroupName(gid_t gid) {
-    const group* entry = getgrgid(gid);
-    return entry != nullptr ? entry->gr_name : std::to_string(gid);
+    group entry{};
+    group* found = nullptr;
+    char buffer[4096];
+    return getgrgid_r(gid, &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr
+               ? found->gr_name
+               : std::to_string(gid);
 }
 
 // What the user can do about a refused device: who owns it and which group grants access.
@@ -51,19 +60,8 @@ std::string OpenFailure(const std::string& name, const PortDevice& port, int err
     if (error == EACCES) {
         reason += PermissionAdvice(port.device);
     }
-    switch (port.source) {
-        case PortMappingSource::Environment:
-            reason += " (" + name + " set by RK350_" + name + ")";
-            break;
-        case PortMappingSource::Settings:
-            reason += " (" + name + " as saved in Port Devices)";
-            break;
-        case PortMappingSource::Default:
-            reason += " (" + name + " by default; set RK350_" + name +
-                      " or choose another device in Port Devices)";
-            break;
-        case PortMappingSource::AsGiven:
-            break;
+    if (const std::string mapping = DescribePortMapping(name, port); !mapping.empty()) {
+        reason += " (" + mapping + ")";
     }
     return reason;
 }

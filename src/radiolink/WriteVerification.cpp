@@ -39,6 +39,7 @@ public:
     int ProgressPosition() override { return inner_.ProgressPosition(); }
     void SetProgressPosition(int position) override { inner_.SetProgressPosition(position); }
     void StepProgress() override { inner_.StepProgress(); }
+    void ShowProgressCount(int position) override { inner_.ShowProgressCount(position); }
     HostAnswer ShowMessage(const std::string& text, HostButtons buttons,
                            const std::string& detail) override {
         return inner_.ShowMessage(text, buttons, detail);
@@ -63,6 +64,7 @@ public:
     using ForwardingHost::ForwardingHost;
 
     void SetStatusText(const std::string&) override {}
+    void ShowProgressCount(int) override {}
     HostAnswer ShowMessage(const std::string& text, HostButtons buttons,
                            const std::string& detail) override {
         const HostAnswer answer =
