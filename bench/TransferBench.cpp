@@ -1,4 +1,5 @@
-// Whole reads and writes against rk350-radiosim over a pseudo-terminal, measured from inside:
+// Whole reads and writes against rk350-radiosim over a pseudo-terminal, through the command
+// line's own host, measured from inside:
 // - per block, the program's own time between a reply's last byte arriving (the read that took
 //   it returning) and the next frame leaving (the write that sends it being called), beyond the
 //   pauses made in between; median and max over the block phase;
@@ -22,7 +23,8 @@
 #include <vector>
 
 #include "BenchFigures.h"
-#include "radiolink/SteadyPause.h"
+#include "cli/CliTransferHost.h"
+#include "cli/StreamProgress.h"
 #include "radiolink/SystemSerialPort.h"
 #include "radiolink/TransferEngine.h"
 
@@ -44,34 +46,22 @@ struct Timing {
     std::vector<double> overrunMs;  // per pause: how long after its deadline it returned
 };
 
-// No window, no messages, no cancel; pauses against the steady clock, counted.
-class TimedHost : public TransferHost {
+// The command line's own host (its progress to /dev/null: plain lines), its pauses counted and
+// timed.
+class TimedHost : public CliTransferHost {
 public:
-    explicit TimedHost(Timing& timing) : timing_(timing) {}
+    TimedHost(Timing& timing, CliProgressDisplay& display)
+        : CliTransferHost({}, display), timing_(timing) {}
     void Pause(int milliseconds) override {
         timing_.pausedSinceRead += milliseconds;
         timing_.pausedTotal += milliseconds;
         const Clock::time_point start = Clock::now();
-        SteadyPause(milliseconds);
+        CliTransferHost::Pause(milliseconds);
         timing_.overrunMs.push_back(Milliseconds(Clock::now() - start).count() - milliseconds);
     }
-    void PumpMessages() override {}
-    bool CancelRequested() override { return false; }
-    void SetStatusText(const std::string&) override {}
-    void SetProgressRange(int, int upper) override { upper_ = upper; }
-    int ProgressPosition() override { return position_; }
-    void SetProgressPosition(int position) override { position_ = position; }
-    void StepProgress() override { position_ = position_ < upper_ ? position_ + 1 : upper_; }
-    HostAnswer ShowMessage(const std::string& text, HostButtons, const std::string&) override {
-        std::fprintf(stderr, "%s\n", text.c_str());
-        return HostAnswer::Cancel;
-    }
-    void CloseProgress() override {}
 
 private:
     Timing& timing_;
-    int position_ = 0;
-    int upper_ = 16;
 };
 
 // The machine's port with a stopwatch on the gap between a read's end and the next write.
@@ -172,7 +162,9 @@ struct Measured {
 Measured Run(TransferDirection direction, const std::string& link) {
     Measured measured;
     TimedPort port(measured.timing);
-    TimedHost host(measured.timing);
+    std::FILE* nowhere = std::fopen("/dev/null", "w");
+    StreamProgress display(nowhere);
+    TimedHost host(measured.timing, display);
     const auto start = Clock::now();
     const TransferOutcome outcome =
         RunTransfer(direction, link, MemoryImage::NewImage(), kRecordCount, port, host);
