@@ -18,6 +18,7 @@
 #include "document/BackupStore.h"
 #include "document/M35File.h"
 #include "radiolink/BlockMap.h"
+#include "radiolink/SystemSerialPort.h"
 #include "support/ChildProcess.h"
 #include "support/PatternImage.h"
 #include "support/TemporaryFolder.h"
@@ -211,6 +212,34 @@ TEST_F(RadioSafetyCliTest, IdentifyShowsTheRadioAndAReadFollowsOnceItGaveUp) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2100));
     const Run read = Cli({"read", "--port", radio.Link(), "-o", (dir / "read.m35").string()});
     EXPECT_EQ(read.status, 0) << read.err;
+}
+
+// The exchange identify leaves open ends in the virtual radio after 2 s without a byte: a
+// confirmation is acknowledged before that, and not after.
+TEST_F(RadioSafetyCliTest, VirtualRadioWaitsForAGreetingAgainAfter2sOfQuiet) {
+    RadioProcess radio(dir, "radio");
+    radio.Start();
+    for (const int quietMs : {0, 2200}) {
+        SCOPED_TRACE(quietMs);
+        SystemSerialPort port;
+        ASSERT_TRUE(port.Open(radio.Link()).ok());
+        ASSERT_TRUE(port.SetTimeouts(SerialTimeouts{}));
+        ASSERT_TRUE(port.SetLineSettings(SerialLineSettings{}));
+        const auto exchange = [&port](std::vector<std::uint8_t> bytes, std::size_t expected) {
+            EXPECT_TRUE(port.Write(bytes.data(), bytes.size()));
+            std::vector<std::uint8_t> reply(expected == 0 ? 1 : expected);
+            std::size_t received = 0;
+            EXPECT_TRUE(port.Read(reply.data(), reply.size(), received));
+            return received;
+        };
+        EXPECT_EQ(exchange({0x02, 0x50, 0x52, 0x4F, 0x47, 0x52, 0x41}, 1), 1u);
+        EXPECT_EQ(exchange({0x4D, 0x02}, 8), 8u);
+        std::this_thread::sleep_for(std::chrono::milliseconds(quietMs));
+        EXPECT_EQ(exchange({0x06}, 1), quietMs == 0 ? 1u : 0u);
+        port.Close();
+        // Whatever came before, the radio is free for the next one after 2 s.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+    }
 }
 
 TEST_F(RadioSafetyCliTest, IdentifyOfASilentRadioSaysWhatToCheck) {
