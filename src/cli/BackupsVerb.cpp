@@ -1,10 +1,21 @@
 #include "cli/BackupsVerb.h"
 
 #include "cli/CliSupport.h"
-#include "cli/SettingsTexts.h"
 #include "document/BackupStore.h"
+#include "document/ImageInfo.h"
+#include "image/ModelSettings.h"
 
 namespace {
+
+// The entry `info` prints under `label`.
+std::string InfoEntry(const std::vector<InfoLine>& lines, const char* label) {
+    for (const InfoLine& line : lines) {
+        if (line.label == label) {
+            return line.entry;
+        }
+    }
+    return {};
+}
 
 int RunBackups(const ParsedOptions& args) {
     if (const Status none = args.ExpectPositionals(0); !none) {
@@ -21,7 +32,8 @@ int RunBackups(const ParsedOptions& args) {
             continue;
         }
         const M35Contents& backup = loaded.value();
-        text += ModelTypeText(backup.image) + "\t" + BandText(backup.image) + "\t" +
+        const std::vector<InfoLine> info = DescribeImage(backup.image, backup.channelCount);
+        text += InfoEntry(info, kModelTypeLabel) + "\t" + InfoEntry(info, kBandLabel) + "\t" +
                 std::to_string(backup.channelCount) + "\n";
     }
     return PrintToStdout(text);

@@ -1,9 +1,7 @@
 #include "cli/InfoVerb.h"
 
 #include "cli/CliSupport.h"
-#include "cli/SettingsTexts.h"
-#include "image/ModelSettings.h"
-#include "image/OptionalFeatures.h"
+#include "document/ImageInfo.h"
 
 namespace {
 
@@ -12,15 +10,9 @@ int RunInfo(const ParsedOptions& args) {
     if (const int status = LoadFileArgument(kInfoVerb, args, loaded); status != kExitSuccess) {
         return status;
     }
-    const MemoryImage& image = loaded.image;
-    std::string text = std::string(kModelTypeLabel) + ": " + ModelTypeText(image) + "\n";
-    text += std::string(kBandLabel) + ": " + BandText(image) + "\n";
-    text += "Channels: " + std::to_string(loaded.channelCount) + "\n";
-    const OptionSelection options = LoadOptionalFeatures(image);
-    for (const OptionDescriptor& option : OptionDescriptors()) {
-        text += std::string(option.label) + ": " +
-                option.entries[static_cast<std::size_t>(options[static_cast<int>(option.option)])] +
-                "\n";
+    std::string text;
+    for (const InfoLine& line : DescribeImage(loaded.image, loaded.channelCount)) {
+        text += line.label + ": " + line.entry + "\n";
     }
     return PrintToStdout(text);
 }

@@ -96,6 +96,12 @@ TEST(ApplyChannelTable, RefusalsNameLineRowAndColumnAndLeaveTheImage) {
         {Table({"7\t\t\t\t\t\t\tAB CD"}),
          "t.tsv: line 2, row \"7\", column \"Channel Name\": \"AB CD\" holds ' '; a name takes "
          "0-9, A-Z, - and _"},
+        {Table({std::string("7\t\t\t\t\t\t\tA\0B", 11)}),
+         "t.tsv: line 2, row \"7\", column \"Channel Name\": \"A\\0B\" holds '\\0'; a name takes "
+         "0-9, A-Z, - and _"},
+        {Table({"7\t\t\t\t\t\t\t" + std::string(100, 'A')}),
+         "t.tsv: line 2, row \"7\", column \"Channel Name\": \"" + std::string(40, 'A') +
+             "...\" is longer than 6 characters"},
         {Table({"7\t\t\t\t\t\t\tABCDEFG"}),
          "t.tsv: line 2, row \"7\", column \"Channel Name\": \"ABCDEFG\" is longer than 6 "
          "characters"},

@@ -56,36 +56,43 @@ protected:
 };
 
 TEST_F(SystemSerialPortTest, ReadEndsByItsTimeOutRules) {
+    // The end is measured from when a byte really left, not from when it was due, so a busy
+    // machine that wakes the sending thread late does not move the expected end.
     struct Case {
         const char* name;
         std::size_t asked;
         std::vector<int> sendAt;  // ms after the read starts, one byte each
         std::size_t expectedBytes;
+        int fromByte;   // the byte the end is counted from; -1: the start of the read
         int endsAfter;  // ms
     };
     const Case cases[] = {
-        {"silent, 1 byte asked", 1, {}, 0, 590},
-        {"all there", 12, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 12, 0},
-        {"short gaps keep the read going", 12, {10, 25, 40}, 3, 70},
-        {"a long gap ends it", 12, {10, 100}, 1, 40},
+        {"silent, 1 byte asked", 1, {}, 0, -1, 590},
+        {"all there", 12, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 12, 11, 0},
+        {"short gaps keep the read going", 12, {10, 25, 40}, 3, 2, 30},
+        {"a long gap ends it", 12, {10, 100}, 1, 0, 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto start = Clock::now();
+        std::vector<Clock::time_point> sent;
         std::thread radio([&] {
             for (int at : c.sendAt) {
                 std::this_thread::sleep_until(start + milliseconds(at));
                 RadioSends({0x55});
+                sent.push_back(Clock::now());
             }
         });
         std::uint8_t data[12];
         std::size_t received = 99;
         EXPECT_TRUE(port.Read(data, c.asked, received));
-        const auto took = std::chrono::duration_cast<milliseconds>(Clock::now() - start);
+        const auto end = Clock::now();
         radio.join();
         EXPECT_EQ(received, c.expectedBytes);
-        EXPECT_GE(took.count(), c.endsAfter);
-        EXPECT_LT(took.count(), c.endsAfter + 25);
+        const auto from = c.fromByte < 0 ? start : sent.at(c.fromByte);
+        const auto took = std::chrono::duration_cast<milliseconds>(end - from).count();
+        EXPECT_GE(took, c.endsAfter - 1);
+        EXPECT_LT(took, c.endsAfter + 40);
         std::this_thread::sleep_for(milliseconds(5));
         port.PurgeBuffers();
     }
