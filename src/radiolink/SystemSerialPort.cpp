@@ -22,23 +22,25 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto kLongestWait = std::chrono::milliseconds(50);
 
-// Reentrant lookups: several ports may be opened at once, one thread each.
-std::string UserName(uid_t uid) {
-    passwd entry{};
-    passwd* found = nullptr;
+// The name a reentrant lookup (getpwuid_r, getgrgid_r) finds for `id`, or the number: several
+// ports may be opened at once, one thread each.
+template <typename Entry, typename Id>
+std::string NameOrNumber(Id id, int (*find)(Id, Entry*, char*, std::size_t, Entry**),
+                         char* Entry::*name) {
+    Entry entry{};
+    Entry* found = nullptr;
     char buffer[4096];
-    return getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr
-               ? found->pw_name
-               : std::to_string(uid);
+    return find(id, &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr
+               ? found->*name
+               : std::to_string(id);
+}
+
+std::string UserName(uid_t uid) {
+    return NameOrNumber<passwd>(uid, getpwuid_r, &passwd::pw_name);
 }
 
 std::string GroupName(gid_t gid) {
-    group entry{};
-    group* found = nullptr;
-    char buffer[4096];
-    return getgrgid_r(gid, &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr
-               ? found->gr_name
-               : std::to_string(gid);
+    return NameOrNumber<group>(gid, getgrgid_r, &group::gr_name);
 }
 
 // What the user can do about a refused device: who owns it and which group grants access.
