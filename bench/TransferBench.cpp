@@ -209,9 +209,9 @@ bool Report(const char* name, const Measured& m, double lineBytes, double target
         "      pauses end after their deadline by median %.4f ms, max %.3f ms\n",
         name, m.seconds, mandatory, lineTime ? "pauses + line time" : "pauses", ratio, target,
         own.median, own.max, kOwnTargetMs,
-        lineTime ? ""
-        : met    ? "  met"
-                 : "  MISSED",
+        !judged ? ""
+        : met   ? "  met"
+                : "  MISSED",
         overrun.median, overrun.max);
     return met;
 }
