@@ -6,6 +6,7 @@
 #include "cli/CliBackup.h"
 #include "cli/CliStopSignals.h"
 #include "cli/CliSupport.h"
+#include "cli/OutsideBandWarning.h"
 #include "cli/ParallelWrite.h"
 #include "cli/PortBoard.h"
 #include "cli/SamePort.h"
@@ -83,6 +84,8 @@ int RunWrite(const ParsedOptions& args) {
         return ReportFailure(file.error());
     }
     const M35Contents& loaded = file.value();
+    std::fputs(OutsideBandWarning(kWriteVerb.name, loaded.image, loaded.channelCount).c_str(),
+               stderr);
     const CliStopSignals stopSignals;
 
     std::vector<PortWriteResult> results;
@@ -124,7 +127,8 @@ const CliVerb kWriteVerb = {
     "port devices, or a device path). Given several ports, writes them all at the same time and\n"
     "ends with one line per port on standard output: \"PORT: done\", \"PORT: verified\" or\n"
     "\"PORT: failed: MESSAGE\"; the exit status is 0 only when every port succeeded. The image\n"
-    "written is stored in the backup folder (see rk350-cli backups). Ctrl+C cancels at the next\n"
+    "written is stored in the backup folder (see rk350-cli backups). Channels outside the band\n"
+    "that Model Information sets are named in a warning and written. Ctrl+C cancels at the next\n"
     "pass.\n",
     kWriteOptions,
     RunWrite};

@@ -8,6 +8,8 @@
 #include "document/CLumaretDoc.h"
 #include "framework/CCmdTarget.h"
 #include "framework/CommandIds.h"
+#include "framework/MessageBox.h"
+#include "image/BandCheck.h"
 #include "radiolink/PortMapping.h"
 #include "table/CMSFlexGrid.h"
 #include "table/ChannelCells.h"
@@ -168,10 +170,6 @@ void ViewTransfer::OnTransferStart() {
     if (!transferDlg_.HasWindow()) {
         return;
     }
-    const RunningTransfer running(&document_);
-    const TransferringFlag transferring(transferring_);
-    qApp->installEventFilter(this);
-
     const TransferDirection direction = direction_;
     if (direction == TransferDirection::Write) {
         // The image dump is a diagnostic only: the write goes on without it.
@@ -179,7 +177,15 @@ void ViewTransfer::OnTransferStart() {
             !committed) {
             qWarning("%s", committed.error().c_str());
         }
+        if (!ConfirmChannelsOutsideBand()) {
+            transferDlg_.DestroyWindow();
+            return;
+        }
     }
+    const RunningTransfer running(&document_);
+    const TransferringFlag transferring(transferring_);
+    qApp->installEventFilter(this);
+
     ViewTransferHost host(transferDlg_, view_, pause_);
     if (direction == TransferDirection::Write) {
         const MemoryImage written = document_.Image();
@@ -203,6 +209,24 @@ void ViewTransfer::OnTransferStart() {
         document_.SetModifiedFlag(true);
     }
     FollowUpRead(outcome, view_);
+}
+
+bool ViewTransfer::ConfirmChannelsOutsideBand() const {
+    const MemoryImage& image = document_.Image();
+    const std::vector<ChannelOutsideBand> outside =
+        ChannelsOutsideBand(image, document_.ChannelCount());
+    if (outside.empty()) {
+        return true;
+    }
+    MessageBoxRequest request;
+    request.text = QString::fromStdString(
+                       OutsideBandText(outside.size(), *BandOf(image[Settings::BandIndex]))) +
+                   QStringLiteral(". Write anyway?");
+    request.caption = QStringLiteral("Prompt");
+    request.buttons = MessageButtons::OkCancel;
+    request.icon = MessageIcon::Warning;
+    request.owner = view_;
+    return ShowMessageBox(request) == MessageResult::Ok;
 }
 
 bool ViewTransfer::eventFilter(QObject* watched, QEvent* event) {

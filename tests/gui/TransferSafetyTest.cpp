@@ -75,9 +75,11 @@ TEST_F(TransferSafetyTest, ReadAndWriteStoreWhatCrossedTheLine) {
     const MemoryImage read = document->Image();
     ActiveGrid().SetTextMatrix(3, ColumnRx, "145.50000");
     ActiveGrid().SetTextMatrix(3, ColumnTx, "145.50000");
+    Boxes().Answer(MessageResult::Ok);  // the channels read lie outside the band: write anyway
     Transfer(Cmd::WriteToRadio);
 
-    EXPECT_TRUE(Boxes().Requests().isEmpty()) << Boxes().Texts().join("|").toStdString();
+    ASSERT_EQ(Boxes().Requests().size(), 1) << Boxes().Texts().join("|").toStdString();
+    EXPECT_TRUE(Boxes().Requests()[0].text.endsWith("Write anyway?"));
     const auto backups = Backups();
     ASSERT_EQ(backups.size(), 2u);
     EXPECT_TRUE(EndsWith(backups[0].first, "-read.m35")) << backups[0].first;
@@ -203,11 +205,12 @@ TEST_F(TransferSafetyTest, BackupThatCannotBeStoredIsToldAfterTheTransfersOwnBox
 
     TurnVerifyOn();
     Boxes().Clear();
+    Boxes().Answer(MessageResult::Ok);  // the channels read lie outside the band: write anyway
     Boxes().Expect(kVerified, MessageResult::Ok);
     Boxes().Expect(kBackupNotStored, MessageResult::Ok);
     Transfer(Cmd::WriteToRadio);
     EXPECT_TRUE(Boxes().AllAnswered());
-    EXPECT_EQ(Boxes().Requests().size(), 2);
+    EXPECT_EQ(Boxes().Requests().size(), 3);
 }
 
 TEST_F(TransferSafetyTest, OpenBackupStartsInTheBackupFolderAndOpensAsAnyFile) {
