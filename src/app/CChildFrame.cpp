@@ -1,5 +1,6 @@
 #include "app/CChildFrame.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMdiArea>
@@ -12,6 +13,18 @@ CChildFrame::CChildFrame(CMultiDocTemplate& docTemplate, QWidget* parent)
     : CMDIChildWnd(parent), template_(docTemplate) {
     setWindowIcon(QIcon(QStringLiteral(":/app/icon129.png")));
     resize(kInitialWidth, kInitialHeight);
+    KeepCtrlWForTheMenu();
+}
+
+void CChildFrame::KeepCtrlWForTheMenu() {
+    // The window's own Close takes the platform's Close keys, Ctrl+W among them on X11; Ctrl+W is
+    // Write To Radio here, and a key bound twice fires neither. Ctrl+F4 still closes the window.
+    const QKeySequence ctrlW(Qt::CTRL | Qt::Key_W);
+    for (QAction* action : actions()) {
+        if (action->shortcuts().contains(ctrlW)) {
+            action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+        }
+    }
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event) {

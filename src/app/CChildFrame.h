@@ -6,7 +6,7 @@ class CMultiDocTemplate;
 
 // A channel window: 1080 × 520 until its view shrinks it to the form, centred in the main window's
 // area whenever the program shows it. Closing the last window of a modified document asks to save
-// it.
+// it. Ctrl+F4 closes it; Ctrl+W is the menu's.
 class CChildFrame : public CMDIChildWnd {
     Q_OBJECT
 public:
@@ -21,6 +21,7 @@ protected:
 
 private:
     void CentreInArea();
+    void KeepCtrlWForTheMenu();
 
     CMultiDocTemplate& template_;
 };

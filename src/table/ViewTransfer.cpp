@@ -7,6 +7,7 @@
 
 #include "document/CLumaretDoc.h"
 #include "framework/CCmdTarget.h"
+#include "framework/CMDIFrameWnd.h"
 #include "framework/CommandIds.h"
 #include "radiolink/PortMapping.h"
 #include "table/CMSFlexGrid.h"
@@ -63,7 +64,11 @@ ViewTransfer::ViewTransfer(QWidget* view, ChannelCells& cells, CLumaretDoc& docu
       document_(document),
       takeOpenEdit_(std::move(takeOpenEdit)),
       transferDlg_(view),
-      systemPort_(ResolvePortDevice) {
+      systemPort_([this](const std::string& portName) {
+          PortDevice opened = ResolvePortDevice(portName);
+          openedDevice_ = QString::fromStdString(opened.device);
+          return opened;
+      }) {
     view_->installEventFilter(this);
 }
 
@@ -171,11 +176,13 @@ void ViewTransfer::OnTransferStart() {
     qApp->installEventFilter(this);
 
     const TransferDirection direction = direction_;
+    const QString portName = portName_;
     if (direction == TransferDirection::Write) {
         cells_.CommitGridToImage(document_.ChannelCount());
     }
     ViewTransferHost host(transferDlg_, view_, pause_);
-    TransferOutcome outcome = RunTransfer(direction, portName_.toStdString(), document_.Image(),
+    openedDevice_.clear();
+    TransferOutcome outcome = RunTransfer(direction, portName.toStdString(), document_.Image(),
                                           document_.ChannelCount(), *port_, host);
     qApp->removeEventFilter(this);
 
@@ -186,6 +193,22 @@ void ViewTransfer::OnTransferStart() {
         cells_.Grid().SetRedraw(true);
         cells_.FillGridFromImage(outcome.channelCount);
         document_.SetModifiedFlag(true);
+        SayDone(QStringLiteral("Read from %1: %2 channels.")
+                    .arg(OpenedPortText(portName))
+                    .arg(outcome.channelCount));
+    } else if (outcome.kind == TransferOutcomeKind::WriteFinished) {
+        SayDone(QStringLiteral("Written to %1.").arg(OpenedPortText(portName)));
+    }
+}
+
+QString ViewTransfer::OpenedPortText(const QString& portName) const {
+    return openedDevice_.isEmpty() ? portName
+                                   : QStringLiteral("%1 (%2)").arg(portName, openedDevice_);
+}
+
+void ViewTransfer::SayDone(const QString& text) const {
+    if (CMDIFrameWnd* main = MainFrameOf(view_)) {
+        main->ShowNotice(text);
     }
 }
 
