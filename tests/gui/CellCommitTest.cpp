@@ -157,8 +157,9 @@ TEST_F(CellCommitTest, ToneTextIsLookedUpInTheToneListByNameOrValue) {
                 ClickElsewhere();
             }
             EXPECT_EQ(Cell(5, 4), c.stored);
-            // The pointer over the table does not replace the notice.
+            // The pointer moving over the table does not replace the notice.
             QTest::mouseMove(grid->viewport(), CellRect(8, 2).center());
+            QTest::mouseMove(grid->viewport(), CellRect(9, 2).center());
             if (c.notice.isEmpty()) {
                 EXPECT_FALSE(main->MessagePaneText().startsWith("No tone"))
                     << main->MessagePaneText().toStdString();
