@@ -71,10 +71,11 @@ QString CHelpDlg::HelpText(const ToneNameTable& tones, const QString& readme) {
                                "first frequency of an empty row brings OFF, OFF, High and Lock, "
                                "and RX is copied to TX."));
     html += Row(Header(ColumnDecodeTone) + QStringLiteral(", ") + Header(ColumnEncodeTone),
-                QStringLiteral("OFF; a CTCSS tone in Hz, also typed by its value (100 for 100.0): "
-                               "%1; or a DCS code, D, three digits and N (normal) or I (inverted), "
-                               "as D023N: %2. A text that names no tone is stored as OFF.")
-                    .arg(CtcssTones(tones), DcsCodes(tones)));
+                QStringLiteral("OFF; a CTCSS tone in Hz, also typed by its value (100 for 100.0); "
+                               "or a DCS code: D, three digits and N (normal) or I (inverted), as "
+                               "D023N. A text that names no tone is stored as OFF."));
+    html += Row(QStringLiteral("CTCSS tones"), CtcssTones(tones));
+    html += Row(QStringLiteral("DCS codes"), DcsCodes(tones));
     html += Row(Header(ColumnPower), Words(kPowerTexts));
     html += Row(Header(ColumnLock), Words(kLockTexts));
     html += Row(Header(ColumnName),
