@@ -143,7 +143,7 @@ void ViewEditing::ShowEditorAtCell(EditorOpener opener, QChar typedChar) {
     }
     editors_->Place(editor, Grid().CellRect());
     if (editor != editors_->FreqEdit() && editor != editors_->NameEdit()) {
-        // A list opens on the cell's entry, also after a scroll dropped what was chosen in it.
+        // A list opens on the cell's entry, also after Escape dropped what was chosen in it.
         editors_->Load(editor, cellText);
     }
 
