@@ -58,10 +58,10 @@ QSize CLumaretView::FormSize() const {
     return DialogUnits(formFont_).Size(kFormWidthUnits, kFormHeightUnits);
 }
 
-void CLumaretView::CommitToDocument() {
+Status CLumaretView::CommitToDocument() {
     // An edit still open in a cell editor belongs to what the user saves.
     editing_->OnLeaveCell();
-    cells_->CommitGridToImage(GetDocument()->ChannelCount());
+    return cells_->CommitGridToImage(GetDocument()->ChannelCount());
 }
 
 void CLumaretView::OnInitialUpdate() {

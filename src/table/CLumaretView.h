@@ -53,7 +53,7 @@ public:
     ViewEditing& Editing() { return *editing_; }
 
     // CommitGridToImage with the document's ChannelCount.
-    void CommitToDocument() override;
+    Status CommitToDocument() override;
 
     // Pages of kRowsPerPage table rows under the header row: (n + 20) / 29 of them.
     int PrintPageCount() const override;

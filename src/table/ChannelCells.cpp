@@ -48,7 +48,7 @@ void ChannelCells::FillRowsFromImage(int first, int last) {
     filling_ = wasFilling;
 }
 
-bool ChannelCells::CommitGridToImage(int n) {
+Status ChannelCells::CommitGridToImage(int n) {
     const MemoryImage before = document_.Image();
     for (int k = 1; k <= n; ++k) {
         ChannelRowTexts texts;
@@ -60,5 +60,5 @@ bool ChannelCells::CommitGridToImage(int n) {
     if (document_.Image() != before) {
         document_.SetModifiedFlag(true);
     }
-    return WriteImageDump(document_.Image()).empty();
+    return WriteImageDump(document_.Image());
 }

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include "core/Result.h"
+
 class CLumaretDoc;
 class CMSFlexGrid;
 
@@ -22,9 +24,9 @@ public:
     // Columns 1 to 7 of rows first to last decoded from their records; other rows untouched.
     void FillRowsFromImage(int first, int last);
     // Columns 1 to 7 of rows 1 to n encoded into records 0 to n - 1, then the image dump written.
-    // A change of the image marks the document modified. False when the dump could not be written
-    // (the image is committed all the same).
-    bool CommitGridToImage(int n);
+    // A change of the image marks the document modified. Fails with the reason when the dump could
+    // not be written (the image is committed all the same).
+    Status CommitGridToImage(int n);
 
 private:
     CMSFlexGrid& grid_;

@@ -178,7 +178,11 @@ void ViewTransfer::OnTransferStart() {
     const TransferDirection direction = direction_;
     const QString portName = portName_;
     if (direction == TransferDirection::Write) {
-        cells_.CommitGridToImage(document_.ChannelCount());
+        // The image dump is a diagnostic only: the write goes on without it.
+        if (const Status committed = cells_.CommitGridToImage(document_.ChannelCount());
+            !committed) {
+            qWarning("%s", committed.error().c_str());
+        }
     }
     ViewTransferHost host(transferDlg_, view_, pause_);
     openedDevice_.clear();

@@ -111,9 +111,9 @@ TEST_F(ShortcutKeysTest, KeysWorkWhileAnEditorIsOpenAndTakeItsText) {
     const QString path = PathIn("named.m35");
     FileDialogs().Queue(path);
     Press(Qt::Key_S);
-    const M35LoadResult saved = LoadM35File(path.toStdString());
-    ASSERT_TRUE(saved.ok());
-    EXPECT_EQ(DecodeChannelRow(saved.image, 3)[ColumnName], "HOME");
+    const Result<M35Contents> saved = LoadM35File(path.toStdString());
+    ASSERT_TRUE(saved.ok()) << saved.error();
+    EXPECT_EQ(DecodeChannelRow(saved.value().image, 3)[ColumnName], "HOME");
 }
 
 TEST_F(ShortcutKeysTest, F1OpensOneHelpWindowAlsoFromTheNameEditor) {
