@@ -9,6 +9,8 @@
 #include "framework/CCmdTarget.h"
 #include "framework/CMDIFrameWnd.h"
 #include "framework/CommandIds.h"
+#include "framework/MessageBox.h"
+#include "image/BandCheck.h"
 #include "radiolink/PortMapping.h"
 #include "table/CMSFlexGrid.h"
 #include "table/ChannelCells.h"
@@ -171,10 +173,6 @@ void ViewTransfer::OnTransferStart() {
     if (!transferDlg_.HasWindow()) {
         return;
     }
-    const RunningTransfer running(&document_);
-    const TransferringFlag transferring(transferring_);
-    qApp->installEventFilter(this);
-
     const TransferDirection direction = direction_;
     const QString portName = portName_;
     if (direction == TransferDirection::Write) {
@@ -183,7 +181,15 @@ void ViewTransfer::OnTransferStart() {
             !committed) {
             qWarning("%s", committed.error().c_str());
         }
+        if (!ConfirmChannelsOutsideBand()) {
+            transferDlg_.DestroyWindow();
+            return;
+        }
     }
+    const RunningTransfer running(&document_);
+    const TransferringFlag transferring(transferring_);
+    qApp->installEventFilter(this);
+
     ViewTransferHost host(transferDlg_, view_, pause_);
     openedDevice_.clear();
     TransferOutcome outcome = RunTransfer(direction, portName.toStdString(), document_.Image(),
@@ -214,6 +220,24 @@ void ViewTransfer::SayDone(const QString& text) const {
     if (CMDIFrameWnd* main = MainFrameOf(view_)) {
         main->ShowNotice(text);
     }
+}
+
+bool ViewTransfer::ConfirmChannelsOutsideBand() const {
+    const MemoryImage& image = document_.Image();
+    const std::vector<ChannelOutsideBand> outside =
+        ChannelsOutsideBand(image, document_.ChannelCount());
+    if (outside.empty()) {
+        return true;
+    }
+    MessageBoxRequest request;
+    request.text = QString::fromStdString(
+                       OutsideBandText(outside.size(), *BandOf(image[Settings::BandIndex]))) +
+                   QStringLiteral(". Write anyway?");
+    request.caption = QStringLiteral("Prompt");
+    request.buttons = MessageButtons::OkCancel;
+    request.icon = MessageIcon::Warning;
+    request.owner = view_;
+    return ShowMessageBox(request) == MessageResult::Ok;
 }
 
 bool ViewTransfer::eventFilter(QObject* watched, QEvent* event) {

@@ -54,6 +54,9 @@ protected:
 
 private:
     void ShowTransferDialog(TransferDirection direction);
+    // True when no channel lies outside the band set in Model Information, or the user answers OK
+    // to the question that counts them.
+    bool ConfirmChannelsOutsideBand() const;
     bool IsTableInput(QObject* watched, QEvent* event) const;
     // The port `portName` as the last transfer opened it: with the device the port mapping chose
     // ("COM1 (/dev/ttyUSB0)"), or the name alone on a line that was not mapped.
