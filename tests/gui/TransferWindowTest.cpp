@@ -431,13 +431,14 @@ TEST_F(TransferWindowTest, PortThatWillNotOpenIsReportedAfterTheTableWasCommitte
 
 TEST_F(TransferWindowTest, EveryTransferGetsAFreshDialog) {
     Command(view, Cmd::ReadFromRadio);
-    const QDialog* first = Dialog(view).Window();
+    // A pointer that follows the window's life: a new window may take the old one's address.
+    const QPointer<QDialog> first = Dialog(view).Window();
     PressStart(view);
     ExpectEnded();
     ProcessEvents();
 
     Command(view, Cmd::WriteToRadio);
-    EXPECT_NE(Dialog(view).Window(), first);
+    EXPECT_TRUE(first.isNull() || Dialog(view).Window() != first.data());
     ExpectReady(view, "Writing Data Progress");
 }
 
