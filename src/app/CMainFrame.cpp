@@ -69,6 +69,7 @@ CMainFrame::CMainFrame(CLumaretApp& app, QWidget* parent)
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
+    CreateHelpKey();
     connect(lockKeys_, &LockKeyState::Changed, this, &CMainFrame::UpdateLockPanes);
     UpdateLockPanes();
     UpdateCommandStates();
@@ -83,8 +84,11 @@ QAction* CMainFrame::CommandActionFor(int id) {
     auto* action = new QAction(QString::fromLatin1(texts->caption), this);
     action->setStatusTip(QString::fromLatin1(texts->prompt));
     action->setToolTip(QString::fromLatin1(texts->tooltip));
+    // A caption that names a key binds it, except where CaptionShortcut says why not.
+    action->setShortcut(CaptionShortcut(*texts));
     action->setIconVisibleInMenu(false);
     const bool checkable = id == Cmd::ViewToolbar || id == Cmd::ViewStatusBar ||
+                           id == Cmd::VerifyAfterWriting ||
                            (id >= Cmd::ChoosePort1 && id <= Cmd::ChoosePort4);
     action->setCheckable(checkable);
     AddCommandAction(id, action);
@@ -104,9 +108,9 @@ void CMainFrame::CreateMenus() {
     };
 
     fileMenu_ = bar->addMenu(QStringLiteral("&File"));
-    addItems(fileMenu_, {Cmd::FileNew, Cmd::FileOpen, Cmd::FileClose, Cmd::FileSave,
-                         Cmd::FileSaveAs, Cmd::ImportChannels, Cmd::ExportChannels, 0,
-                         Cmd::FilePrint, Cmd::FilePrintPreview, Cmd::FilePrintSetup, 0});
+    addItems(fileMenu_, {Cmd::FileNew, Cmd::FileOpen, Cmd::FileOpenBackup, Cmd::FileClose,
+                         Cmd::FileSave, Cmd::FileSaveAs, Cmd::ImportChannels, Cmd::ExportChannels,
+                         0, Cmd::FilePrint, Cmd::FilePrintPreview, Cmd::FilePrintSetup, 0});
     recentPlaceholder_ = fileMenu_->addAction(QStringLiteral("Recent File"));
     recentPlaceholder_->setEnabled(false);
     for (int id = Cmd::FileMruFirst; id <= Cmd::FileMruLast; ++id) {
@@ -122,7 +126,7 @@ void CMainFrame::CreateMenus() {
     addItems(bar->addMenu(QStringLiteral("&Model")), {Cmd::ModelInformation});
     addItems(bar->addMenu(QStringLiteral("&Edit")), {Cmd::OptionalFeatures});
     addItems(bar->addMenu(QStringLiteral("&Program")),
-             {Cmd::ReadFromRadio, 0, Cmd::WriteToRadio, 0, Cmd::EditData});
+             {Cmd::ReadFromRadio, 0, Cmd::WriteToRadio, Cmd::VerifyAfterWriting, 0, Cmd::EditData});
     addItems(bar->addMenu(QStringLiteral("&Setup")),
              {Cmd::ChoosePort1, Cmd::ChoosePort2, Cmd::ChoosePort3, Cmd::ChoosePort4, 0,
               Cmd::PortDevices});
@@ -137,6 +141,14 @@ void CMainFrame::CreateMenus() {
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
     }
     UpdateRecentFileItems();
+}
+
+void CMainFrame::CreateHelpKey() {
+    // F1 is on no menu: the hints and the idle prompt name it.
+    auto* help = new QAction(this);
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    AddCommandAction(Cmd::Help, help);
+    addAction(help);
 }
 
 void CMainFrame::CreateToolBar() {

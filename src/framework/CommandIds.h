@@ -16,6 +16,7 @@ constexpr int FileMruFirst = 57616;  // to 57619
 constexpr int FileMruLast = 57619;
 constexpr int AppAbout = 57664;
 constexpr int AppExit = 57665;
+constexpr int Help = 57670;
 constexpr int WindowNew = 57648;
 constexpr int WindowArrange = 57649;
 constexpr int WindowCascade = 57650;
@@ -34,6 +35,8 @@ constexpr int EditData = 32780;
 constexpr int ModelInformation = 32781;
 constexpr int OptionalFeatures = 32782;
 constexpr int PortDevices = 32790;
+constexpr int FileOpenBackup = 32791;
+constexpr int VerifyAfterWriting = 32792;
 constexpr int ImportChannels = 32810;
 constexpr int ExportChannels = 32811;
 }  // namespace Cmd

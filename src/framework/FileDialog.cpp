@@ -6,9 +6,9 @@ namespace {
 
 class QtFileDialogService : public FileDialogService {
 public:
-    QString GetOpenFileName(QWidget* owner, const QString& caption,
-                            const QString& filter) override {
-        return QFileDialog::getOpenFileName(owner, caption, QString(), filter);
+    QString GetOpenFileName(QWidget* owner, const QString& caption, const QString& filter,
+                            const QString& folder) override {
+        return QFileDialog::getOpenFileName(owner, caption, folder, filter);
     }
     QString GetSaveFileName(QWidget* owner, const QString& caption, const QString& filter,
                             const QString& suggestedName) override {
@@ -29,8 +29,9 @@ FileDialogService& Service() {
 
 }  // namespace
 
-QString GetOpenFileName(QWidget* owner, const QString& filter, const QString& caption) {
-    return Service().GetOpenFileName(owner, caption, filter);
+QString GetOpenFileName(QWidget* owner, const QString& filter, const QString& folder,
+                        const QString& caption) {
+    return Service().GetOpenFileName(owner, caption, filter, folder);
 }
 
 QString GetSaveFileName(QWidget* owner, const QString& filter, const QString& suggestedName,

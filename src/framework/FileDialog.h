@@ -8,14 +8,15 @@ class QWidget;
 class FileDialogService {
 public:
     virtual ~FileDialogService() = default;
-    // The chosen path, or an empty string when the user cancelled.
-    virtual QString GetOpenFileName(QWidget* owner, const QString& caption,
-                                    const QString& filter) = 0;
+    // The chosen path, or an empty string when the user cancelled. The dialog is titled `caption`
+    // and starts in `folder` (empty: where the platform's dialog starts).
+    virtual QString GetOpenFileName(QWidget* owner, const QString& caption, const QString& filter,
+                                    const QString& folder) = 0;
     virtual QString GetSaveFileName(QWidget* owner, const QString& caption, const QString& filter,
                                     const QString& suggestedName) = 0;
 };
 
-QString GetOpenFileName(QWidget* owner, const QString& filter,
+QString GetOpenFileName(QWidget* owner, const QString& filter, const QString& folder = {},
                         const QString& caption = QStringLiteral("Open"));
 QString GetSaveFileName(QWidget* owner, const QString& filter, const QString& suggestedName,
                         const QString& caption = QStringLiteral("Save As"));

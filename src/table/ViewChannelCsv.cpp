@@ -147,7 +147,7 @@ void ViewChannelCsv::OnImportChannels() {
     }
     // Where the channels go depends on what the rows hold, the open edit included.
     takeOpenEdit_();
-    const QString path = GetOpenFileName(view_->window(), kFilter, kImportCaption);
+    const QString path = GetOpenFileName(view_->window(), kFilter, QString(), kImportCaption);
     if (!path.isEmpty()) {
         ImportFile(path);
     }

@@ -109,13 +109,14 @@ TEST_F(AppShellTest, MenuCaptionsAreExact) {
     ASSERT_TRUE(StartApp());
     const QList<std::pair<QString, QStringList>> expected = {
         {"&File",
-         {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...",
-          "&Import Channels...", "&Export Channels...", "-", "&Print...\tCtrl+P", "Print Pre&view",
-          "P&rint Setup...", "-", "Recent File", "-", "E&xit"}},
+         {"&New\tCtrl+N", "&Open...\tCtrl+O", "Open &Backup...", "&Close", "&Save\tCtrl+S",
+          "Save &As...", "&Import Channels...", "&Export Channels...", "-", "&Print...\tCtrl+P",
+          "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-", "E&xit"}},
         {"&Model", {"&Model Information"}},
         {"&Edit", {"&Optional Features"}},
         {"&Program",
-         {"&Read From Radio\tCtrl+R", "-", "&Write To Radio\tCtrl+W", "-", "&Edit Data\tCtrl+G"}},
+         {"&Read From Radio\tCtrl+R", "-", "&Write To Radio\tCtrl+W", "&Verify After Writing", "-",
+          "&Edit Data\tCtrl+G"}},
         {"&Setup",
          {"COM1(&P)\tCtrl+C", "COM2(&Q)\tCtrl+D", "COM3(&S)\tCtrl+E", "COM4(&T)\tCtrl+F", "-",
           "Port &Devices..."}},
@@ -130,10 +131,18 @@ TEST_F(AppShellTest, MenuCaptionsAreExact) {
         EXPECT_EQ(expected[i].second, Captions(menus[i]->menu()))
             << expected[i].first.toStdString();
     }
-    // The key names are caption text only: no item carries a shortcut.
+    // The File and Program items bind the keys they show; every other item binds none (the Setup
+    // items' keys stay caption text).
+    const QStringList bound = {
+        "&New\tCtrl+N",      "&Open...\tCtrl+O",         "&Save\tCtrl+S",
+        "&Print...\tCtrl+P", "&Read From Radio\tCtrl+R", "&Write To Radio\tCtrl+W",
+        "&Edit Data\tCtrl+G"};
     for (const QAction* menu : menus) {
         for (const QAction* action : menu->menu()->actions()) {
-            EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
+            const QString caption = action->text();
+            EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText),
+                      bound.contains(caption) ? caption.section('\t', 1) : QString())
+                << caption.toStdString();
         }
     }
 }
@@ -147,6 +156,7 @@ TEST_F(AppShellTest, PromptsAndTooltipsAreExactTrailingBlanksIncluded) {
     } cases[] = {
         {Cmd::FileNew, "Create a new document", "New"},
         {Cmd::FileOpen, "Open an existing document", "Open"},
+        {Cmd::FileOpenBackup, "Open an automatic backup of a radio's data", "Open Backup"},
         {Cmd::FileClose, "Close the active document", "Close"},
         {Cmd::FileSave, "Save the active document", "Save"},
         {Cmd::FileSaveAs, "Save the active document with a new name", "Save As"},
@@ -160,6 +170,8 @@ TEST_F(AppShellTest, PromptsAndTooltipsAreExactTrailingBlanksIncluded) {
         {Cmd::AppExit, "Quit the application; prompts to save documents", "Exit"},
         {Cmd::ReadFromRadio, "Read Data From Radio", "Read"},
         {Cmd::WriteToRadio, "Write Data to Radio ", "Write"},
+        {Cmd::VerifyAfterWriting, "Read the radio back after each write and compare",
+         "Verify After Writing"},
         {Cmd::EditData, "Edit channel Data ", "Edit"},
         {Cmd::ChoosePort1, "Choose Communication Port one ", "Com1"},
         {Cmd::ChoosePort2, "Choose Communication Port two ", "Com2"},

@@ -20,10 +20,11 @@ QString ScriptedFileDialogService::Next() {
 }
 
 QString ScriptedFileDialogService::GetOpenFileName(QWidget* owner, const QString& caption,
-                                                   const QString& filter) {
+                                                   const QString& filter, const QString& folder) {
     (void)owner;
     lastCaption_ = caption;
     lastFilter_ = filter;
+    lastFolder_ = folder;
     return Next();
 }
 

@@ -17,13 +17,16 @@ public:
     // The suggested names the save dialogs were given, in order.
     const QStringList& SuggestedNames() const { return suggested_; }
 
-    QString GetOpenFileName(QWidget* owner, const QString& caption, const QString& filter) override;
+    QString GetOpenFileName(QWidget* owner, const QString& caption, const QString& filter,
+                            const QString& folder) override;
     QString GetSaveFileName(QWidget* owner, const QString& caption, const QString& filter,
                             const QString& suggestedName) override;
 
-    // The caption and the filter the last dialog was given.
+    // The caption and the filter the last dialog was given, and the folder the last open dialog
+    // started in.
     const QString& LastCaption() const { return lastCaption_; }
     const QString& LastFilter() const { return lastFilter_; }
+    const QString& LastFolder() const { return lastFolder_; }
 
 private:
     QString Next();
@@ -32,5 +35,6 @@ private:
     QStringList suggested_;
     QString lastCaption_;
     QString lastFilter_;
+    QString lastFolder_;
     FileDialogService* previous_;
 };
