@@ -1,12 +1,11 @@
 #include "table/ViewChannelCsv.h"
 
-#include <algorithm>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
 #include <vector>
 
 #include "core/WholeFile.h"
@@ -30,6 +29,12 @@ const QString kExportCaption = QStringLiteral("Export Channels");
 // "1 channel", "3 channels".
 QString Count(int n, const QString& singular) {
     return QStringLiteral("%1 %2%3").arg(n).arg(singular, n == 1 ? QString() : QStringLiteral("s"));
+}
+
+// "1 line is", "2 lines are".
+QString LinesAre(int n) {
+    return Count(n, QStringLiteral("line")) +
+           (n == 1 ? QStringLiteral(" is") : QStringLiteral(" are"));
 }
 
 // "row 5", "rows 1 to 3, 7".
@@ -58,16 +63,12 @@ QString NotesDetail(const ChannelCsvImport& import, const QString& file) {
 
 // "2 lines are refused and left out, and 1 line is adjusted: the details list them."
 QString NotesLine(const ChannelCsvImport& import) {
-    const auto lines = [](int n) {
-        return Count(n, QStringLiteral("line")) +
-               (n == 1 ? QStringLiteral(" is") : QStringLiteral(" are"));
-    };
     QStringList parts;
     if (import.refusedLines > 0) {
-        parts << lines(import.refusedLines) + QStringLiteral(" refused and left out");
+        parts << LinesAre(import.refusedLines) + QStringLiteral(" refused and left out");
     }
     if (import.adjustedLines > 0) {
-        parts << lines(import.adjustedLines) + QStringLiteral(" adjusted");
+        parts << LinesAre(import.adjustedLines) + QStringLiteral(" adjusted");
     }
     return parts.isEmpty()
                ? QString()
@@ -178,9 +179,7 @@ void ViewChannelCsv::ImportFile(const QString& path) {
         QString refusal = QStringLiteral("%1 holds no channel that can be imported.").arg(file);
         if (first.refusedLines > 0) {
             refusal += QStringLiteral("\n%1 refused: the details say why.")
-                           .arg(Count(first.refusedLines, QStringLiteral("line")) +
-                                (first.refusedLines == 1 ? QStringLiteral(" is")
-                                                         : QStringLiteral(" are")));
+                           .arg(LinesAre(first.refusedLines));
         }
         Warn(kImportCaption, refusal, NotesDetail(first, file));
         return;
