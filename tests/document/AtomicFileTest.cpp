@@ -1,13 +1,19 @@
 #include "document/AtomicFile.h"
 
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "TemporaryFolder.h"
 
@@ -148,6 +154,89 @@ TEST(WriteFileAtomically, WritesInPlaceWhenOnlyTheFileIsWritable) {
         return ok;
     });
     EXPECT_TRUE(passed);
+}
+
+// In a child with a mount namespace of its own (nothing is left mounted when it ends): mounts a
+// 64 KiB file system of `type` on `folder`, runs `prepare` there as root, then `check` as the
+// unprivileged user nobody. Returns what `check` returned, or which step failed.
+std::string OnOwnFileSystemAsNobody(const std::string& folder, const char* type,
+                                    const std::function<void()>& prepare,
+                                    const std::function<std::string()>& check) {
+    int result[2];
+    if (pipe(result) != 0) {
+        return "no pipe";
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(result[0]);
+        std::string text;
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("rk350-test", folder.c_str(), type, 0, "size=64k,mode=0755") != 0) {
+            text = std::string("could not mount ") + type + ": " + std::strerror(errno);
+        } else {
+            prepare();
+            const bool dropped =
+                setgid(65534) == 0 && setgroups(0, nullptr) == 0 && setuid(65534) == 0;
+            text = dropped ? check() : "could not drop root";
+        }
+        (void)!write(result[1], text.data(), text.size());
+        _exit(0);
+    }
+    close(result[1]);
+    std::string text;
+    char chunk[256];
+    for (ssize_t length; (length = read(result[0], chunk, sizeof chunk)) > 0;) {
+        text.append(chunk, static_cast<std::size_t>(length));
+    }
+    close(result[0]);
+    waitpid(child, nullptr, 0);
+    return text;
+}
+
+// The case a full disk used to corrupt: a folder of mode 555 holding a writable 40-byte file,
+// saved over with a whole image by an unprivileged user.
+TEST(WriteFileAtomically, InPlaceWriteThatCannotReserveLeavesTheFileUntouched) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root to mount a small file system";
+    }
+    struct Case {
+        const char* type;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"tmpfs", "No space left on device"},  // filled up before the save
+        {"ramfs",
+         "the folder takes no new file and the file system cannot reserve the space to write the "
+         "file in place (Operation not supported)"},
+    };
+    const std::string old(40, 'o');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        TemporaryFolder folder;
+        const std::string readOnly = folder / "ro";
+        const std::string file = readOnly + "/out.m35";
+        const std::string outcome = OnOwnFileSystemAsNobody(
+            folder.path(), c.type,
+            [&] {
+                mkdir(readOnly.c_str(), 0555);
+                TemporaryFolder::Write(file, old);
+                chown(file.c_str(), 65534, 65534);
+                // ramfs has no size limit: only tmpfs is filled.
+                if (std::string(c.type) == "tmpfs") {
+                    const int filler = open((folder / "filler").c_str(), O_WRONLY | O_CREAT, 0600);
+                    const std::string block(4096, 'f');
+                    while (write(filler, block.data(), block.size()) > 0) {
+                    }
+                    close(filler);
+                }
+            },
+            [&] {
+                const std::string reason = WriteFileAtomically(file, std::string(8192, 'n'));
+                return reason + "|" + TemporaryFolder::Read(file);
+            });
+        EXPECT_EQ(outcome, c.reason + "|" + old);
+    }
 }
 
 }  // namespace
