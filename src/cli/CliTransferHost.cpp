@@ -15,10 +15,25 @@ namespace {
 constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 volatile sig_atomic_t interrupted = 0;
+SerialPort* portToClose = nullptr;
 struct sigaction previousActions[std::size(kStopSignals)]{};
 
-void OnInterrupt(int) {
-    interrupted = 1;
+void OnStopSignal(int signal) {
+    if (interrupted == 0) {
+        interrupted = 1;
+        return;
+    }
+    // The second one ends the program now, but not with the port held: a process killed with its
+    // port open leaves the exclusive flag on a pty whose other side stays open (the virtual radio).
+    // Closing is an ioctl and a close, both safe here.
+    if (portToClose != nullptr) {
+        portToClose->Close();
+    }
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    sigaction(signal, &fallback, nullptr);
+    raise(signal);  // delivered, and fatal, as the handler returns
 }
 
 bool IsNumber(const std::string& text) {
@@ -28,14 +43,17 @@ bool IsNumber(const std::string& text) {
 
 }  // namespace
 
-CliTransferHost::CliTransferHost(CliAnswers answers, std::FILE* out)
+CliTransferHost::CliTransferHost(CliAnswers answers, std::FILE* out, SerialPort& port)
     : answers_(answers), out_(out), terminal_(isatty(fileno(out)) != 0) {
     interrupted = 0;
+    portToClose = &port;
     // The first stop signal cancels at the transfer's next pass; a second one ends the program.
     struct sigaction action {};
-    action.sa_handler = OnInterrupt;
-    action.sa_flags = SA_RESETHAND;
+    action.sa_handler = OnStopSignal;
     sigemptyset(&action.sa_mask);
+    for (int signal : kStopSignals) {
+        sigaddset(&action.sa_mask, signal);  // one handler at a time
+    }
     for (std::size_t i = 0; i < std::size(kStopSignals); ++i) {
         sigaction(kStopSignals[i], &action, &previousActions[i]);
     }
@@ -45,6 +63,7 @@ CliTransferHost::~CliTransferHost() {
     for (std::size_t i = 0; i < std::size(kStopSignals); ++i) {
         sigaction(kStopSignals[i], &previousActions[i], nullptr);
     }
+    portToClose = nullptr;
 }
 
 void CliTransferHost::Pause(int milliseconds) {

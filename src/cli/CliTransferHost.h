@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "radiolink/SerialPort.h"
 #include "radiolink/TransferHost.h"
 
 // What the command line answers to the transfer's questions.
@@ -13,9 +14,10 @@ struct CliAnswers {
 
 // The terminal as a transfer host: progress on standard error (a bar on a terminal, plain lines
 // otherwise), the messages verbatim, questions answered from the options, and Ctrl+C as Cancel.
+// A second stop signal ends the program at once, closing `port` (the transfer's) first.
 class CliTransferHost : public TransferHost {
 public:
-    CliTransferHost(CliAnswers answers, std::FILE* out);
+    CliTransferHost(CliAnswers answers, std::FILE* out, SerialPort& port);
     ~CliTransferHost() override;
     CliTransferHost(const CliTransferHost&) = delete;
     CliTransferHost& operator=(const CliTransferHost&) = delete;

@@ -17,7 +17,7 @@ int RunRead(const std::vector<std::string>& args) {
     }
     const TransferVerbOptions& options = *parsed.options;
     SystemSerialPort port;
-    CliTransferHost host(options.answers, stderr);
+    CliTransferHost host(options.answers, stderr, port);
     // A new image underneath, so the bytes the radio never sends hold the new-image values.
     const TransferOutcome outcome = RunTransfer(TransferDirection::Read, options.port,
                                                 MemoryImage::NewImage(), kRecordCount, port, host);

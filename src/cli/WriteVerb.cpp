@@ -21,7 +21,7 @@ int RunWrite(const std::vector<std::string>& args) {
         return Failure(loaded.error);
     }
     SystemSerialPort port;
-    CliTransferHost host(options.answers, stderr);
+    CliTransferHost host(options.answers, stderr, port);
     const TransferOutcome outcome = RunTransfer(TransferDirection::Write, options.port,
                                                 loaded.image, loaded.channelCount, port, host);
     switch (outcome.kind) {

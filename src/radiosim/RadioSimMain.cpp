@@ -3,10 +3,12 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "document/M35File.h"
@@ -23,6 +25,8 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kByteTime = std::chrono::microseconds(1042);
 // After a whole transfer with --once, time for the PC to take the last reply before the pty goes.
 constexpr auto kLinger = std::chrono::milliseconds(1000);
+// Longer than any silence of a PC that is still at work between its questions.
+constexpr auto kIdleLine = std::chrono::seconds(2);
 
 volatile sig_atomic_t stopRequested = 0;
 
@@ -55,8 +59,8 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t count) {
 
 class Simulator {
 public:
-    Simulator(const SimulatorOptions& options, RadioModel& radio, int fd)
-        : options_(options), radio_(radio), fd_(fd) {}
+    Simulator(const SimulatorOptions& options, RadioModel& radio, const PseudoTerminal& terminal)
+        : options_(options), radio_(radio), terminal_(terminal), fd_(terminal.MasterFd()) {}
 
     int Run();
 
@@ -64,11 +68,16 @@ private:
     void Answer(const std::uint8_t* data, std::size_t count);
     bool SendReplies();
     void SaveAfterWrite();
+    void ReleaseFinishedLine();
 
     const SimulatorOptions& options_;
     RadioModel& radio_;
+    const PseudoTerminal& terminal_;
     int fd_;
     int savedWrites_ = 0;
+    int transfersSeen_ = 0;
+    Clock::time_point lastByte_ = Clock::now();
+    std::optional<Clock::time_point> exclusiveSince_;
 };
 
 void Simulator::Answer(const std::uint8_t* data, std::size_t count) {
@@ -122,6 +131,26 @@ void Simulator::SaveAfterWrite() {
     }
 }
 
+// Clears the line's exclusive flag once the transfer of the PC that set it has ended, or once that
+// PC has sent nothing for kIdleLine: it is done or gone (killed without closing its port).
+void Simulator::ReleaseFinishedLine() {
+    const int transfers = radio_.CompletedWrites() + radio_.CompletedReads();
+    if (!terminal_.IsExclusive()) {
+        exclusiveSince_.reset();
+        transfersSeen_ = transfers;
+        return;
+    }
+    const auto now = Clock::now();
+    if (!exclusiveSince_) {
+        exclusiveSince_ = now;
+    }
+    if (transfers != transfersSeen_ || now - std::max(*exclusiveSince_, lastByte_) >= kIdleLine) {
+        terminal_.ClearExclusive();
+        exclusiveSince_.reset();
+        transfersSeen_ = transfers;
+    }
+}
+
 int Simulator::Run() {
     std::uint8_t buffer[256];
     std::optional<Clock::time_point> stopAt;
@@ -131,6 +160,7 @@ int Simulator::Run() {
         }
         pollfd waiting{fd_, POLLIN, 0};
         const int ready = poll(&waiting, 1, 50);
+        ReleaseFinishedLine();
         if (ready < 0) {
             if (errno == EINTR) {
                 continue;
@@ -145,6 +175,7 @@ int Simulator::Run() {
         if (count <= 0) {
             continue;
         }
+        lastByte_ = Clock::now();
         Answer(buffer, static_cast<std::size_t>(count));
         if (!SendReplies()) {
             std::fprintf(stderr, "rk350-radiosim: write: %s\n", std::strerror(errno));
@@ -194,6 +225,6 @@ int main(int argc, char** argv) {
     std::printf("%s\n", options.link.c_str());
     std::fflush(stdout);
 
-    Simulator simulator(options, radio, terminal.MasterFd());
+    Simulator simulator(options, radio, terminal);
     return simulator.Run();
 }
