@@ -46,7 +46,8 @@ int RadioModel::PositionOf(std::uint16_t address) const {
     if (address < kChannelAreaEnd) {
         return address / kBlockSize;
     }
-    if (address >= kSettingsBase) {
+    // A frame may name any address; the radio has none past its image.
+    if (address >= kSettingsBase && address < kImageSize) {
         return 602 + (address - kSettingsBase) / kBlockSize;
     }
     return -1;
