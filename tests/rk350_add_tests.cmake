@@ -1,6 +1,7 @@
 # rk350_add_test_files(LIBS lib...) : every *Test.cpp in the calling folder becomes one GoogleTest
-# executable linked with LIBS and registered with CTest. Each test runs in a temporary folder of
-# its own, because committing a channel table writes "1.txt" into the current directory.
+# executable linked with LIBS and the shared test support, registered with CTest. The executables
+# land in tests-bin/, apart from the programs in bin/. Each test runs in a folder of its own,
+# because committing a channel table writes "1.txt" into the current directory.
 function(rk350_add_test_files)
     cmake_parse_arguments(ARG "" "" "LIBS;SOURCES;ENVIRONMENT" ${ARGN})
     file(GLOB test_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
@@ -8,7 +9,10 @@ function(rk350_add_test_files)
         get_filename_component(name ${file} NAME_WE)
         set(target ${name})
         add_executable(${target} ${file} ${ARG_SOURCES})
-        target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+        target_link_libraries(${target} PRIVATE ${ARG_LIBS} rk350_test_support GTest::gtest
+                              GTest::gmock GTest::gtest_main)
+        set_target_properties(${target} PROPERTIES
+            RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
         set(workdir ${CMAKE_CURRENT_BINARY_DIR}/work/${name})
         file(MAKE_DIRECTORY ${workdir})
         gtest_discover_tests(${target}

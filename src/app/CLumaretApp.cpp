@@ -14,11 +14,10 @@
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
 #include "framework/ViewPrinter.h"
+#include "radiolink/SettingsStore.h"
 #include "table/CLumaretView.h"
 
 namespace {
-
-CLumaretApp* instance = nullptr;
 
 const CMultiDocTemplate::DocumentType kDocumentType{
     QStringLiteral("Edit Channel Data"), QStringLiteral("MERIXA RK-350A V8 Files (*.m35)"),
@@ -71,7 +70,7 @@ private:
 }  // namespace
 
 CLumaretApp::CLumaretApp()
-    : recentFiles_(kSettingsKey, kApplicationName, kRecentFileCount),
+    : recentFiles_(kSettingsOrganization, kApplicationName, kRecentFileCount),
       template_(new CMultiDocTemplate(
           kDocumentType, [] { return new CLumaretDoc; },
           [this](CDocument* document) {
@@ -80,7 +79,6 @@ CLumaretApp::CLumaretApp()
               return frame;
           },
           this)) {
-    instance = this;
     connect(template_, &CMultiDocTemplate::FileUsed, this,
             [this](const QString& path) { recentFiles_.Add(path); });
 }
@@ -89,11 +87,6 @@ CLumaretApp::~CLumaretApp() {
     // The windows go before the documents they show.
     mainFrame_.reset();
     delete template_;
-    instance = nullptr;
-}
-
-CLumaretApp* CLumaretApp::Instance() {
-    return instance;
 }
 
 bool CLumaretApp::InitInstance(const QStringList& arguments, bool showWindow) {

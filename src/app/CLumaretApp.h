@@ -19,16 +19,11 @@ class CMultiDocTemplate;
 class CLumaretApp : public QObject, public CCmdTarget {
     Q_OBJECT
 public:
-    // The settings store's key and the size of the recent-file list.
-    static inline const QString kSettingsKey =
-        QStringLiteral("Local AppWizard-Generated Applications");
+    // The size of the recent-file list.
     static constexpr int kRecentFileCount = 4;
 
     CLumaretApp();
     ~CLumaretApp() override;
-
-    // The one instance, or nullptr.
-    static CLumaretApp* Instance();
 
     // Start-up: the main window, then the command line (no argument: a new document; a path: open
     // it; --print FILE; --print-pdf OUT.pdf FILE). False when the program is to end now, with

@@ -27,7 +27,7 @@
 #include "framework/CommandIds.h"
 #include "framework/MessageBox.h"
 #include "framework/ViewPrinter.h"
-#include "radiolink/ui/RunningTransfer.h"
+#include "transfer/RunningTransfer.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ CMainFrame::CMainFrame(CLumaretApp& app, QWidget* parent)
       app_(app),
       client_(new CMdiClientWnd),
       lockKeys_(new LockKeyState(this)) {
-    setWindowTitle(kMainFrameTitle);
+    SetCaption(kMainFrameTitle);
     setWindowIcon(QIcon(QStringLiteral(":/app/icon129.png")));
     resize(kInitialWidth, kInitialHeight);
     setAcceptDrops(true);

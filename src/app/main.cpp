@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
         return app.ExitCode();
     }
     SingleInstance instance;
-    if (!arguments.startsWith(QStringLiteral("--print")) && instance.Listen(name)) {
+    if (instance.Listen(name)) {
         QObject::connect(&instance, &SingleInstance::FilesReceived, &app,
                          [&app](const QStringList& paths) {
                              for (const QString& path : paths) {

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "dialogs/DialogRunner.h"
-#include "dialogs/DialogUnits.h"
 #include "document/CLumaretDoc.h"
+#include "framework/DialogRunner.h"
+#include "framework/DialogUnits.h"
 #include "image/ModelSettings.h"
 
 namespace {

@@ -1,13 +1,14 @@
 #include "dialogs/COptionsDlg.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
 
-#include "dialogs/DialogRunner.h"
-#include "dialogs/DialogUnits.h"
 #include "document/CLumaretDoc.h"
+#include "framework/DialogRunner.h"
+#include "framework/DialogUnits.h"
 #include "image/OptionalFeatures.h"
 
 namespace {
@@ -107,6 +108,20 @@ bool COptionsDlg::OnInitDialog() {
         List(descriptor.controlId)->setCurrentIndex(selection[static_cast<int>(descriptor.option)]);
     }
     return true;
+}
+
+void COptionsDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+                button->click();
+            } else {
+                OnOK();
+            }
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void COptionsDlg::OnOK() {

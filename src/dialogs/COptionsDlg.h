@@ -25,6 +25,11 @@ public:
     // The list with control id `controlId` (1013, 1016, ...), or nullptr.
     QComboBox* List(int controlId) const;
 
+protected:
+    // Enter runs OK, as it does in a dialog without a default button; on a focused button it
+    // presses that button.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     CLumaretDoc* document_;
     std::map<int, QComboBox*> lists_;

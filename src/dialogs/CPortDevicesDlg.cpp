@@ -8,13 +8,13 @@
 #include <QVBoxLayout>
 #include <string>
 
-#include "dialogs/DialogRunner.h"
+#include "framework/DialogRunner.h"
 #include "radiolink/PortMapping.h"
 
 namespace {
 
 std::string PortName(int port) {
-    return "COM" + std::to_string(port + 1);
+    return kPortNames[static_cast<std::size_t>(port)];
 }
 
 QString DefaultDevice(int port) {

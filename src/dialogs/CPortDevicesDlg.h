@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <array>
 
+#include "radiolink/PortMapping.h"
+
 class QComboBox;
 class QLabel;
 
@@ -12,7 +14,7 @@ class QLabel;
 class CPortDevicesDlg : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kPortCount = 4;
+    static constexpr int kPortCount = static_cast<int>(kPortNames.size());
 
     explicit CPortDevicesDlg(QWidget* parent = nullptr);
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Result.h"
+
 // How an existing symbolic link at the target path is treated.
 enum class LinkHandling {
     FollowLink,   // write the file the link points to (a document save)
@@ -15,7 +17,7 @@ enum class LinkHandling {
 // temporary file but the file itself is writable, the file is written in place, only after its
 // whole size is reserved on the disk: a full disk, or a file system that cannot reserve, refuses
 // with the file untouched. In place cannot promise what the rename does: a crash or an I/O error
-// in the middle of that write can leave the file part old, part new. Returns an empty string on
-// success, else the system's reason.
-std::string WriteFileAtomically(const std::string& path, std::string_view bytes,
-                                LinkHandling links = LinkHandling::FollowLink);
+// in the middle of that write can leave the file part old, part new. Fails with the system's
+// reason.
+Status WriteFileAtomically(const std::string& path, std::string_view bytes,
+                           LinkHandling links = LinkHandling::FollowLink);

@@ -6,6 +6,18 @@
 #include "framework/CView.h"
 #include "framework/MessageBox.h"
 
+namespace {
+
+// A file that would not load or save: its name and the reason, as a warning.
+void ShowFileFailure(const std::string& reason) {
+    MessageBoxRequest request;
+    request.text = QString::fromStdString(reason);
+    request.icon = MessageIcon::Warning;
+    ShowMessageBox(request);
+}
+
+}  // namespace
+
 CLumaretDoc::CLumaretDoc() = default;
 
 bool CLumaretDoc::OnNewDocument() {
@@ -18,16 +30,13 @@ bool CLumaretDoc::OnNewDocument() {
 }
 
 bool CLumaretDoc::OnOpenDocument(const QString& path) {
-    const M35LoadResult loaded = LoadM35File(QFile::encodeName(path).toStdString());
-    if (!loaded.ok()) {
-        MessageBoxRequest request;
-        request.text = QString::fromStdString(loaded.error);
-        request.icon = MessageIcon::Warning;
-        ShowMessageBox(request);
+    const Result<M35Contents> loaded = LoadM35File(QFile::encodeName(path).toStdString());
+    if (!loaded) {
+        ShowFileFailure(loaded.error());
         return false;
     }
-    image_ = loaded.image;
-    channelCount_ = loaded.channelCount;
+    image_ = loaded.value().image;
+    channelCount_ = loaded.value().channelCount;
     if (askBeforeOpen_) {
         MessageBoxRequest request;
         request.text = QStringLiteral("Do you rewrite data?");
@@ -44,14 +53,14 @@ bool CLumaretDoc::OnOpenDocument(const QString& path) {
 bool CLumaretDoc::OnSaveDocument(const QString& path) {
     // The view the user worked in last is the one that shows this document's latest edits.
     if (CView* view = LastActiveView()) {
-        view->CommitToDocument();
+        // The image dump is a diagnostic only: the save goes on without it.
+        if (const Status committed = view->CommitToDocument(); !committed) {
+            qWarning("%s", committed.error().c_str());
+        }
     }
-    const std::string error = SaveM35File(QFile::encodeName(path).toStdString(), image_);
-    if (!error.empty()) {
-        MessageBoxRequest request;
-        request.text = QString::fromStdString(error);
-        request.icon = MessageIcon::Warning;
-        ShowMessageBox(request);
+    const Status saved = SaveM35File(QFile::encodeName(path).toStdString(), image_);
+    if (!saved) {
+        ShowFileFailure(saved.error());
         return false;
     }
     return CDocument::OnSaveDocument(path);

@@ -3,124 +3,21 @@
 #include <optional>
 #include <vector>
 
+#include "document/TabFields.h"
 #include "image/ChannelRow.h"
-#include "image/FieldCodecs.h"
-#include "image/FrequencyValidation.h"
+#include "image/ChannelRowRules.h"
+#include "image/QuotedText.h"
 #include "image/ToneNameTable.h"
 
 namespace {
 
-constexpr std::size_t kMaxNameLength = 6;  // what the name editor lets a user type
-
-std::vector<std::string_view> SplitFields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab - start));
-        if (tab == std::string_view::npos) {
-            return fields;
-        }
-        start = tab + 1;
-    }
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && text.back() == ' ') {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-// The record a row label names: "Pr" is record 0, a channel number k is record k.
+// The record a row label names, when it is a row of a table of `channelCount` rows.
 std::optional<int> RecordOfLabel(std::string_view label, int channelCount) {
-    label = TrimBlanks(label);
-    if (label == "Pr") {
-        return 0;
-    }
-    if (label.empty() || label.size() > 3) {
+    const std::optional<int> record = RecordOfRowLabel(label);
+    if (!record || *record >= channelCount) {
         return std::nullopt;
     }
-    int number = 0;
-    for (const char c : label) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        number = number * 10 + (c - '0');
-    }
-    if (number < 1 || number >= channelCount) {
-        return std::nullopt;
-    }
-    return number;
-}
-
-bool OneOf(std::string_view text, std::initializer_list<std::string_view> allowed) {
-    for (const std::string_view entry : allowed) {
-        if (text == entry) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Checks a changed cell and gives the text the cell stores, or the reason for refusing it.
-struct CellCheck {
-    std::string text;
-    std::string refusal;
-};
-
-CellCheck CheckCell(ChannelColumn column, std::string_view text, const ToneNameTable& tones) {
-    switch (column) {
-        case ColumnRx:
-        case ColumnTx: {
-            const FrequencyValidation checked = ValidateFrequencyText(text);
-            if (checked.message != nullptr) {
-                return {"", checked.message};
-            }
-            return {checked.text, ""};
-        }
-        case ColumnDecodeTone:
-        case ColumnEncodeTone: {
-            if (text.empty()) {
-                return {"", ""};
-            }
-            const int index = tones.FindIgnoringCase(text);
-            if (index < 0) {
-                return {"", "\"" + std::string(text) +
-                                "\" is not a tone of the list (e.g. OFF, 67.0, D023N)"};
-            }
-            return {tones[index], ""};
-        }
-        case ColumnPower:
-            if (!OneOf(text, {"High", "Middle", "Low", ""})) {
-                return {"", "\"" + std::string(text) +
-                                "\" is not a power (High, Middle, Low or empty)"};
-            }
-            return {std::string(text), ""};
-        case ColumnLock:
-            if (!OneOf(text, {"Lock", "UnLock", ""})) {
-                return {"", "\"" + std::string(text) +
-                                "\" is not a lock state (Lock, UnLock or empty)"};
-            }
-            return {std::string(text), ""};
-        case ColumnName: {
-            if (text.size() > kMaxNameLength) {
-                return {"", "\"" + std::string(text) + "\" is longer than 6 characters"};
-            }
-            for (const char c : text) {
-                if (NameCharToCode(c) == 0xFF) {
-                    return {"", "\"" + std::string(text) + "\" holds '" + std::string(1, c) +
-                                    "'; a name takes 0-9, A-Z, - and _"};
-                }
-            }
-            return {std::string(text), ""};
-        }
-        default:
-            return {std::string(text), ""};
-    }
+    return record;
 }
 
 std::string HeaderLine() {
@@ -147,8 +44,8 @@ std::string FormatChannelTable(const MemoryImage& image, int channelCount) {
     return text;
 }
 
-std::string ApplyChannelTable(MemoryImage& image, int channelCount, std::string_view table,
-                              const std::string& tableName) {
+Status ApplyChannelTable(MemoryImage& image, int channelCount, std::string_view table,
+                         const std::string& tableName) {
     std::vector<ChannelRowTexts> rows;
     rows.reserve(static_cast<std::size_t>(channelCount));
     for (int r = 0; r < channelCount; ++r) {
@@ -159,21 +56,14 @@ std::string ApplyChannelTable(MemoryImage& image, int channelCount, std::string_
 
     bool headerSeen = false;
     int lineNumber = 0;
-    std::size_t start = 0;
-    while (start < table.size()) {
-        const std::size_t end = std::min(table.find('\n', start), table.size());
-        std::string_view line = table.substr(start, end - start);
-        start = end + 1;
+    for (const std::string_view line : SplitLines(table)) {
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
         const std::string where = tableName + ": line " + std::to_string(lineNumber);
         if (!headerSeen) {
             if (line != HeaderLine()) {
-                return where + ": the first line must be the header of rk350-cli channels (" +
-                       std::string(kChannelHeaderTexts[0]) + ", " + kChannelHeaderTexts[1] +
-                       ", ...)";
+                return Failure{
+                    where + ": the first line must be the header of rk350-cli channels (" +
+                    std::string(kChannelHeaderTexts[0]) + ", " + kChannelHeaderTexts[1] + ", ...)"};
             }
             headerSeen = true;
             continue;
@@ -181,21 +71,21 @@ std::string ApplyChannelTable(MemoryImage& image, int channelCount, std::string_
         if (TrimBlanks(line).empty()) {
             continue;
         }
-        const std::vector<std::string_view> fields = SplitFields(line);
+        const std::vector<std::string_view> fields = SplitAtTabs(line);
         if (fields.size() != ColumnCount) {
-            return where + ": " + std::to_string(fields.size()) + " columns; a row has " +
-                   std::to_string(ColumnCount) + ", separated by tabs";
+            return Failure{where + ": " + std::to_string(fields.size()) + " columns; a row has " +
+                           std::to_string(ColumnCount) + ", separated by tabs"};
         }
         const std::optional<int> record = RecordOfLabel(fields[0], channelCount);
         if (!record) {
-            return where + ": \"" + std::string(fields[0]) +
-                   "\" is not a row of this table (Pr, 1 to " + std::to_string(channelCount - 1) +
-                   ")";
+            return Failure{where + ": " + QuoteForMessage(fields[0]) +
+                           " is not a row of this table (Pr, 1 to " +
+                           std::to_string(channelCount - 1) + ")"};
         }
         const std::string rowName = "row \"" + std::string(TrimBlanks(fields[0])) + "\"";
         if (namedOnLine[*record] != 0) {
-            return where + ", " + rowName + ": the row is given already on line " +
-                   std::to_string(namedOnLine[*record]);
+            return Failure{where + ", " + rowName + ": the row is given already on line " +
+                           std::to_string(namedOnLine[*record])};
         }
         namedOnLine[*record] = lineNumber;
         ChannelRowTexts& row = rows[*record];
@@ -206,17 +96,18 @@ std::string ApplyChannelTable(MemoryImage& image, int channelCount, std::string_
             if (text == shown[column]) {
                 continue;
             }
-            CellCheck checked = CheckCell(column, text, tones);
-            if (!checked.refusal.empty()) {
-                return where + ", " + rowName + ", column \"" + kChannelHeaderTexts[c] +
-                       "\": " + checked.refusal;
+            Result<std::string> checked = ChannelRowRules::CheckCell(column, text, tones);
+            if (!checked) {
+                return Failure{where + ", " + rowName + ", column \"" + kChannelHeaderTexts[c] +
+                               "\": " + checked.error()};
             }
-            row[column] = std::move(checked.text);
+            row[column] = std::move(checked).value();
         }
     }
     if (!headerSeen) {
-        return tableName +
-               ": the table is empty; its first line must be the header of rk350-cli channels";
+        return Failure{
+            tableName +
+            ": the table is empty; its first line must be the header of rk350-cli channels"};
     }
     for (int r = 0; r < channelCount; ++r) {
         EncodeChannelRow(image, r, rows[r]);

@@ -1,6 +1,7 @@
 #include "framework/CMDIFrameWnd.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMdiArea>
 #include <QStatusBar>
 
@@ -9,6 +10,18 @@
 #include "framework/CView.h"
 
 CMDIFrameWnd::CMDIFrameWnd(QWidget* parent) : QMainWindow(parent) {}
+
+void CMDIFrameWnd::SetCaption(const QString& caption) {
+    caption_ = caption;
+    setWindowTitle(caption_);
+}
+
+void CMDIFrameWnd::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowTitleChange && windowTitle() != caption_) {
+        setWindowTitle(caption_);
+    }
+    QMainWindow::changeEvent(event);
+}
 
 CMDIFrameWnd::~CMDIFrameWnd() {
     // The area outlives this part of the frame and still reports windows going while it dies.

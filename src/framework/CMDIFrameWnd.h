@@ -24,6 +24,10 @@ public:
     CMDIChildWnd* MDIGetActive() const;
     CView* GetActiveView() const;
 
+    // The caption, and nothing but it: while a channel window is maximised the MDI area would
+    // append " - [its caption]", and the frame takes that back.
+    void SetCaption(const QString& caption);
+
     // Text of the status bar's message pane (pane 0).
     virtual void SetMessageText(const QString& text);
 
@@ -45,10 +49,12 @@ public:
 
 protected:
     void SetMdiArea(QMdiArea* area);
+    void changeEvent(QEvent* event) override;
 
 private:
     QList<CCmdTarget*> Route() const;
 
+    QString caption_;
     QMdiArea* mdiArea_ = nullptr;
     CCmdTarget* applicationTarget_ = nullptr;
     QHash<int, QList<QAction*>> actions_;

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "core/Result.h"
 #include "framework/CCmdTarget.h"
 
 class CDocument;
@@ -25,7 +26,8 @@ public:
     virtual void PrintPage(QPainter& painter, const QRect& pageRect, int page) const;
 
     // Stores the view's working copy into its document; the document's save calls it first.
-    virtual void CommitToDocument() {}
+    // Fails with the reason when a step after storing (the image dump) could not be done.
+    virtual Status CommitToDocument() { return {}; }
 
     // Asked before the view's frame closes, before the question to save; false refuses. A view may
     // take its pending input into its document here.

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "radiolink/SettingsStore.h"
+
 class QWidget;
 
 // Every message box of the program goes through ShowMessageBox, so tests can install a scripted
@@ -25,10 +27,6 @@ public:
     virtual ~MessageBoxService() = default;
     virtual MessageResult Show(const MessageBoxRequest& request) = 0;
 };
-
-// The application name, the caption of boxes that name none.
-inline const QString kApplicationName =
-    QStringLiteral("MERIXA\u00AE RK-350A Version 8.0 Radio Programming Software");
 
 // Shows the box through the installed service (by default modal QMessageBox boxes).
 MessageResult ShowMessageBox(const MessageBoxRequest& request);

@@ -1,8 +1,10 @@
 #include "image/FieldCodecs.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "image/ChannelVocabulary.h"
 #include "image/NumberReading.h"
 
 namespace {
@@ -33,9 +35,25 @@ bool EitherFrequencySet(ChannelRecordView record) {
            IsFrequencySet(record.subspan<RecordField::TxFrequency, 4>());
 }
 
-constexpr std::uint8_t kPowerHigh = 0x20;
-constexpr std::uint8_t kPowerMiddle = 0x10;
+constexpr std::uint8_t kHighPowerBit = 0x20;
+constexpr std::uint8_t kMiddlePowerBit = 0x10;
 constexpr std::uint8_t kLockBit = 0x08;
+
+std::optional<char> NameCodeToChar(std::uint8_t code) {
+    if (code <= 9) {
+        return static_cast<char>('0' + code);
+    }
+    if (code <= 35) {
+        return static_cast<char>('A' + code - 10);
+    }
+    if (code == 36) {
+        return '-';
+    }
+    if (code == 38) {
+        return '_';
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -104,18 +122,18 @@ std::string DecodePower(ChannelRecordView record) {
     }
     const std::uint8_t flags = record[RecordField::Flags];
     // Both bits set has no text of its own; it shows as "High", which the next commit stores alone.
-    if (flags & kPowerHigh) {
-        return "High";
+    if (flags & kHighPowerBit) {
+        return kHighPower;
     }
-    return flags & kPowerMiddle ? "Middle" : "Low";
+    return flags & kMiddlePowerBit ? kMiddlePower : kLowPower;
 }
 
 std::uint8_t EncodePower(std::string_view text, std::uint8_t flags) {
-    flags = static_cast<std::uint8_t>(flags & ~(kPowerHigh | kPowerMiddle));
-    if (text == "High") {
-        flags |= kPowerHigh;
-    } else if (text == "Middle") {
-        flags |= kPowerMiddle;
+    flags = static_cast<std::uint8_t>(flags & ~(kHighPowerBit | kMiddlePowerBit));
+    if (text == kHighPower) {
+        flags |= kHighPowerBit;
+    } else if (text == kMiddlePower) {
+        flags |= kMiddlePowerBit;
     }
     return flags;
 }
@@ -124,12 +142,12 @@ std::string DecodeLock(ChannelRecordView record) {
     if (!EitherFrequencySet(record)) {
         return {};
     }
-    return record[RecordField::Flags] & kLockBit ? "Lock" : "UnLock";
+    return record[RecordField::Flags] & kLockBit ? kLocked : kUnlocked;
 }
 
 std::uint8_t EncodeLock(std::string_view text, std::uint8_t flags) {
-    return text == "Lock" ? static_cast<std::uint8_t>(flags | kLockBit)
-                          : static_cast<std::uint8_t>(flags & ~kLockBit);
+    return text == kLocked ? static_cast<std::uint8_t>(flags | kLockBit)
+                           : static_cast<std::uint8_t>(flags & ~kLockBit);
 }
 
 std::string DecodeName(NameSlotView slot) {
@@ -167,20 +185,4 @@ std::uint8_t NameCharToCode(char c) {
         return 38;
     }
     return 0xFF;
-}
-
-std::optional<char> NameCodeToChar(std::uint8_t code) {
-    if (code <= 9) {
-        return static_cast<char>('0' + code);
-    }
-    if (code <= 35) {
-        return static_cast<char>('A' + code - 10);
-    }
-    if (code == 36) {
-        return '-';
-    }
-    if (code == 38) {
-        return '_';
-    }
-    return std::nullopt;
 }

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,4 +52,3 @@ NameBytes EncodeName(std::string_view text);
 
 // "0"-"9" = 0-9, "A"-"Z" = 10-35, "-" = 36, "_" = 38; 0xFF for anything else.
 std::uint8_t NameCharToCode(char c);
-std::optional<char> NameCodeToChar(std::uint8_t code);

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "image/ChannelVocabulary.h"
+
 namespace {
 
 constexpr std::array<const char*, 50> kCtcssTones = {
@@ -38,7 +40,7 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 
 ToneNameTable::ToneNameTable() {
     entries_.reserve(kSize);
-    entries_.emplace_back("OFF");
+    entries_.emplace_back(kNoTone);
     for (const char* tone : kCtcssTones) {
         entries_.emplace_back(tone);
     }
@@ -57,17 +59,6 @@ ToneNameTable::ToneNameTable() {
 int ToneNameTable::FindIgnoringCase(std::string_view text) const {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         if (EqualIgnoringCase(entries_[i], text)) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
-int ToneNameTable::FindPrefixIgnoringCase(std::string_view prefix) const {
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const std::string_view entry = entries_[i];
-        if (entry.size() >= prefix.size() &&
-            EqualIgnoringCase(entry.substr(0, prefix.size()), prefix)) {
             return static_cast<int>(i);
         }
     }

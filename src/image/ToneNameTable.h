@@ -21,8 +21,6 @@ public:
 
     // Index of the entry equal to `text` without regard to ASCII case, or -1.
     int FindIgnoringCase(std::string_view text) const;
-    // Index of the first entry that begins with `prefix` without regard to ASCII case, or -1.
-    int FindPrefixIgnoringCase(std::string_view prefix) const;
 
 private:
     std::vector<std::string> entries_;

@@ -2,25 +2,25 @@
 
 #include <algorithm>
 
-FakeSerialPort::FakeSerialPort(RadioModel& radio, VirtualClock& clock)
+FakeSerialPort::FakeSerialPort(VirtualRadio& radio, VirtualClock& clock)
     : radio_(radio), clock_(clock) {}
 
 bool FakeSerialPort::Fails(FakePortOperation operation) const {
     return failureRule_ && failureRule_(operation);
 }
 
-SerialOpenResult FakeSerialPort::Open(const std::string& name) {
+Status FakeSerialPort::Open(const std::string& name) {
     if (!openFailure_.empty()) {
-        return {false, openFailure_};
+        return Failure{openFailure_};
     }
     if (open_) {
-        return {false, name + ": Device or resource busy"};
+        return Failure{name + ": Device or resource busy"};
     }
     open_ = true;
     ++openCount_;
     openedName_ = name;
     input_.clear();
-    return {true, {}};
+    return {};
 }
 
 bool FakeSerialPort::SetQueueSizes(std::size_t, std::size_t) {
@@ -37,11 +37,21 @@ bool FakeSerialPort::SetLineSettings(const SerialLineSettings&) {
 }
 
 void FakeSerialPort::PurgeAll() {
-    PurgeBuffers();
+    if (open_) {
+        line_.push_back({LineEvent::Kind::FullPurge, {}, 0});
+        DiscardArrivedInput();
+    }
 }
 
 void FakeSerialPort::PurgeBuffers() {
-    if (!open_ || Fails(FakePortOperation::Purge)) {
+    if (open_) {
+        line_.push_back({LineEvent::Kind::BufferPurge, {}, 0});
+        DiscardArrivedInput();
+    }
+}
+
+void FakeSerialPort::DiscardArrivedInput() {
+    if (Fails(FakePortOperation::Purge)) {
         return;
     }
     // Bytes still on their way arrive after the purge.
@@ -71,7 +81,11 @@ void FakeSerialPort::CollectReplies() {
 }
 
 bool FakeSerialPort::Write(const std::uint8_t* data, std::size_t count) {
-    if (!open_ || Fails(FakePortOperation::Write)) {
+    if (!open_) {
+        return false;
+    }
+    line_.push_back({LineEvent::Kind::Write, {data, data + count}, 0});
+    if (Fails(FakePortOperation::Write)) {
         return false;
     }
     writes_.emplace_back(data, data + count);
@@ -82,7 +96,11 @@ bool FakeSerialPort::Write(const std::uint8_t* data, std::size_t count) {
 
 bool FakeSerialPort::Read(std::uint8_t* data, std::size_t count, std::size_t& received) {
     received = 0;
-    if (!open_ || Fails(FakePortOperation::Read)) {
+    if (!open_) {
+        return false;
+    }
+    line_.push_back({LineEvent::Kind::Read, {}, count});
+    if (Fails(FakePortOperation::Read)) {
         return false;
     }
     using std::chrono::milliseconds;

@@ -6,11 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "radiolink/RadioModel.h"
 #include "radiolink/SerialPort.h"
 #include "radiolink/VirtualClock.h"
+#include "radiolink/VirtualRadio.h"
 
 enum class FakePortOperation { Write, Read, Purge };
+
+// One call the PC side made on the line, in order.
+struct LineEvent {
+    enum class Kind { FullPurge, BufferPurge, Write, Read };
+    Kind kind;
+    std::vector<std::uint8_t> written;  // Write: the bytes
+    std::size_t asked = 0;              // Read: the bytes asked for
+};
 
 // One reply byte as the PC side will see it: `delay` after the byte before it (the first one
 // after the end of the write that caused the reply).
@@ -19,11 +27,11 @@ struct ArrivingByte {
     VirtualClock::Duration delay{0};
 };
 
-// An in-process serial port wired to a RadioModel, on a virtual clock: reads end by the time-out
+// An in-process serial port wired to a VirtualRadio, on a virtual clock: reads end by the time-out
 // rules of SerialTimeouts in virtual time, so nothing ever sleeps. Records what the PC wrote.
 class FakeSerialPort : public SerialPort {
 public:
-    FakeSerialPort(RadioModel& radio, VirtualClock& clock);
+    FakeSerialPort(VirtualRadio& radio, VirtualClock& clock);
 
     // Test controls.
     void FailOpen(std::string reason) { openFailure_ = std::move(reason); }
@@ -49,8 +57,10 @@ public:
         VirtualClock::Duration took{0};
     };
     const std::vector<ReadRecord>& Reads() const { return reads_; }
+    // Every purge, write and read on the open port, failed ones included.
+    const std::vector<LineEvent>& Line() const { return line_; }
 
-    SerialOpenResult Open(const std::string& name) override;
+    Status Open(const std::string& name) override;
     bool SetQueueSizes(std::size_t input, std::size_t output) override;
     bool SetTimeouts(const SerialTimeouts& timeouts) override;
     bool SetLineSettings(const SerialLineSettings& settings) override;
@@ -68,9 +78,10 @@ private:
     };
 
     bool Fails(FakePortOperation operation) const;
+    void DiscardArrivedInput();
     void CollectReplies();
 
-    RadioModel& radio_;
+    VirtualRadio& radio_;
     VirtualClock& clock_;
     SerialTimeouts timeouts_;
     std::string openFailure_;
@@ -79,6 +90,7 @@ private:
     std::deque<QueuedByte> input_;
     std::vector<std::vector<std::uint8_t>> writes_;
     std::vector<ReadRecord> reads_;
+    std::vector<LineEvent> line_;
     std::string openedName_;
     bool open_ = false;
     int openCount_ = 0;

@@ -7,14 +7,13 @@
 #include <array>
 #include <cstdlib>
 
+#include "radiolink/SettingsStore.h"
+
 namespace {
 
-constexpr std::array<const char*, 4> kPortNames = {"COM1", "COM2", "COM3", "COM4"};
-
-// The settings store the desktop program uses: its key and its application name.
+// The settings store the desktop program uses.
 QSettings OpenSettings() {
-    return QSettings(QStringLiteral("Local AppWizard-Generated Applications"),
-                     QStringLiteral("MERIXA\u00AE RK-350A Version 8.0 Radio Programming Software"));
+    return QSettings(kSettingsOrganization, kApplicationName);
 }
 
 int PortIndex(const std::string& portName) {

@@ -1,19 +1,17 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
+
+#include "radiolink/PortDevice.h"
+
+// The port names the program offers, in menu order.
+inline constexpr std::array<const char*, 4> kPortNames = {"COM1", "COM2", "COM3", "COM4"};
 
 // Where "COM1".."COM4" lead on this system: the environment variable RK350_COM1..RK350_COM4 when
 // set, else the mapping saved in the settings store, else /dev/ttyUSB0../dev/ttyUSB3. Any other
 // name (a device path) is used as it is.
-
-enum class PortMappingSource { Environment, Settings, Default, AsGiven };
-
-struct PortDevice {
-    std::string device;
-    PortMappingSource source = PortMappingSource::AsGiven;
-};
-
 PortDevice ResolvePortDevice(const std::string& portName);
 
 // The device "COM1".."COM4" open when nothing else is set: /dev/ttyUSB0../dev/ttyUSB3.

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <utility>
 
+#include "radiolink/RadioProtocol.h"
+
 std::optional<RadioFault> ParseRadioFault(const std::string& text) {
     static constexpr std::array<std::pair<const char*, RadioFaultKind>, 3> kPlain = {{
         {"silent", RadioFaultKind::Silent},
@@ -29,7 +31,7 @@ std::optional<RadioFault> ParseRadioFault(const std::string& text) {
         const char* first = text.data() + head.size();
         const char* last = text.data() + text.size();
         const auto [end, error] = std::from_chars(first, last, position);
-        if (error != std::errc() || end != last || position < 0 || position > 609) {
+        if (error != std::errc() || end != last || position < 0 || position >= kBlockCount) {
             return std::nullopt;
         }
         return RadioFault{kind, position};

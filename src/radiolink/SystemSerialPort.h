@@ -1,17 +1,23 @@
 #pragma once
 
+#include <utility>
+
+#include "radiolink/PortDevice.h"
 #include "radiolink/SerialPort.h"
 
-// The machine's serial port: opens "COM1".."COM4" through PortMapping or a device path as it
-// is, exclusively, and keeps the time-out rules of SerialTimeouts on its own clock.
+// The machine's serial port: opens the device a port name leads to, exclusively, and keeps the
+// time-out rules of SerialTimeouts on its own clock. Plain POSIX; the port mapping that turns
+// "COM1".."COM4" into devices comes from the caller.
 class SystemSerialPort : public SerialPort {
 public:
+    // Opens names as device paths.
     SystemSerialPort() = default;
+    explicit SystemSerialPort(PortResolver resolve) : resolve_(std::move(resolve)) {}
     ~SystemSerialPort() override;
     SystemSerialPort(const SystemSerialPort&) = delete;
     SystemSerialPort& operator=(const SystemSerialPort&) = delete;
 
-    SerialOpenResult Open(const std::string& name) override;
+    Status Open(const std::string& name) override;
     bool SetQueueSizes(std::size_t input, std::size_t output) override;
     bool SetTimeouts(const SerialTimeouts& timeouts) override;
     bool SetLineSettings(const SerialLineSettings& settings) override;
@@ -23,6 +29,7 @@ public:
     bool IsOpen() const override { return fd_ >= 0; }
 
 private:
+    PortResolver resolve_ = [](const std::string& name) { return PortDevice{name}; };
     int fd_ = -1;
     SerialTimeouts timeouts_;
 };

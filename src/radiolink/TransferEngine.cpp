@@ -3,14 +3,13 @@
 #include <array>
 #include <cstdint>
 
+#include "radiolink/BlockMap.h"
 #include "radiolink/RadioProtocol.h"
 #include "radiolink/TransferTexts.h"
 
 namespace {
 
 constexpr int kLastPosition = kBlockCount - 1;
-constexpr int kLastChannelAreaPosition = 601;
-constexpr std::uint16_t kSettingsJump = 0x0CF0;
 constexpr std::size_t kReadReplySize = 12;
 constexpr std::size_t kShortestReadReply = 10;
 constexpr std::size_t kIdentificationSize = 8;
@@ -18,6 +17,14 @@ constexpr std::size_t kModelByteIndex = 4;
 constexpr int kAttemptsBeforeQuestion = 15;
 constexpr int kConfirmationResends = 3;
 constexpr std::uint8_t kAnyModel = 0xFF;
+
+// Passes of the message pump, each with a look at Cancel: before every greeting attempt, after an
+// accepted model mismatch, after a wrong confirmation acknowledgement, and after each block.
+constexpr int kAttemptPasses = 7;
+constexpr int kAcceptedMismatchPasses = 351;
+constexpr int kWrongConfirmationPasses = 601;
+constexpr int kWriteBlockPasses = 21;
+constexpr int kReadBlockPasses = 19;
 
 // One transfer from open to its end. Each step answers whether the transfer goes on.
 class Transfer {
@@ -52,13 +59,6 @@ private:
     TransferHost& host_;
 };
 
-std::uint16_t NextAddress(int position, std::uint16_t address) {
-    if (position == kLastChannelAreaPosition) {
-        address = static_cast<std::uint16_t>(address + kSettingsJump);
-    }
-    return static_cast<std::uint16_t>(address + kBlockSize);
-}
-
 // The 4 bytes before a block: command, address high byte first, block size.
 std::array<std::uint8_t, 4> BlockHeader(std::uint8_t command, std::uint16_t address) {
     return {command, static_cast<std::uint8_t>(address >> 8),
@@ -66,13 +66,13 @@ std::array<std::uint8_t, 4> BlockHeader(std::uint8_t command, std::uint16_t addr
 }
 
 TransferOutcome Transfer::Run(const std::string& portName, int currentChannelCount) {
-    const SerialOpenResult opened = port_.Open(portName);
-    if (!opened.ok) {
-        host_.ShowMessage(TransferText::kOpenFailed, HostButtons::Ok, opened.reason);
+    const Status opened = port_.Open(portName);
+    if (!opened) {
+        host_.ShowMessage(TransferText::kOpenFailed, HostButtons::Ok, opened.error());
         host_.CloseProgress();
         TransferOutcome outcome;
         outcome.kind = TransferOutcomeKind::OpenFailed;
-        outcome.openFailureReason = opened.reason;
+        outcome.openFailureReason = opened.error();
         return outcome;
     }
     port_.SetQueueSizes(1024, 512);
@@ -90,7 +90,7 @@ Transfer::Handshake Transfer::RunHandshake() {
     bool checkModel = true;
     int attempt = 1;
     for (;;) {
-        if (!WaitingPasses(7)) {
+        if (!WaitingPasses(kAttemptPasses)) {
             return Handshake::Cancelled;
         }
         if (!Greet()) {
@@ -130,7 +130,7 @@ Transfer::Handshake Transfer::RunHandshake() {
                     return Handshake::Cancelled;
                 }
                 checkModel = false;
-                if (!WaitingPasses(351)) {
+                if (!WaitingPasses(kAcceptedMismatchPasses)) {
                     return Handshake::Cancelled;
                 }
                 attempt = 1;
@@ -150,7 +150,7 @@ Transfer::Handshake Transfer::RunHandshake() {
             if (received == 1 && answer == kAck) {
                 return Handshake::Complete;
             }
-            if (!WaitingPasses(601)) {
+            if (!WaitingPasses(kWrongConfirmationPasses)) {
                 return Handshake::Cancelled;
             }
         }
@@ -224,14 +224,14 @@ bool Transfer::SendConfirmation() {
 void Transfer::AdvanceProgress() {
     if (host_.ProgressPosition() < kLastPosition) {
         host_.StepProgress();
-        host_.SetStatusText(std::to_string(host_.ProgressPosition()));
+        host_.ShowProgressCount(host_.ProgressPosition());
     }
 }
 
 TransferOutcome Transfer::WriteBlocks() {
     host_.SetProgressRange(0, kLastPosition);
-    std::uint16_t address = 0;
     for (int position = 0; position < kBlockCount; ++position) {
+        const std::uint16_t address = BlockMap::BlockAddress(position);
         const std::array<std::uint8_t, 4> header = BlockHeader(kWriteCommand, address);
         port_.PurgeBuffers();
         // A frame that did not go out is answered by no acknowledgement: end as if none came.
@@ -245,9 +245,8 @@ TransferOutcome Transfer::WriteBlocks() {
             host_.ShowMessage(TransferText::kProgramInterrupt, HostButtons::Ok, {});
             return End(TransferOutcomeKind::WriteInterrupted);
         }
-        address = NextAddress(position, address);
         AdvanceProgress();
-        for (int pass = 0; pass < 21; ++pass) {
+        for (int pass = 0; pass < kWriteBlockPasses; ++pass) {
             if (host_.CancelRequested()) {
                 return End(TransferOutcomeKind::Cancelled);
             }
@@ -259,8 +258,8 @@ TransferOutcome Transfer::WriteBlocks() {
 }
 
 TransferOutcome Transfer::ReadBlocks(int currentChannelCount) {
-    std::uint16_t address = 0;
     for (int position = 0; position < kBlockCount; ++position) {
+        const std::uint16_t address = BlockMap::BlockAddress(position);
         const std::array<std::uint8_t, 4> request = BlockHeader(kReadCommand, address);
         port_.PurgeBuffers();
         if (!port_.Write(request.data(), request.size())) {
@@ -285,11 +284,9 @@ TransferOutcome Transfer::ReadBlocks(int currentChannelCount) {
             host_.ShowMessage(TransferText::kNotEnoughBytes, HostButtons::Ok, {});
             return End(TransferOutcomeKind::ReadFailed);
         }
-        const std::uint16_t blockAddress = address;
-        address = NextAddress(position, address);
         port_.PurgeBuffers();
         for (std::size_t i = 0; i < kBlockSize; ++i) {
-            image_[blockAddress + i] = reply[4 + i];
+            image_[address + i] = reply[4 + i];
         }
         if (position == 0) {
             host_.SetProgressRange(0, kLastPosition);
@@ -302,7 +299,7 @@ TransferOutcome Transfer::ReadBlocks(int currentChannelCount) {
             host_.ShowMessage(TransferText::kReadAckError, HostButtons::Ok, {});
             return End(TransferOutcomeKind::ReadFailed);
         }
-        for (int pass = 0; pass < 19; ++pass) {
+        for (int pass = 0; pass < kReadBlockPasses; ++pass) {
             host_.PumpMessages();
             if (host_.CancelRequested()) {
                 return End(TransferOutcomeKind::Cancelled);

@@ -6,12 +6,15 @@
 #include <QResizeEvent>
 #include <QStringList>
 
-#include "dialogs/DialogUnits.h"
 #include "document/CLumaretDoc.h"
-#include "document/ImageDump.h"
 #include "framework/CMDIChildWnd.h"
+#include "framework/DialogUnits.h"
 #include "image/ChannelRow.h"
 #include "table/CMSFlexGrid.h"
+#include "table/ChannelCells.h"
+#include "table/ViewEditing.h"
+#include "table/ViewSettingsCommands.h"
+#include "table/ViewTransfer.h"
 
 namespace {
 
@@ -28,7 +31,7 @@ QFont MakeFormFont() {
 }  // namespace
 
 CLumaretView::CLumaretView(CLumaretDoc* document, const ToneNameTable& tones, QWidget* parent)
-    : CView(document, parent), tones_(tones), formFont_(MakeFormFont()) {
+    : CView(document, parent), formFont_(MakeFormFont()) {
     setFont(formFont_);
     grid_ = new CMSFlexGrid(this);
     // Keys typed into a channel window go to its table, also when the window is activated.
@@ -36,12 +39,16 @@ CLumaretView::CLumaretView(CLumaretDoc* document, const ToneNameTable& tones, QW
     DialogUnits(formFont_).Place(grid_, kGridLeftUnits, kGridTopUnits, kGridWidthUnits,
                                  kGridHeightUnits);
     resize(FormSize());
-    connect(grid_, &CMSFlexGrid::itemChanged, this, [this] {
-        if (!filling_) {
-            GetDocument()->SetModifiedFlag(true);
-        }
-    });
+    cells_ = std::make_unique<ChannelCells>(*grid_, *GetDocument());
+    // The transfer watches the view's events first: it refuses table input while it runs.
+    transfer_ = std::make_unique<ViewTransfer>(this, *cells_, *GetDocument(),
+                                               [this] { editing_->OnLeaveCell(); });
+    settingsCommands_ = std::make_unique<ViewSettingsCommands>(this, *cells_, *GetDocument());
+    editing_ = std::make_unique<ViewEditing>(this, *grid_, tones,
+                                             [this] { return transfer_->IsTransferring(); });
 }
+
+CLumaretView::~CLumaretView() = default;
 
 CLumaretDoc* CLumaretView::GetDocument() const {
     return static_cast<CLumaretDoc*>(CView::GetDocument());
@@ -51,90 +58,40 @@ QSize CLumaretView::FormSize() const {
     return DialogUnits(formFont_).Size(kFormWidthUnits, kFormHeightUnits);
 }
 
-void CLumaretView::SetChannelRows(int n) {
-    const bool wasFilling = filling_;
-    filling_ = true;
-    grid_->SetRows(n + 1);
-    grid_->SetTextMatrix(1, 0, QString::fromStdString(ChannelRowLabel(0)));
-    for (int k = 1; k < n; ++k) {
-        grid_->SetTextMatrix(k + 1, 0, QString::fromStdString(ChannelRowLabel(k)));
-    }
-    filling_ = wasFilling;
-}
-
-void CLumaretView::FillGridFromImage(int n) {
-    filling_ = true;
-    grid_->SetRedraw(false);
-    SetChannelRows(n);
-    FillRowsFromImage(1, n);
-    grid_->SetRedraw(true);
-    filling_ = false;
-}
-
-void CLumaretView::FillRowsFromImage(int first, int last) {
-    const bool wasFilling = filling_;
-    filling_ = true;
-    const MemoryImage& image = GetDocument()->Image();
-    for (int k = first; k <= last; ++k) {
-        const ChannelRowTexts texts = DecodeChannelRow(image, k - 1);
-        for (int c = ColumnRx; c <= ColumnName; ++c) {
-            grid_->SetTextMatrix(k, c,
-                                 QString::fromLatin1(texts[static_cast<ChannelColumn>(c)].c_str()));
-        }
-    }
-    filling_ = wasFilling;
-}
-
-bool CLumaretView::CommitGridToImage(int n) {
-    CLumaretDoc* document = GetDocument();
-    const MemoryImage before = document->Image();
-    for (int k = 1; k <= n; ++k) {
-        ChannelRowTexts texts;
-        for (int c = ColumnRx; c <= ColumnName; ++c) {
-            texts[static_cast<ChannelColumn>(c)] = grid_->TextMatrix(k, c).toLatin1().toStdString();
-        }
-        EncodeChannelRow(document->Image(), k - 1, texts);
-    }
-    if (document->Image() != before) {
-        document->SetModifiedFlag(true);
-    }
-    return WriteImageDump(document->Image()).empty();
-}
-
-void CLumaretView::CommitToDocument() {
+Status CLumaretView::CommitToDocument() {
     // An edit still open in a cell editor belongs to what the user saves.
-    editing_.OnLeaveCell();
-    CommitGridToImage(GetDocument()->ChannelCount());
+    editing_->OnLeaveCell();
+    return cells_->CommitGridToImage(GetDocument()->ChannelCount());
 }
 
 void CLumaretView::OnInitialUpdate() {
     FitFrameToForm();
     if (!gridLaidOut_) {
-        editing_.CreateEditors();
+        editing_->CreateEditors();
         SetUpGridLayout();
         gridLaidOut_ = true;
     }
-    editing_.ResetEditors();
-    FillGridFromImage(GetDocument()->ChannelCount());
+    editing_->ResetEditors();
+    cells_->FillGridFromImage(GetDocument()->ChannelCount());
     grid_->SetRowHeight(0, grid_->RowHeight(2) * 5 / 4);
     grid_->setFocus();
 }
 
 bool CLumaretView::OnCommand(int id) {
-    return transfer_.OnCommand(id) || settingsCommands_.OnCommand(id) || editing_.OnCommand(id);
+    return transfer_->OnCommand(id) || settingsCommands_->OnCommand(id) || editing_->OnCommand(id);
 }
 
 bool CLumaretView::OnUpdateCommand(CCmdUI& ui) {
-    return transfer_.OnUpdateCommand(ui) || settingsCommands_.OnUpdateCommand(ui) ||
-           editing_.OnUpdateCommand(ui);
+    return transfer_->OnUpdateCommand(ui) || settingsCommands_->OnUpdateCommand(ui) ||
+           editing_->OnUpdateCommand(ui);
 }
 
 bool CLumaretView::CanClose() {
-    if (!transfer_.CanClose()) {
+    if (!transfer_->CanClose()) {
         return false;
     }
     // An edit still open in a cell editor belongs to what closing asks to save.
-    editing_.OnLeaveCell();
+    editing_->OnLeaveCell();
     return true;
 }
 

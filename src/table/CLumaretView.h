@@ -2,19 +2,20 @@
 
 #include <QFont>
 #include <QSize>
+#include <memory>
 
 #include "framework/CView.h"
-#include "table/ViewEditing.h"
-#include "table/ViewSettingsCommands.h"
-#include "table/ViewTransfer.h"
 
+class ChannelCells;
 class CLumaretDoc;
 class CMSFlexGrid;
 class ToneNameTable;
+class ViewEditing;
+class ViewSettingsCommands;
+class ViewTransfer;
 
-// The form of a channel window: the channel table of its document. The grid's cells are the working
-// copy; the image changes only through CommitGridToImage and reaches the cells only through
-// FillGridFromImage.
+// The form of a channel window: the channel table of its document, with its editing, its settings
+// commands and its radio link, each given only the parts of the view it works on.
 class CLumaretView : public CView {
     Q_OBJECT
 public:
@@ -30,39 +31,29 @@ public:
     static constexpr int kRowsPerPage = 29;
 
     CLumaretView(CLumaretDoc* document, const ToneNameTable& tones, QWidget* parent = nullptr);
+    ~CLumaretView() override;
 
     CLumaretDoc* GetDocument() const;
     CMSFlexGrid* Grid() const { return grid_; }
-    const ToneNameTable& Tones() const { return tones_; }
 
     // The form's size in pixels, the size the frame shrinks to.
     QSize FormSize() const;
     // The form's size: what Cascade gives each channel window.
     QSize sizeHint() const override { return FormSize(); }
 
-    // n + 1 grid rows; labels "Pr" and "%3d" in column 0; columns 1 to 7 untouched.
-    void SetChannelRows(int n);
-    // SetChannelRows(n), then columns 1 to 7 of rows 1 to n decoded from records 0 to n - 1.
-    void FillGridFromImage(int n);
-    // Columns 1 to 7 of rows first to last decoded from their records; other rows untouched.
-    void FillRowsFromImage(int first, int last);
-    // Columns 1 to 7 of rows 1 to n encoded into records 0 to n - 1, then the image dump written.
-    // A change of the image marks the document modified. False when the dump could not be written
-    // (the image is committed all the same).
-    bool CommitGridToImage(int n);
+    // The cells and their fills from and commits to the document's image.
+    ChannelCells& Cells() { return *cells_; }
 
     void OnInitialUpdate() override;
 
     bool OnCommand(int id) override;
     bool OnUpdateCommand(CCmdUI& ui) override;
     bool CanClose() override;
-    ViewTransfer& Transfer() { return transfer_; }
-    ViewEditing& Editing() { return editing_; }
-    // Takes an open cell edit into the grid: the first step of a save and of a transfer.
-    void OnLeaveCell() { editing_.OnLeaveCell(); }
+    ViewTransfer& Transfer() { return *transfer_; }
+    ViewEditing& Editing() { return *editing_; }
 
     // CommitGridToImage with the document's ChannelCount.
-    void CommitToDocument() override;
+    Status CommitToDocument() override;
 
     // Pages of kRowsPerPage table rows under the header row: (n + 20) / 29 of them.
     int PrintPageCount() const override;
@@ -75,13 +66,11 @@ private:
     void FitFrameToForm();
     void SetUpGridLayout();
 
-    const ToneNameTable& tones_;
     QFont formFont_;
     CMSFlexGrid* grid_;
     bool gridLaidOut_ = false;
-    // Set while the view itself writes cells, so that only edits mark the document modified.
-    bool filling_ = false;
-    ViewTransfer transfer_{this};
-    ViewSettingsCommands settingsCommands_{this};
-    ViewEditing editing_{this};
+    std::unique_ptr<ChannelCells> cells_;
+    std::unique_ptr<ViewTransfer> transfer_;
+    std::unique_ptr<ViewSettingsCommands> settingsCommands_;
+    std::unique_ptr<ViewEditing> editing_;
 };

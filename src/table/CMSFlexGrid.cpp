@@ -277,13 +277,13 @@ void CMSFlexGrid::mousePressEvent(QMouseEvent* event) {
     int button = 0;
     switch (event->button()) {
         case Qt::LeftButton:
-            button = 1;
+            button = kLeftButton;
             break;
         case Qt::RightButton:
-            button = 2;
+            button = kRightButton;
             break;
         case Qt::MiddleButton:
-            button = 4;
+            button = kMiddleButton;
             break;
         default:
             break;

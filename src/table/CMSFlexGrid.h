@@ -21,6 +21,10 @@ public:
     static constexpr int kColumnCount = 8;
     // ColAlignment codes: column (left, centre, right) × 3 + row (top, centre, bottom).
     static constexpr int kAlignCenterCenter = 4;
+    // MouseDown's button codes.
+    static constexpr int kLeftButton = 1;
+    static constexpr int kRightButton = 2;
+    static constexpr int kMiddleButton = 4;
 
     explicit CMSFlexGrid(QWidget* parent = nullptr);
 
@@ -45,10 +49,6 @@ public:
     void SetRedraw(bool on);
 
     // The current cell's rectangle in the viewport's coordinates, where the editors live.
-    int CellLeft() const { return CellRect().left(); }
-    int CellTop() const { return CellRect().top(); }
-    int CellWidth() const { return CellRect().width(); }
-    int CellHeight() const { return CellRect().height(); }
     QRect CellRect() const;
 
     void SetColAlignment(int col, int alignment);
@@ -64,7 +64,8 @@ public:
 signals:
     void LeaveCell();
     void EnterCell();
-    // button 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt; x, y in the viewport.
+    // button kLeftButton, kRightButton or kMiddleButton; shift 1 Shift, 2 Ctrl, 4 Alt; x, y in
+    // the viewport.
     void MouseDown(int button, int shift, int x, int y);
     void KeyPress(int& key);
     void Scroll();

@@ -5,10 +5,21 @@
 #include <QLineEdit>
 #include <QStringList>
 
+#include "image/ChannelRow.h"
+#include "image/ChannelVocabulary.h"
 #include "image/ToneNameTable.h"
 #include "table/NameValidator.h"
 
 namespace {
+
+template <std::size_t N>
+QStringList Texts(const std::array<const char*, N>& words) {
+    QStringList list;
+    for (const char* word : words) {
+        list.append(QString::fromLatin1(word));
+    }
+    return list;
+}
 
 QComboBox* MakeCombo(QWidget* viewport, const QFont& font, const char* name,
                      const QStringList& entries) {
@@ -32,11 +43,11 @@ QLineEdit* MakeEdit(QWidget* viewport, const QFont& font, const char* name) {
 
 CellEditors::CellEditors(QWidget* viewport, const QFont& font, const ToneNameTable& tones)
     : freqEdit_(MakeEdit(viewport, font, "FreqEdit")),
-      powerCombo_(MakeCombo(viewport, font, "PowerCombo", {"High", "Middle", "Low"})),
-      lockCombo_(MakeCombo(viewport, font, "LockCombo", {"Lock", "UnLock"})),
+      powerCombo_(MakeCombo(viewport, font, "PowerCombo", Texts(kPowerTexts))),
+      lockCombo_(MakeCombo(viewport, font, "LockCombo", Texts(kLockTexts))),
       nameEdit_(MakeEdit(viewport, font, "NameEdit")),
       toneCombo_(MakeCombo(viewport, font, "ToneCombo", {})) {
-    nameEdit_->setMaxLength(kNameLength);
+    nameEdit_->setMaxLength(static_cast<int>(kNameLength));
     nameEdit_->setValidator(new NameValidator(nameEdit_));
 
     for (const std::string& tone : tones.Entries()) {
@@ -51,14 +62,14 @@ CellEditors::CellEditors(QWidget* viewport, const QFont& font, const ToneNameTab
 
 QWidget* CellEditors::ForColumn(int col) const {
     switch (col) {
-        case 3:
-        case 4:
+        case ColumnDecodeTone:
+        case ColumnEncodeTone:
             return toneCombo_;
-        case 5:
+        case ColumnPower:
             return powerCombo_;
-        case 6:
+        case ColumnLock:
             return lockCombo_;
-        case 7:
+        case ColumnName:
             return nameEdit_;
         default:
             return freqEdit_;

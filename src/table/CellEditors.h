@@ -15,7 +15,6 @@ class ToneNameTable;
 // An editor is open exactly while it is visible.
 class CellEditors {
 public:
-    static constexpr int kNameLength = 6;
     // Room a combo's dropped list gets below the cell, in pixels.
     static constexpr int kDropListHeight = 100;
 
@@ -27,7 +26,8 @@ public:
     QLineEdit* NameEdit() const { return nameEdit_; }
     QComboBox* ToneCombo() const { return toneCombo_; }
 
-    // The editor of grid column `col`: 3 and 4 tones, 5 power, 6 lock, 7 name, any other RX/TX.
+    // The editor of grid column `col` (a ChannelColumn): the tone list for both tones, the power
+    // and lock lists, the name edit, and the frequency edit for any other column.
     QWidget* ForColumn(int col) const;
     // One of the three combos (the window itself, not the tone combo's text field).
     bool IsCombo(const QObject* object) const;

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 
+#include "image/ChannelVocabulary.h"
+
 namespace {
 
 bool IsEditingKey(const QKeyEvent& event) {
@@ -45,6 +47,7 @@ bool NameKeyFilter::Accepts(const QKeyEvent& event) {
 
 bool NameKeyFilter::IsNameCharacter(QChar ch) {
     const char16_t c = ch.unicode();
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') ||
-           c == u'-' || c == u'_';
+    const char upper =
+        c >= u'a' && c <= u'z' ? static_cast<char>(c - u'a' + u'A') : static_cast<char>(c);
+    return c < 0x80 && ::IsNameCharacter(upper);
 }

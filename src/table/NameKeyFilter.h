@@ -8,6 +8,6 @@ class QKeyEvent;
 class NameKeyFilter {
 public:
     static bool Accepts(const QKeyEvent& event);
-    // A letter (either case), a digit, "-" or "_".
+    // A character a name holds once upper-cased (the editor upper-cases what it takes).
     static bool IsNameCharacter(QChar ch);
 };

@@ -10,10 +10,9 @@
 #include "framework/CMDIFrameWnd.h"
 #include "framework/CommandIds.h"
 #include "framework/MessageBox.h"
+#include "image/ChannelRowRules.h"
 #include "image/FrequencyValidation.h"
-#include "table/CLumaretView.h"
 #include "table/CMSFlexGrid.h"
-#include "table/ChannelRowRules.h"
 #include "table/NameKeyFilter.h"
 
 namespace {
@@ -54,18 +53,16 @@ void SendKey(QWidget* target, Qt::Key key) {
 
 }  // namespace
 
-ViewEditing::ViewEditing(CLumaretView* view) : view_(view) {}
-
-CMSFlexGrid& ViewEditing::Grid() const {
-    return *view_->Grid();
-}
+ViewEditing::ViewEditing(QWidget* view, CMSFlexGrid& grid, const ToneNameTable& tones,
+                         std::function<bool()> transferRunning)
+    : view_(view), grid_(grid), tones_(tones), transferRunning_(std::move(transferRunning)) {}
 
 void ViewEditing::CreateEditors() {
     if (editors_ != nullptr) {
         return;
     }
     CMSFlexGrid& grid = Grid();
-    editors_ = std::make_unique<CellEditors>(grid.viewport(), view_->font(), view_->Tones());
+    editors_ = std::make_unique<CellEditors>(grid.viewport(), view_->font(), tones_);
     connect(&grid, &CMSFlexGrid::LeaveCell, this, &ViewEditing::OnLeaveCell);
     connect(&grid, &CMSFlexGrid::EnterCell, this, &ViewEditing::OnEnterCell);
     connect(&grid, &CMSFlexGrid::MouseDown, this, &ViewEditing::OnGridMouseDown);
@@ -133,12 +130,11 @@ void ViewEditing::OnEnterCell() {
     editors_->Load(EditorForColumn(), Grid().Text());
 }
 
-void ViewEditing::ShowEditorAtCell(int ch) {
+void ViewEditing::ShowEditorAtCell(EditorOpener opener, QChar typedChar) {
     QWidget* editor = EditorForColumn();
     const int col = Grid().Col();
     const QString cellText = Grid().Text();
-    const bool typed = ch >= 0x20 && ch != 0x7F;
-    const QChar typedChar = typed ? QChar(ch) : QChar();
+    const bool typed = opener == EditorOpener::TypedCharacter;
     if (typed && IsFrequencyColumn(col) && !IsDigit(typedChar)) {
         ShowMessageBox(kInputNumberMessage);
     }
@@ -181,22 +177,26 @@ void ViewEditing::OnGridMouseDown(int button, int shift, int x, int y) {
     (void)shift;
     (void)x;
     (void)y;
-    if (button == 2 || Grid().Col() == 0 || Grid().Row() == 0) {
+    if (button == CMSFlexGrid::kRightButton || Grid().Col() == ColumnLabel || Grid().Row() == 0) {
         return;
     }
     UpdateChannelTitle();
-    ShowEditorAtCell(0);
+    ShowEditorAtCell(EditorOpener::Click);
 }
 
 void ViewEditing::OnGridKeyPress(int key) {
-    if (Grid().Col() == 0 || Grid().Row() == 0 || Grid().Col() == ColumnLock) {
+    if (Grid().Col() == ColumnLabel || Grid().Row() == 0 || Grid().Col() == ColumnLock) {
         return;
     }
-    // Control characters other than Enter open nothing.
-    if ((key < 0x20 && key != 0x0D) || key == 0x7F) {
+    if (key == '\r') {
+        ShowEditorAtCell(EditorOpener::Enter);
         return;
     }
-    ShowEditorAtCell(key);
+    // Other control characters open nothing.
+    if (key < 0x20 || key == 0x7F) {
+        return;
+    }
+    ShowEditorAtCell(EditorOpener::TypedCharacter, QChar(key));
 }
 
 void ViewEditing::OnGridScroll() {
@@ -211,7 +211,7 @@ void ViewEditing::UpdateChannelTitle() {
     if (main == nullptr || frame == nullptr || main->MDIGetActive() != frame) {
         return;
     }
-    main->setWindowTitle(kApplicationName);
+    main->SetCaption(kApplicationName);
     const int row = Grid().Row();
     frame->setWindowTitle(row == 1
                               ? QStringLiteral("Channel Information [Channel-Pr]")
@@ -228,8 +228,7 @@ void ViewEditing::CommitFrequencyText(const QString& text, bool clearLock) {
 
 QString ViewEditing::CommitToneText() const {
     return QString::fromStdString(ChannelRowRules::ToneValue(
-        RowTexts(Grid().Row()), editors_->ToneCombo()->currentText().toStdString(),
-        view_->Tones()));
+        RowTexts(Grid().Row()), editors_->ToneCombo()->currentText().toStdString(), tones_));
 }
 
 QString ViewEditing::ValidatedFrequency() const {
@@ -284,7 +283,7 @@ void ViewEditing::CommitOnEnter(QWidget* editor) {
 
 void ViewEditing::OnEditData() {
     ShowMessageBox(kEditDataMessage);
-    Grid().SetCol(1);
+    Grid().SetCol(ColumnRx);
     Grid().SetRow(1);
     Grid().setFocus();
 }
@@ -300,7 +299,7 @@ bool ViewEditing::TranslateEnter(QWidget* focus) {
         CommitOnEnter(focus);
         HideEditor(focus);
         Grid().SetCol(Grid().Col() + 1);
-        ShowEditorAtCell(0x0D);
+        ShowEditorAtCell(EditorOpener::Enter);
         return true;
     }
     if (focus == editors_->PowerCombo() || focus == editors_->LockCombo()) {
@@ -309,7 +308,7 @@ bool ViewEditing::TranslateEnter(QWidget* focus) {
         if (Grid().Row() + 1 < Grid().Rows()) {
             Grid().SetRow(Grid().Row() + 1);
             Grid().SetCol(ColumnRx);
-            ShowEditorAtCell(0x0D);
+            ShowEditorAtCell(EditorOpener::Enter);
         } else {
             SendKey(&Grid(), Qt::Key_Tab);
         }
@@ -323,7 +322,7 @@ bool ViewEditing::TranslateEnter(QWidget* focus) {
     CommitOnEnter(tone);
     HideEditor(tone);
     Grid().SetCol(Grid().Col() + 1);
-    ShowEditorAtCell(0x0D);
+    ShowEditorAtCell(EditorOpener::Enter);
     return true;
 }
 
@@ -365,8 +364,7 @@ bool ViewEditing::PreTranslateMessage(QObject* target, QEvent* event) {
 bool ViewEditing::eventFilter(QObject* watched, QEvent* event) {
     // Input to a table under transfer is the transfer's to refuse; popups are windows of their own.
     if (editors_ != nullptr && watched->isWidgetType() && IsInside(view_, watched) &&
-        static_cast<QWidget*>(watched)->window() == view_->window() &&
-        !view_->Transfer().IsTransferring()) {
+        static_cast<QWidget*>(watched)->window() == view_->window() && !transferRunning_()) {
         return PreTranslateMessage(watched, event);
     }
     return QObject::eventFilter(watched, event);

@@ -1,15 +1,21 @@
 #pragma once
 
+#include <QChar>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "image/ChannelRow.h"
 #include "table/CellEditors.h"
 
 class CCmdUI;
-class CLumaretView;
 class CMSFlexGrid;
+class ToneNameTable;
+
+// What opened an in-place editor: a click on the cell, Enter moving on from the last cell, or a
+// character typed while the grid had the focus.
+enum class EditorOpener { Click, Enter, TypedCharacter };
 
 // A channel view's in-place editing: the five editors over the grid, loading and opening them,
 // taking their text into the cells with the frequency and tone checks, the keys the view sees
@@ -18,8 +24,10 @@ class CMSFlexGrid;
 class ViewEditing : public QObject {
     Q_OBJECT
 public:
-    // `view` (not owned) owns this object.
-    explicit ViewEditing(CLumaretView* view);
+    // `view` (not owned) owns this object and holds `grid`; `tones` outlives it. While
+    // `transferRunning` says so, the view's input is the transfer's to refuse.
+    ViewEditing(QWidget* view, CMSFlexGrid& grid, const ToneNameTable& tones,
+                std::function<bool()> transferRunning);
 
     // Creates the editors (once) and starts watching the view's input.
     void CreateEditors();
@@ -33,9 +41,9 @@ public:
 
     QWidget* EditorForColumn() const;
     void OnEnterCell();
-    // Opens the current column's editor over the current cell; `ch` is the character typed to
-    // open it, 0 for a click, 13 for Enter.
-    void ShowEditorAtCell(int ch);
+    // Opens the current column's editor over the current cell; `typed` is the character that
+    // opened it when `opener` is TypedCharacter.
+    void ShowEditorAtCell(EditorOpener opener, QChar typed = QChar());
     void OnGridMouseDown(int button, int shift, int x, int y);
     void OnGridKeyPress(int key);
     void OnGridScroll();
@@ -55,7 +63,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    CMSFlexGrid& Grid() const;
+    CMSFlexGrid& Grid() const { return grid_; }
     ChannelRowTexts RowTexts(int row) const;
     void SetRowTexts(int row, const ChannelRowTexts& texts);
     // Checks the frequency editor's text, showing the refusal; empty when refused.
@@ -64,6 +72,9 @@ private:
     bool TranslateEnter(QWidget* focus);
     QString HintFor(const QObject* target) const;
 
-    CLumaretView* view_;
+    QWidget* view_;
+    CMSFlexGrid& grid_;
+    const ToneNameTable& tones_;
+    std::function<bool()> transferRunning_;
     std::unique_ptr<CellEditors> editors_;
 };

@@ -6,9 +6,9 @@
 #include "document/CLumaretDoc.h"
 #include "framework/CCmdTarget.h"
 #include "framework/CommandIds.h"
-#include "radiolink/ui/RunningTransfer.h"
-#include "table/CLumaretView.h"
 #include "table/CMSFlexGrid.h"
+#include "table/ChannelCells.h"
+#include "transfer/RunningTransfer.h"
 
 bool ViewSettingsCommands::OnCommand(int id) {
     switch (id) {
@@ -42,23 +42,22 @@ void ViewSettingsCommands::OnModelInformation() {
     if (RunningTransfer::Refuse(view_)) {
         return;
     }
-    CLumaretDoc* document = view_->GetDocument();
-    const MemoryImage before = document->Image();
-    const int shownRows = view_->Grid()->Rows() - 1;
+    const MemoryImage before = document_.Image();
+    const int shownRows = cells_.Grid().Rows() - 1;
     {
-        CModelInfoDlg dialog(document, view_->window());
+        CModelInfoDlg dialog(&document_, view_->window());
         dialog.DoModal();
     }
     // Whichever button closed it: the dialog may have raised ChannelCount to 200.
-    const int n = document->ChannelCount();
-    view_->SetChannelRows(n);
+    const int n = document_.ChannelCount();
+    cells_.SetChannelRows(n);
     // Added rows show what the image holds for them, or the next commit would wipe those records.
     if (n > shownRows) {
-        view_->FillRowsFromImage(shownRows + 1, n);
+        cells_.FillRowsFromImage(shownRows + 1, n);
     }
-    view_->Grid()->SetRedraw(true);
-    if (document->Image() != before) {
-        document->SetModifiedFlag(true);
+    cells_.Grid().SetRedraw(true);
+    if (document_.Image() != before) {
+        document_.SetModifiedFlag(true);
     }
 }
 
@@ -66,14 +65,13 @@ void ViewSettingsCommands::OnOptionalFeatures() {
     if (RunningTransfer::Refuse(view_)) {
         return;
     }
-    CLumaretDoc* document = view_->GetDocument();
-    const MemoryImage before = document->Image();
+    const MemoryImage before = document_.Image();
     {
-        COptionsDlg dialog(document, view_->window());
+        COptionsDlg dialog(&document_, view_->window());
         dialog.DoModal();
     }
-    if (document->Image() != before) {
-        document->SetModifiedFlag(true);
+    if (document_.Image() != before) {
+        document_.SetModifiedFlag(true);
     }
 }
 

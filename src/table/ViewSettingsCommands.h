@@ -1,15 +1,18 @@
 #pragma once
 
 class CCmdUI;
-class CLumaretView;
+class ChannelCells;
+class CLumaretDoc;
+class QWidget;
 
 // A channel view's settings commands: Model Information, Optional Features and Port Devices.
 // Each runs its dialog modally; all are refused while a transfer runs, since a modal dialog would
 // hold the transfer's passes until it closed.
 class ViewSettingsCommands {
 public:
-    // `view` (not owned) owns this object.
-    explicit ViewSettingsCommands(CLumaretView* view) : view_(view) {}
+    // `view` (not owned) owns this object; `cells` and `document` are the view's.
+    ViewSettingsCommands(QWidget* view, ChannelCells& cells, CLumaretDoc& document)
+        : view_(view), cells_(cells), document_(document) {}
 
     // The view's command hook: true when the command is one of these.
     bool OnCommand(int id);
@@ -21,5 +24,7 @@ public:
     void OnPortDevices();
 
 private:
-    CLumaretView* view_;
+    QWidget* view_;
+    ChannelCells& cells_;
+    CLumaretDoc& document_;
 };

@@ -3,28 +3,32 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <array>
 
 #include "document/CLumaretDoc.h"
 #include "framework/CCmdTarget.h"
 #include "framework/CommandIds.h"
-#include "radiolink/TransferEngine.h"
-#include "radiolink/ui/RunningTransfer.h"
-#include "radiolink/ui/TransferStartEvent.h"
-#include "table/CLumaretView.h"
+#include "radiolink/PortMapping.h"
 #include "table/CMSFlexGrid.h"
+#include "table/ChannelCells.h"
+#include "transfer/RunningTransfer.h"
+#include "transfer/TransferStartEvent.h"
 
 namespace {
 
-struct PortCommand {
-    int id;
-    const char* portName;
-};
-constexpr PortCommand kPortCommands[] = {
-    {Cmd::ChoosePort1, "COM1"},
-    {Cmd::ChoosePort2, "COM2"},
-    {Cmd::ChoosePort3, "COM3"},
-    {Cmd::ChoosePort4, "COM4"},
-};
+// The port commands in the order of kPortNames.
+constexpr std::array<int, kPortNames.size()> kPortCommands = {Cmd::ChoosePort1, Cmd::ChoosePort2,
+                                                              Cmd::ChoosePort3, Cmd::ChoosePort4};
+
+// The port name command `id` chooses, or nullptr.
+const char* PortNameOf(int id) {
+    for (std::size_t i = 0; i < kPortCommands.size(); ++i) {
+        if (kPortCommands[i] == id) {
+            return kPortNames[i];
+        }
+    }
+    return nullptr;
+}
 
 bool IsUserInput(QEvent::Type type) {
     switch (type) {
@@ -52,7 +56,14 @@ private:
 
 }  // namespace
 
-ViewTransfer::ViewTransfer(CLumaretView* view) : view_(view), transferDlg_(view) {
+ViewTransfer::ViewTransfer(QWidget* view, ChannelCells& cells, CLumaretDoc& document,
+                           std::function<void()> takeOpenEdit)
+    : view_(view),
+      cells_(cells),
+      document_(document),
+      takeOpenEdit_(std::move(takeOpenEdit)),
+      transferDlg_(view),
+      systemPort_(ResolvePortDevice) {
     view_->installEventFilter(this);
 }
 
@@ -72,11 +83,9 @@ bool ViewTransfer::OnCommand(int id) {
         default:
             break;
     }
-    for (const PortCommand& command : kPortCommands) {
-        if (command.id == id) {
-            OnChoosePort(QString::fromLatin1(command.portName));
-            return true;
-        }
+    if (const char* portName = PortNameOf(id)) {
+        OnChoosePort(QString::fromLatin1(portName));
+        return true;
     }
     return false;
 }
@@ -86,45 +95,44 @@ bool ViewTransfer::OnUpdateCommand(CCmdUI& ui) {
         ui.Enable(true);
         return true;
     }
-    for (const PortCommand& command : kPortCommands) {
-        if (command.id == ui.Id()) {
-            OnUpdateChoosePort(ui, QString::fromLatin1(command.portName));
-            return true;
-        }
+    if (const char* portName = PortNameOf(ui.Id())) {
+        OnUpdateChoosePort(ui, QString::fromLatin1(portName));
+        return true;
     }
     return false;
 }
 
 bool ViewTransfer::CanClose() {
-    return !RunningTransfer::RefuseFor(view_->GetDocument(), view_);
+    return !RunningTransfer::RefuseFor(&document_, view_);
 }
 
 void ViewTransfer::OnReadFromRadio() {
-    ShowTransferDialog(0);
+    ShowTransferDialog(TransferDirection::Read);
 }
 
 void ViewTransfer::OnWriteToRadio() {
-    ShowTransferDialog(1);
+    ShowTransferDialog(TransferDirection::Write);
 }
 
-void ViewTransfer::ShowTransferDialog(int writeMode) {
+void ViewTransfer::ShowTransferDialog(TransferDirection direction) {
     // A running transfer keeps its direction to the end.
     if (RunningTransfer::Refuse(view_)) {
         return;
     }
-    view_->OnLeaveCell();
-    writeMode_ = writeMode;
+    takeOpenEdit_();
+    direction_ = direction;
     // An open Ready window is retitled too, so its caption names what Start will do.
-    transferDlg_.SetTitle(writeMode_ != 0 ? QStringLiteral("Writing Data Progress")
-                                          : QStringLiteral("Reading Data Progress"));
+    transferDlg_.SetTitle(direction_ == TransferDirection::Write
+                              ? QStringLiteral("Writing Data Progress")
+                              : QStringLiteral("Reading Data Progress"));
     if (transferDlg_.HasWindow()) {
         return;
     }
     transferDlg_.Create(view_->window());
     QDialog* window = transferDlg_.Window();
     QRect frame = window->frameGeometry();
-    const CMSFlexGrid* grid = view_->Grid();
-    frame.moveCenter(grid->mapToGlobal(grid->rect().center()));
+    const CMSFlexGrid& grid = cells_.Grid();
+    frame.moveCenter(grid.mapToGlobal(grid.rect().center()));
     window->move(frame.topLeft());
 }
 
@@ -154,32 +162,34 @@ void ViewTransfer::OnTransferStart() {
     }
     // An edit opened while the dialog waited belongs to the transfer: a write sends it, and a
     // read must not leave it open over the cells it refills (or over a row it drops).
-    view_->OnLeaveCell();
+    takeOpenEdit_();
     if (!transferDlg_.HasWindow()) {
         return;
     }
-    CLumaretDoc* document = view_->GetDocument();
-    const RunningTransfer running(document);
+    const RunningTransfer running(&document_);
     const TransferringFlag transferring(transferring_);
     qApp->installEventFilter(this);
 
-    const TransferDirection direction =
-        writeMode_ != 0 ? TransferDirection::Write : TransferDirection::Read;
+    const TransferDirection direction = direction_;
     if (direction == TransferDirection::Write) {
-        view_->CommitGridToImage(document->ChannelCount());
+        // The image dump is a diagnostic only: the write goes on without it.
+        if (const Status committed = cells_.CommitGridToImage(document_.ChannelCount());
+            !committed) {
+            qWarning("%s", committed.error().c_str());
+        }
     }
     ViewTransferHost host(transferDlg_, view_, pause_);
-    TransferOutcome outcome = RunTransfer(direction, portName_.toStdString(), document->Image(),
-                                          document->ChannelCount(), *port_, host);
+    TransferOutcome outcome = RunTransfer(direction, portName_.toStdString(), document_.Image(),
+                                          document_.ChannelCount(), *port_, host);
     qApp->removeEventFilter(this);
 
     if (outcome.kind == TransferOutcomeKind::ReadSucceeded && outcome.image) {
-        document->Image() = *outcome.image;
-        document->SetChannelCount(outcome.channelCount);
-        view_->SetChannelRows(outcome.channelCount);
-        view_->Grid()->SetRedraw(true);
-        view_->FillGridFromImage(outcome.channelCount);
-        document->SetModifiedFlag(true);
+        document_.Image() = *outcome.image;
+        document_.SetChannelCount(outcome.channelCount);
+        cells_.SetChannelRows(outcome.channelCount);
+        cells_.Grid().SetRedraw(true);
+        cells_.FillGridFromImage(outcome.channelCount);
+        document_.SetModifiedFlag(true);
     }
 }
 
@@ -200,5 +210,6 @@ bool ViewTransfer::IsTableInput(QObject* watched, QEvent* event) const {
         return false;
     }
     const auto* widget = static_cast<QWidget*>(watched);
-    return widget == view_->Grid() || view_->Grid()->isAncestorOf(widget);
+    const CMSFlexGrid& grid = cells_.Grid();
+    return widget == &grid || grid.isAncestorOf(widget);
 }

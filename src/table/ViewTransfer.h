@@ -2,13 +2,17 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
+#include "radiolink/PortMapping.h"
 #include "radiolink/SystemSerialPort.h"
-#include "radiolink/ui/CTransferDlg.h"
-#include "radiolink/ui/ViewTransferHost.h"
+#include "radiolink/TransferEngine.h"
+#include "transfer/CTransferDlg.h"
+#include "transfer/ViewTransferHost.h"
 
 class CCmdUI;
-class CLumaretView;
+class ChannelCells;
+class CLumaretDoc;
 class SerialPort;
 
 // A channel view's side of the radio link: the port commands with their check marks, Read From
@@ -18,8 +22,10 @@ class SerialPort;
 class ViewTransfer : public QObject {
     Q_OBJECT
 public:
-    // `view` (not owned) owns this object; its TransferStartEvents reach OnTransferStart.
-    explicit ViewTransfer(CLumaretView* view);
+    // `view` (not owned) owns this object; its TransferStartEvents reach OnTransferStart. `cells`
+    // and `document` are the view's; `takeOpenEdit` takes an open cell edit into the grid.
+    ViewTransfer(QWidget* view, ChannelCells& cells, CLumaretDoc& document,
+                 std::function<void()> takeOpenEdit);
     ~ViewTransfer() override;
 
     // The view's command hooks: true when the command is one of the radio link's.
@@ -29,7 +35,7 @@ public:
     bool CanClose();
 
     const QString& PortName() const { return portName_; }
-    int WriteMode() const { return writeMode_; }
+    TransferDirection Direction() const { return direction_; }
     CTransferDlg& TransferDlg() { return transferDlg_; }
     bool IsTransferring() const { return transferring_; }
 
@@ -47,12 +53,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ShowTransferDialog(int writeMode);
+    void ShowTransferDialog(TransferDirection direction);
     bool IsTableInput(QObject* watched, QEvent* event) const;
 
-    CLumaretView* view_;
-    QString portName_ = QStringLiteral("COM1");
-    int writeMode_ = 0;
+    QWidget* view_;
+    ChannelCells& cells_;
+    CLumaretDoc& document_;
+    std::function<void()> takeOpenEdit_;
+    QString portName_ = QString::fromLatin1(kPortNames.front());
+    TransferDirection direction_ = TransferDirection::Read;
     CTransferDlg transferDlg_;
     SystemSerialPort systemPort_;
     SerialPort* port_ = &systemPort_;

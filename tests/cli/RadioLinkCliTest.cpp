@@ -3,7 +3,6 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,15 +12,16 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "document/M35File.h"
-#include "radiolink/TransferTexts.h"
-
-extern char** environ;
+#include "radiolink/BlockMap.h"
+#include "support/ChildProcess.h"
+#include "support/PatternImage.h"
+#include "support/TemporaryFolder.h"
+#include "support/TransferMessageTexts.h"
 
 namespace {
 
@@ -29,59 +29,24 @@ namespace fs = std::filesystem;
 using std::chrono::milliseconds;
 
 std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return TemporaryFolder::Read(path.string());
 }
 
 pid_t Spawn(const std::vector<std::string>& args, const fs::path& out, const fs::path& err) {
-    std::vector<char*> argv;
-    for (const std::string& arg : args) {
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-        pid = -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
+    return StartProcess(args, out.string(), err.string());
 }
 
-int Wait(pid_t pid) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-MemoryImage PatternImage(std::uint8_t seed) {
-    MemoryImage image = MemoryImage::NewImage();
-    for (std::size_t a = 0; a < kChannelAreaEnd; ++a) {
-        image[a] = static_cast<std::uint8_t>(a * 13 + seed);
-    }
-    image[kModelCheckAddress] = 0x03;
+// A pattern in every byte, with the model-check byte and a model type of 160 rows set.
+MemoryImage RadioImage(std::uint8_t seed) {
+    MemoryImage image = PatternImage(seed);
+    image[0x081B] = 0x03;
     image[Settings::ModelType] = 0x04;
     return image;
 }
 
 class RadioLinkCliTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char folder[] = "/tmp/rk350-cli-link-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        dir = folder;
-        link = (dir / "radio").string();
-    }
-    void TearDown() override {
-        StopRadio();
-        fs::remove_all(dir);
-    }
+    void TearDown() override { StopRadio(); }
 
     void StartRadio(std::vector<std::string> options) {
         std::vector<std::string> args = {RK350_RADIOSIM, "--link", link};
@@ -97,7 +62,7 @@ protected:
     void StopRadio() {
         if (radio > 0) {
             kill(radio, SIGTERM);
-            EXPECT_EQ(Wait(radio), 0);
+            EXPECT_EQ(WaitForProcess(radio), 0);
             radio = -1;
             EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
         }
@@ -110,48 +75,46 @@ protected:
     Result Cli(std::vector<std::string> args) {
         args.insert(args.begin(), RK350_CLI);
         const pid_t pid = Spawn(args, dir / "cli.out", dir / "cli.err");
-        return {Wait(pid), ReadFile(dir / "cli.err")};
+        return {WaitForProcess(pid), ReadFile(dir / "cli.err")};
     }
 
     void SaveImage(const fs::path& path, const MemoryImage& image) {
-        ASSERT_EQ(SaveM35File(path.string(), image), "");
+        ASSERT_TRUE(SaveM35File(path.string(), image).ok());
     }
 
-    fs::path dir;
-    std::string link;
+    TemporaryFolder folder;
+    fs::path dir = folder.path();
+    std::string link = (dir / "radio").string();
     pid_t radio = -1;
 };
 
-bool Transferred(std::size_t address) {
-    return address < kChannelAreaEnd || address >= kSettingsBase;
-}
-
 TEST_F(RadioLinkCliTest, ReadsTheRadioIntoAFileAndWritesAFileIntoTheRadio) {
-    const MemoryImage radioImage = PatternImage(1);
+    const MemoryImage radioImage = RadioImage(1);
     SaveImage(dir / "radio.m35", radioImage);
     StartRadio({"--image", (dir / "radio.m35").string(), "--save", (dir / "saved.m35").string()});
 
     const Result read = Cli({"read", "--port", link, "-o", (dir / "read.m35").string()});
     ASSERT_EQ(read.status, 0) << read.err;
-    EXPECT_NE(read.err.find(TransferText::kDetecting), std::string::npos);
+    EXPECT_NE(read.err.find(ExpectedText::kDetecting), std::string::npos);
     EXPECT_NE(read.err.find("609/609"), std::string::npos);  // plain progress lines off a terminal
-    const M35LoadResult got = LoadM35File((dir / "read.m35").string());
+    const auto got = LoadM35File((dir / "read.m35").string());
     ASSERT_TRUE(got.ok());
     const MemoryImage blank = MemoryImage::NewImage();
     for (std::size_t a = 0; a < kImageSize; ++a) {
-        ASSERT_EQ(got.image[a], Transferred(a) ? radioImage[a] : blank[a]) << a;
+        ASSERT_EQ(got.value().image[a], BlockMap::IsTransferred(a) ? radioImage[a] : blank[a]) << a;
     }
-    EXPECT_EQ(got.channelCount, 160);
+    EXPECT_EQ(got.value().channelCount, 160);
 
-    MemoryImage toWrite = PatternImage(7);
+    MemoryImage toWrite = RadioImage(7);
     toWrite[0x1500] = 0x42;  // never sent
     SaveImage(dir / "write.m35", toWrite);
     const Result write = Cli({"write", "--port", link, (dir / "write.m35").string()});
     ASSERT_EQ(write.status, 0) << write.err;
-    const M35LoadResult saved = LoadM35File((dir / "saved.m35").string());
-    ASSERT_TRUE(saved.ok()) << saved.error;
+    const auto saved = LoadM35File((dir / "saved.m35").string());
+    ASSERT_TRUE(saved.ok()) << saved.error();
     for (std::size_t a = 0; a < kImageSize; ++a) {
-        ASSERT_EQ(saved.image[a], Transferred(a) ? toWrite[a] : radioImage[a]) << a;
+        ASSERT_EQ(saved.value().image[a], BlockMap::IsTransferred(a) ? toWrite[a] : radioImage[a])
+            << a;
     }
 }
 
@@ -162,7 +125,7 @@ TEST_F(RadioLinkCliTest, FailedReadLeavesTheOutputFileAsItWas) {
 
     const Result read = Cli({"read", "--port", link, "-o", out.string()});
     EXPECT_EQ(read.status, 1);
-    EXPECT_NE(read.err.find(std::string(TransferText::kNotEnoughBytes) + "\n"), std::string::npos);
+    EXPECT_NE(read.err.find(ExpectedText::kNotEnoughBytes + "\n"), std::string::npos);
     EXPECT_EQ(ReadFile(out), "kept");
 }
 
@@ -174,8 +137,8 @@ TEST_F(RadioLinkCliTest, QuestionsAreAnsweredFromTheOptions) {
         int status;
         std::vector<std::string> lines;  // in this order on standard error
     };
-    const std::string error = TransferText::kCommunicationError;
-    const std::string mismatch = TransferText::kModelMismatch;
+    const std::string error = ExpectedText::kCommunicationError;
+    const std::string mismatch = ExpectedText::kModelMismatch;
     const Case cases[] = {
         {"bad confirmation, Cancel", {"--fault", "bad-confirm"}, {}, 1, {error, "-> Cancel"}},
         {"bad confirmation, one Retry",
@@ -191,7 +154,7 @@ TEST_F(RadioLinkCliTest, QuestionsAreAnsweredFromTheOptions) {
          {mismatch, "-> OK"}},
         {"radio type 0xFF", {"--model", "255"}, {}, 0, {}},
     };
-    SaveImage(dir / "write.m35", PatternImage(3));
+    SaveImage(dir / "write.m35", RadioImage(3));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StartRadio(c.radioOptions);
@@ -226,7 +189,7 @@ TEST_F(RadioLinkCliTest, StopSignalsCancelAtTheNextPassWithThePortClosed) {
             std::this_thread::sleep_for(milliseconds(10));
         }
         kill(pid, signal);
-        EXPECT_EQ(Wait(pid), 1);
+        EXPECT_EQ(WaitForProcess(pid), 1);
         EXPECT_NE(ReadFile(dir / "cli.err").find("read cancelled"), std::string::npos);
         EXPECT_FALSE(fs::exists(out));
     }
@@ -236,7 +199,7 @@ TEST_F(RadioLinkCliTest, StopSignalsCancelAtTheNextPassWithThePortClosed) {
 }
 
 TEST_F(RadioLinkCliTest, RadioWithOnceStopsAfterOneWholeTransfer) {
-    SaveImage(dir / "write.m35", PatternImage(5));
+    SaveImage(dir / "write.m35", RadioImage(5));
     StartRadio({"--once", "--fault", "no-ack-at=609"});
     EXPECT_EQ(Cli({"write", "--port", link, (dir / "write.m35").string()}).status, 1);
     EXPECT_EQ(waitpid(radio, nullptr, WNOHANG), 0);  // an interrupted write is not whole
@@ -244,7 +207,7 @@ TEST_F(RadioLinkCliTest, RadioWithOnceStopsAfterOneWholeTransfer) {
 
     StartRadio({"--once"});
     EXPECT_EQ(Cli({"write", "--port", link, (dir / "write.m35").string()}).status, 0);
-    EXPECT_EQ(Wait(radio), 0);
+    EXPECT_EQ(WaitForProcess(radio), 0);
     radio = -1;
     EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
 }
@@ -253,7 +216,7 @@ TEST_F(RadioLinkCliTest, PortThatCannotBeOpenedIsReported) {
     const Result read =
         Cli({"read", "--port", "/dev/rk350-no-such-port", "-o", (dir / "o.m35").string()});
     EXPECT_EQ(read.status, 1);
-    EXPECT_NE(read.err.find(std::string(TransferText::kOpenFailed) +
+    EXPECT_NE(read.err.find(ExpectedText::kOpenFailed +
                             "\n/dev/rk350-no-such-port: No such file or directory\n"),
               std::string::npos)
         << read.err;
@@ -293,7 +256,7 @@ int AsNobody(Body body) {
         }
         _exit(body());
     }
-    return Wait(child);
+    return WaitForProcess(child);
 }
 
 // 0 when nobody can open the device, else the system's error number.
@@ -314,7 +277,6 @@ protected:
         if (AsNobody([] { return access(RK350_CLI, X_OK); }) != 0) {
             GTEST_SKIP() << "the user nobody cannot run " << RK350_CLI;
         }
-        RadioLinkCliTest::SetUp();
         chmod(dir.c_str(), 0755);
         fs::create_directory(dir / "nobody");
         ASSERT_EQ(chown((dir / "nobody").c_str(), kNobody, kNobody), 0);
@@ -335,7 +297,7 @@ protected:
             const char* argv[] = {RK350_CLI, "read",      "--port", link.c_str(),
                                   "-o",      out.c_str(), nullptr};
             if (setgid(kNobody) == 0 && setgroups(0, nullptr) == 0 && setuid(kNobody) == 0) {
-                execve(RK350_CLI, const_cast<char**>(argv), environ);
+                execv(RK350_CLI, const_cast<char**>(argv));
             }
             _exit(127);
         }
@@ -360,7 +322,7 @@ TEST_F(ExclusiveLineTest, RadioFreesTheLineOfAToolKilledMidTransfer) {
     ASSERT_TRUE(WaitForError("61/609")) << ReadFile(dir / "cli.err");
     kill(cli, SIGKILL);
     const auto killed = std::chrono::steady_clock::now();
-    EXPECT_EQ(Wait(cli), 128 + SIGKILL);
+    EXPECT_EQ(WaitForProcess(cli), 128 + SIGKILL);
 
     int error = OpenAsNobody(link);
     if (std::chrono::steady_clock::now() - killed < milliseconds(1000)) {
@@ -379,12 +341,12 @@ TEST_F(ExclusiveLineTest, SecondStopSignalClosesThePortBeforeTheToolEnds) {
     // with no pass in which the first Ctrl+C could cancel.
     StartRadioForNobody({"--fault", "disconnect-at=0"});
     const pid_t cli = ReadAsNobody();
-    ASSERT_TRUE(WaitForError(TransferText::kWaiting)) << ReadFile(dir / "cli.err");
+    ASSERT_TRUE(WaitForError(ExpectedText::kWaiting)) << ReadFile(dir / "cli.err");
     std::this_thread::sleep_for(milliseconds(300));
     kill(cli, SIGINT);
     std::this_thread::sleep_for(milliseconds(200));
     kill(cli, SIGINT);
-    EXPECT_EQ(Wait(cli), 128 + SIGINT);
+    EXPECT_EQ(WaitForProcess(cli), 128 + SIGINT);
     // At once: the radio itself would free the line only after it has been idle for a while.
     const int error = OpenAsNobody(link);
     EXPECT_EQ(error, 0) << std::strerror(error);

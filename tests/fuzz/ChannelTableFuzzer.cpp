@@ -13,8 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const int channelCount : {160, 200}) {
         const MemoryImage before = MemoryImage::NewImage();
         MemoryImage image = before;
-        const std::string refusal = ApplyChannelTable(image, channelCount, table, "t.tsv");
-        if (!refusal.empty()) {
+        const Status applied = ApplyChannelTable(image, channelCount, table, "t.tsv");
+        if (!applied) {
+            const std::string& refusal = applied.error();
             FuzzCheck(image == before, "a refused table leaves the image untouched");
             FuzzCheck(refusal.rfind("t.tsv: ", 0) == 0, "a refusal names the table");
             FuzzCheck(refusal.find('\n') == std::string::npos, "a refusal is one line");
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const std::string shown = FormatChannelTable(image, channelCount);
         MemoryImage again = image;
-        FuzzCheck(ApplyChannelTable(again, channelCount, shown, "shown.tsv").empty(),
+        FuzzCheck(ApplyChannelTable(again, channelCount, shown, "shown.tsv").ok(),
                   "what the table shows applies");
         FuzzCheck(FormatChannelTable(again, channelCount) == shown,
                   "applying what the table shows changes nothing it shows");

@@ -53,40 +53,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(input, std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
-    const M35LoadResult loaded = LoadM35File(input);
-    if (size == 0) {
-        FuzzCheck(loaded.ok() && loaded.image == MemoryImage::NewImage() &&
-                      loaded.channelCount == kRecordCount,
-                  "an empty file loads as the new image with 200 rows");
-    } else if (size < kImageSize) {
-        FuzzCheck(!loaded.ok() && loaded.error.find(" holds " + std::to_string(size) + " byte") !=
-                                      std::string::npos,
+    const Result<M35Contents> read = LoadM35File(input);
+    if (size > 0 && size < kImageSize) {
+        FuzzCheck(!read && read.error().find(" holds " + std::to_string(size) + " byte") !=
+                               std::string::npos,
                   "a short file is refused with its size");
         return 0;
+    }
+    FuzzCheck(read.ok(), "an empty file or one of 8192 bytes or more loads");
+    const M35Contents& loaded = read.value();
+    if (size == 0) {
+        FuzzCheck(loaded.image == MemoryImage::NewImage() && loaded.channelCount == kRecordCount,
+                  "an empty file loads as the new image with 200 rows");
     } else {
-        FuzzCheck(
-            loaded.ok() && std::equal(loaded.image.data(), loaded.image.data() + kImageSize, data),
-            "a long enough file gives its first 8192 bytes");
+        FuzzCheck(std::equal(loaded.image.data(), loaded.image.data() + kImageSize, data),
+                  "a long enough file gives its first 8192 bytes");
         FuzzCheck(loaded.channelCount == DeriveChannelCount(loaded.image, kRecordCount),
                   "the row count follows the image");
     }
 
-    FuzzCheck(SaveM35File(saved, loaded.image).empty(), "a save into a writable folder works");
+    FuzzCheck(SaveM35File(saved, loaded.image).ok(), "a save into a writable folder works");
     const std::string bytes = ReadBytes(saved);
     FuzzCheck(
         bytes.size() == kImageSize &&
             std::equal(bytes.begin(), bytes.end(), loaded.image.data(),
                        [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; }),
         "a save writes exactly the image");
-    const M35LoadResult again = LoadM35File(saved);
-    FuzzCheck(
-        again.ok() && again.image == loaded.image && again.channelCount == loaded.channelCount,
-        "a saved file loads back the same");
+    const Result<M35Contents> again = LoadM35File(saved);
+    FuzzCheck(again.ok() && again.value().image == loaded.image &&
+                  again.value().channelCount == loaded.channelCount,
+              "a saved file loads back the same");
 
     FormatImageDump(loaded.image);
     MemoryImage image = loaded.image;
     const std::string table = FormatChannelTable(image, loaded.channelCount);
-    FuzzCheck(ApplyChannelTable(image, loaded.channelCount, table, "own.tsv").empty(),
+    FuzzCheck(ApplyChannelTable(image, loaded.channelCount, table, "own.tsv").ok(),
               "an image's own channel table applies to it");
     return 0;
 }

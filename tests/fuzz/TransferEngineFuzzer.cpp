@@ -12,15 +12,16 @@
 
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
-#include "radiolink/RadioModel.h"
+#include "radiolink/BlockMap.h"
 #include "radiolink/RadioProtocol.h"
 #include "radiolink/TransferEngine.h"
+#include "radiolink/VirtualRadio.h"
 
 namespace {
 
 class ScriptedPort : public SerialPort {
 public:
-    ScriptedPort(FuzzInput& script, RadioModel& radio) : script_(script), radio_(radio) {}
+    ScriptedPort(FuzzInput& script, VirtualRadio& radio) : script_(script), radio_(radio) {}
 
     int opens = 0;
     int closes = 0;
@@ -29,14 +30,14 @@ public:
     // Each read request's address and every byte the PC received after it.
     std::map<std::uint16_t, std::vector<std::uint8_t>> received;
 
-    SerialOpenResult Open(const std::string&) override {
+    Status Open(const std::string&) override {
         FuzzCheck(opens == 0 && closes == 0, "the port is opened once");
         if (script_.Next() == 0xFF) {
             openFailed = true;
-            return {false, "scripted open failure"};
+            return Failure{"scripted open failure"};
         }
         ++opens;
-        return {true, {}};
+        return {};
     }
     bool SetQueueSizes(std::size_t, std::size_t) override { return InUse(); }
     bool SetTimeouts(const SerialTimeouts&) override { return InUse(); }
@@ -122,7 +123,7 @@ private:
     }
 
     FuzzInput& script_;
-    RadioModel& radio_;
+    VirtualRadio& radio_;
     std::deque<std::uint8_t> line_;  // the radio's replies on their way to the PC
     std::optional<std::uint16_t> request_;
 };
@@ -171,11 +172,6 @@ MemoryImage RadioImage() {
     return image;
 }
 
-std::uint16_t BlockAddress(int position) {
-    return static_cast<std::uint16_t>(
-        position <= 601 ? position * kBlockSize : kSettingsBase + (position - 602) * kBlockSize);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -187,7 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The document starts as the radio's own image, so a script of zeros is a clean transfer.
     const MemoryImage document = RadioImage();
-    RadioModel radio(RadioImage());
+    VirtualRadio radio(RadioImage());
     if (model != 0) {
         radio.SetModelByte(model);
     }
@@ -213,7 +209,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     for (int position = 0; position < kBlockCount; ++position) {
-        const auto reply = port.received.find(BlockAddress(position));
+        const auto reply = port.received.find(BlockMap::BlockAddress(position));
         FuzzCheck(reply != port.received.end() && reply->second.size() >= 12,
                   "every block's reply arrived whole");
         for (std::size_t i = 0; i < kBlockSize; ++i) {

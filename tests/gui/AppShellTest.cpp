@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -31,6 +32,9 @@
 namespace {
 
 const QString kRewrite = QStringLiteral("Do you rewrite data?");
+const QString kProgramName =
+    QStringLiteral("MERIXA\u00AE RK-350A Version 8.0 Radio Programming Software");
+const QString kStoreOrganization = QStringLiteral("Local AppWizard-Generated Applications");
 
 // A menu's items as captions, "-" for a separator; hidden items left out.
 QStringList Captions(const QMenu* menu) {
@@ -49,7 +53,7 @@ TEST_F(AppShellTest, MainWindowIs800By600TitledWithoutDocumentNames) {
     ASSERT_TRUE(StartApp());
     EXPECT_EQ(QSize(800, 600), MainFrame().size());
     // The view puts the application's name there while a channel window handles input.
-    const QStringList titles{QStringLiteral("MERIXA RK-350A"), kApplicationName};
+    const QStringList titles{QStringLiteral("MERIXA RK-350A"), kProgramName};
     EXPECT_TRUE(titles.contains(MainFrame().windowTitle()))
         << MainFrame().windowTitle().toStdString();
     EXPECT_EQ(Qt::TopToolBarArea, MainFrame().toolBarArea(MainFrame().ToolBar()));
@@ -60,6 +64,30 @@ TEST_F(AppShellTest, MainWindowIs800By600TitledWithoutDocumentNames) {
     MainFrame().RouteCommand(Cmd::FileNew);
     EXPECT_TRUE(titles.contains(MainFrame().windowTitle()))
         << MainFrame().windowTitle().toStdString();
+}
+
+// The MDI area would append " - [Channel Information [Channel-Pr]]" while a window is maximised.
+TEST_F(AppShellTest, MaximisedChannelWindowAddsNothingToTheMainWindowsCaption) {
+    ASSERT_TRUE(StartApp());
+    const QString before = MainFrame().windowTitle();
+    ASSERT_TRUE(before == "MERIXA RK-350A" || before == kProgramName) << before.toStdString();
+    QMdiSubWindow* frame = MainFrame().MdiArea()->activeSubWindow();
+    ASSERT_NE(frame, nullptr);
+    frame->setWindowTitle(QStringLiteral("Channel Information [Channel-Pr]"));
+    frame->showMaximized();
+    QApplication::processEvents();
+    ASSERT_TRUE(frame->isMaximized());
+    EXPECT_EQ(MainFrame().windowTitle(), before);
+
+    // Input to the table puts the application's name there, still with nothing appended.
+    QTest::mouseMove(ActiveGrid().viewport(), QPoint(3, 3));
+    EXPECT_EQ(MainFrame().windowTitle(), kProgramName);
+    frame->setWindowTitle(QStringLiteral("Channel Information [Channel-5]"));
+    EXPECT_EQ(MainFrame().windowTitle(), kProgramName);
+
+    frame->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(MainFrame().windowTitle(), kProgramName);
 }
 
 TEST_F(AppShellTest, LockPanesFollowTheLockKeysWhereThePlatformDoesNotTellTheirState) {
@@ -271,7 +299,7 @@ TEST_F(AppShellTest, RecentFileListKeepsTheLastFourFirstToLast) {
                                PathIn("f2.m35")};
     EXPECT_EQ(expected, App().RecentFiles().Files());
 
-    QSettings store(QStringLiteral("Local AppWizard-Generated Applications"), kApplicationName);
+    QSettings store(kStoreOrganization, kProgramName);
     EXPECT_EQ(PathIn("f5.m35"), store.value(QStringLiteral("Recent File List/File1")).toString());
     EXPECT_EQ(PathIn("f2.m35"), store.value(QStringLiteral("Recent File List/File4")).toString());
     EXPECT_FALSE(store.contains(QStringLiteral("Recent File List/File5")));
@@ -288,7 +316,7 @@ TEST_F(AppShellTest, RecentFileListKeepsTheLastFourFirstToLast) {
     EXPECT_EQ(QStringLiteral("f5.m35"), ActiveDocument()->Title());
 
     // A fresh start reads the list back.
-    CRecentFileList reread(CLumaretApp::kSettingsKey, kApplicationName, 4);
+    CRecentFileList reread(kStoreOrganization, kProgramName, 4);
     EXPECT_EQ(expected, reread.Files());
 }
 

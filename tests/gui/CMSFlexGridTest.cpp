@@ -133,10 +133,8 @@ TEST_F(CMSFlexGridTest, SizesAndTheCurrentCellRectangleArePixels) {
 
     grid.SetRow(1);
     grid.SetCol(3);
-    EXPECT_EQ(125, grid.CellWidth());
-    EXPECT_EQ(grid.RowHeight(1), grid.CellHeight());
-    EXPECT_EQ(grid.ColWidth(1) + grid.ColWidth(2), grid.CellLeft());
-    EXPECT_EQ(0, grid.CellTop());
+    EXPECT_EQ(QRect(grid.ColWidth(1) + grid.ColWidth(2), 0, 125, grid.RowHeight(1)),
+              grid.CellRect());
 }
 
 }  // namespace

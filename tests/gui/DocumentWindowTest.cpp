@@ -16,6 +16,7 @@
 #include "support/GuiAppTest.h"
 #include "table/CLumaretView.h"
 #include "table/CMSFlexGrid.h"
+#include "table/ChannelCells.h"
 
 namespace {
 
@@ -90,6 +91,33 @@ TEST_F(DocumentWindowTest, ColumnLayoutFollowsTheDefaultWidthAndTheHeaderIsTalle
                   Qt::Alignment(grid.item(0, c - 1)->textAlignment()))
             << c;
     }
+}
+
+// Records 160 to 200 (0x0A00-0x0C8F) and name slots 160 to 199 (0x1190-0x12CF) lie beyond a
+// 160-row table: its commit leaves them as they were, while it does store the rows it shows.
+TEST_F(DocumentWindowTest, CommitOfA160RowTableLeavesTheRecordsAndNamesBeyondItUntouched) {
+    ASSERT_TRUE(StartApp());
+    CLumaretDoc& document = *ActiveDocument();
+    for (int address = 0x0000; address <= 0x12CF; ++address) {
+        document.Image()[address] = static_cast<std::uint8_t>(address * 7 + 3);
+    }
+    document.SetChannelCount(160);
+    ActiveView()->Cells().FillGridFromImage(160);
+    ActiveGrid().SetTextMatrix(160, ColumnName, QStringLiteral("AB"));
+    const MemoryImage before = document.Image();
+
+    ASSERT_TRUE(ActiveView()->CommitToDocument().ok());
+
+    const MemoryImage& after = document.Image();
+    for (const auto& [first, last] : {std::pair{0x0A00, 0x0C8F}, std::pair{0x1190, 0x12CF}}) {
+        for (int address = first; address <= last; ++address) {
+            ASSERT_EQ(after[address], before[address]) << "address " << address;
+        }
+    }
+    // Name slot 159 at 0x1188 took row 160's name.
+    EXPECT_EQ(after[0x1188], 10);
+    EXPECT_EQ(after[0x1189], 11);
+    EXPECT_EQ(after[0x118A], 0xFF);
 }
 
 TEST_F(DocumentWindowTest, ModelByteDecidesTheRowCountOfAnOpenedFile) {

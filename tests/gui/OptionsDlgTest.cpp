@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QTest>
 
 #include "dialogs/COptionsDlg.h"
 #include "document/CLumaretDoc.h"
@@ -152,6 +153,73 @@ TEST_F(OptionsDlgTest, CancelStoresNothing) {
     }
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(document.Image(), before);
+}
+
+TEST_F(OptionsDlgTest, EveryListHoldsTheTemplatesEntriesInOrder) {
+    const std::pair<int, QStringList> lists[] = {
+        {1013, {"Off", "1m", "3m", "10m"}},
+        {1016, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+        {1076, {"Off", "On"}},
+        {1073, {"Off", "1", "2", "3", "4", "5", "6", "7", "8", "1750"}},
+        {1071, {"Off", "0.2", "0.4", "0.6", "0.8", "1.0"}},
+        {1078, {"Off", "On"}},
+        {1080, {"Off", "On"}},
+        {1082, {"Off", "On"}},
+        {1015, {"3s", "5s", "8s", "10s"}},
+        {1072, {"SE", "CO", "TO"}},
+        {1074, {"Manual", "Auto"}},
+        {1075, {"Off", "Auto", "On"}},
+        {1077, {"Channel", "Frequency", "Memory"}},
+        {1079, {"Off", "On"}},
+        {1081,
+         {"OFF", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15",
+          "16"}},
+        {1083, {"5k", "10k", "6.25k", "12.5k", "25k"}},
+    };
+    COptionsDlg dialog(&document);
+    for (const auto& [id, entries] : lists) {
+        const QComboBox* list = dialog.List(id);
+        ASSERT_NE(list, nullptr) << "list " << id;
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i) {
+            shown << list->itemText(i);
+        }
+        EXPECT_EQ(shown, entries) << "list " << id;
+    }
+}
+
+// With no default button, Enter on a list is OK (the options are stored); on a focused button it
+// is that button. Neither button is drawn as the default one.
+TEST_F(OptionsDlgTest, EnterRunsOkWithNeitherButtonMarkedAsDefault) {
+    const struct {
+        const char* focus;  // a list's id, or a button's text
+        bool stored;
+    } cases[] = {{"1083", true}, {"1013", true}, {"OK", true}, {"Cancel", false}};
+    for (const auto& c : cases) {
+        document.OnNewDocument();
+        const MemoryImage before = document.Image();
+        COptionsDlg dialog(&document);
+        dialog.OnInitDialog();
+        dialog.show();
+        dialog.activateWindow();
+        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            EXPECT_FALSE(button->isDefault()) << button->text().toStdString();
+            EXPECT_FALSE(button->autoDefault()) << button->text().toStdString();
+        }
+        dialog.List(1083)->setCurrentIndex(0);
+        QWidget* focus = dialog.findChild<QComboBox*>(QString::fromLatin1(c.focus));
+        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            if (button->text() == QString::fromLatin1(c.focus)) {
+                focus = button;
+            }
+        }
+        ASSERT_NE(focus, nullptr) << c.focus;
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible()) << c.focus;
+        EXPECT_EQ(dialog.result(), c.stored ? QDialog::Accepted : QDialog::Rejected) << c.focus;
+        EXPECT_EQ(Byte(Settings::OptStep), c.stored ? 0 : before[Settings::OptStep]) << c.focus;
+    }
 }
 
 TEST_F(OptionsDlgTest, TabFollowsTheTemplateOrder) {

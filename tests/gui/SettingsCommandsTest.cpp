@@ -14,14 +14,15 @@
 #include "dialogs/CModelInfoDlg.h"
 #include "dialogs/COptionsDlg.h"
 #include "dialogs/CPortDevicesDlg.h"
-#include "dialogs/DialogRunner.h"
 #include "document/CLumaretDoc.h"
 #include "framework/CommandIds.h"
+#include "framework/DialogRunner.h"
 #include "image/ChannelRow.h"
 #include "radiolink/PortMapping.h"
 #include "support/GuiAppTest.h"
 #include "table/CLumaretView.h"
 #include "table/CMSFlexGrid.h"
+#include "table/ChannelCells.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ protected:
         }
         document->Image()[Settings::ModelType] = modelType;
         document->SetChannelCount(160);
-        view->FillGridFromImage(160);
+        view->Cells().FillGridFromImage(160);
         document->SetModifiedFlag(false);
     }
 

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QThread>
@@ -14,31 +13,24 @@
 #include "document/CLumaretDoc.h"
 #include "framework/CommandIds.h"
 #include "image/ChannelRow.h"
-#include "radiolink/ui/TransferStartEvent.h"
+#include "radiolink/BlockMap.h"
 #include "support/GuiAppTest.h"
+#include "support/PatternImage.h"
+#include "support/TemporaryFolder.h"
 #include "table/CLumaretView.h"
 #include "table/CMSFlexGrid.h"
+#include "table/ViewTransfer.h"
+#include "transfer/TransferStartEvent.h"
 
 namespace {
 
 MemoryImage RadioImage() {
-    MemoryImage image = MemoryImage::NewImage();
-    for (std::size_t a = 0; a < kChannelAreaEnd; ++a) {
-        image[a] = static_cast<std::uint8_t>(a * 7 + 3);
-    }
+    MemoryImage image = PatternImage(3);
+    image[Settings::ModelType] = 0;
     // The model check reads a tone byte of record 129, which the write's commit re-encodes from
     // the table; 0xFF is kept by that and skips the check.
     image[kModelCheckAddress] = 0xFF;
     return image;
-}
-
-bool InTransferredRange(std::size_t address) {
-    return address < kChannelAreaEnd || address >= kSettingsBase;
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class TransferRadioSimTest : public GuiAppTest {
@@ -86,7 +78,7 @@ TEST_F(TransferRadioSimTest, ReadsTheRadioThenWritesTheEditedTableBack) {
     const MemoryImage before = document->Image();
     Transfer(Cmd::ReadFromRadio);
     for (std::size_t a = 0; a < kImageSize; ++a) {
-        ASSERT_EQ(document->Image()[a], InTransferredRange(a) ? radioImage[a] : before[a])
+        ASSERT_EQ(document->Image()[a], BlockMap::IsTransferred(a) ? radioImage[a] : before[a])
             << "address " << a;
     }
     EXPECT_EQ(view->Grid()->TextMatrix(200, ColumnName).toStdString(),
@@ -100,15 +92,16 @@ TEST_F(TransferRadioSimTest, ReadsTheRadioThenWritesTheEditedTableBack) {
     // The radio stores what it was sent once the whole image has arrived.
     QElapsedTimer waited;
     waited.start();
-    while (ReadAll(saved).size() != static_cast<int>(kImageSize) && waited.elapsed() < 5000) {
+    while (TemporaryFolder::Read(saved.toStdString()).size() != kImageSize &&
+           waited.elapsed() < 5000) {
         QThread::msleep(20);
     }
-    const QByteArray written = ReadAll(saved);
-    ASSERT_EQ(written.size(), static_cast<int>(kImageSize));
+    const std::string written = TemporaryFolder::Read(saved.toStdString());
+    ASSERT_EQ(written.size(), kImageSize);
     EXPECT_EQ(DecodeChannelRow(document->Image(), 1)[ColumnName], "RPT");
     for (std::size_t a = 0; a < kImageSize; ++a) {
-        if (InTransferredRange(a)) {
-            ASSERT_EQ(static_cast<std::uint8_t>(written[static_cast<int>(a)]), document->Image()[a])
+        if (BlockMap::IsTransferred(a)) {
+            ASSERT_EQ(static_cast<std::uint8_t>(written[a]), document->Image()[a])
                 << "address " << a;
         }
     }

@@ -16,40 +16,33 @@
 
 #include "app/CLumaretApp.h"
 #include "app/CMainFrame.h"
-#include "dialogs/DialogRunner.h"
 #include "document/CLumaretDoc.h"
 #include "framework/CMDIChildWnd.h"
 #include "framework/CommandIds.h"
+#include "framework/DialogRunner.h"
 #include "image/ChannelRow.h"
+#include "radiolink/BlockMap.h"
 #include "radiolink/FakeSerialPort.h"
-#include "radiolink/RadioModel.h"
-#include "radiolink/TransferTexts.h"
-#include "radiolink/ui/RunningTransfer.h"
-#include "radiolink/ui/TransferStartEvent.h"
+#include "radiolink/VirtualRadio.h"
 #include "support/GuiAppTest.h"
+#include "support/PatternImage.h"
+#include "support/TransferMessageTexts.h"
 #include "table/CLumaretView.h"
 #include "table/CMSFlexGrid.h"
+#include "table/ViewEditing.h"
+#include "table/ViewTransfer.h"
+#include "transfer/RunningTransfer.h"
+#include "transfer/TransferStartEvent.h"
 
 namespace {
 
 const QString kNotStartYet = QStringLiteral("   Not start yet");
 
-// Every channel-area byte distinct per address; model byte 4 selects 160 rows.
+// Every byte distinct per address; model byte 4 selects 160 rows.
 MemoryImage RadioImage() {
-    MemoryImage image = MemoryImage::NewImage();
-    for (std::size_t a = 0; a < kChannelAreaEnd; ++a) {
-        image[a] = static_cast<std::uint8_t>(a * 13 + 5);
-    }
-    for (std::size_t a = kSettingsBase; a < kImageSize; ++a) {
-        image[a] = static_cast<std::uint8_t>(a * 3);
-    }
+    MemoryImage image = PatternImage(5);
     image[Settings::ModelType] = 4;
     return image;
-}
-
-// The image bytes a transfer moves: the channel area and the settings block.
-bool InTransferredRange(std::size_t address) {
-    return address < kChannelAreaEnd || address >= kSettingsBase;
 }
 
 // Counts the modal dialogs the view runs and closes them with Cancel.
@@ -81,7 +74,7 @@ protected:
     // A fresh radio with `image` and `fault` on the in-process port of every view given.
     void UseRadio(const MemoryImage& image, RadioFault fault = {}) {
         port.reset();
-        radio = std::make_unique<RadioModel>(image, fault);
+        radio = std::make_unique<VirtualRadio>(image, fault);
         port = std::make_unique<FakeSerialPort>(*radio, clock);
         Attach(*view);
     }
@@ -157,7 +150,7 @@ protected:
     CLumaretView* view = nullptr;
     CLumaretDoc* document = nullptr;
     VirtualClock clock;
-    std::unique_ptr<RadioModel> radio;
+    std::unique_ptr<VirtualRadio> radio;
     std::unique_ptr<FakeSerialPort> port;
     int pauses = 0;
     std::function<void(int pause)> onPause;
@@ -182,7 +175,7 @@ TEST_F(TransferWindowTest, ReadTakesTheRadiosImageAndRebuildsTheTable) {
     EXPECT_EQ(radio->CompletedReads(), 1);
     EXPECT_EQ(lastProgress, 609);
     for (std::size_t a = 0; a < kImageSize; ++a) {
-        ASSERT_EQ(document->Image()[a], InTransferredRange(a) ? radio->Image()[a] : before[a])
+        ASSERT_EQ(document->Image()[a], BlockMap::IsTransferred(a) ? radio->Image()[a] : before[a])
             << "address " << a;
     }
     // ModelType 4: 160 rows, each decoded from its record.
@@ -222,7 +215,7 @@ TEST_F(TransferWindowTest, WriteCommitsTheTableAndSendsTheWholeImage) {
     EXPECT_EQ(row[ColumnRx], "145.50000");
     EXPECT_EQ(row[ColumnName], "HOME");
     for (std::size_t a = 0; a < kImageSize; ++a) {
-        if (InTransferredRange(a)) {
+        if (BlockMap::IsTransferred(a)) {
             ASSERT_EQ(radio->Image()[a], document->Image()[a]) << "address " << a;
         }
     }
@@ -334,7 +327,7 @@ TEST_F(TransferWindowTest, PortThatWillNotOpenIsReportedAfterTheTableWasCommitte
     port->FailOpen("/dev/ttyUSB0: Permission denied (join the group dialout)");
     ActiveGrid().SetTextMatrix(2, ColumnName, "CALL");
     QFile::remove("1.txt");
-    Boxes().Expect(TransferText::kOpenFailed, MessageResult::Ok);
+    Boxes().Expect(QString::fromStdString(ExpectedText::kOpenFailed), MessageResult::Ok);
     Command(view, Cmd::WriteToRadio);
     PressStart(view);
 
@@ -365,10 +358,10 @@ TEST_F(TransferWindowTest, SecondCommandWhileReadyRetitlesTheDialog) {
     Command(view, Cmd::WriteToRadio);
     EXPECT_EQ(Dialog(view).Window(), window);
     EXPECT_EQ(window->windowTitle(), "Writing Data Progress");
-    EXPECT_EQ(view->Transfer().WriteMode(), 1);
+    EXPECT_EQ(view->Transfer().Direction(), TransferDirection::Write);
     Command(view, Cmd::ReadFromRadio);
     EXPECT_EQ(window->windowTitle(), "Reading Data Progress");
-    EXPECT_EQ(view->Transfer().WriteMode(), 0);
+    EXPECT_EQ(view->Transfer().Direction(), TransferDirection::Read);
 
     PressStart(view);
     EXPECT_EQ(radio->CompletedReads(), 1);
@@ -472,7 +465,7 @@ TEST_F(TransferWindowTest, CommandsAreRefusedWhileATransferRuns) {
             }
         }
         EXPECT_EQ(dialogs.runs, 0);
-        EXPECT_EQ(view->Transfer().WriteMode(), 0);
+        EXPECT_EQ(view->Transfer().Direction(), TransferDirection::Read);
         EXPECT_EQ(Dialog(view).Window()->windowTitle(), "Reading Data Progress");
         EXPECT_EQ(Dialog(other).Window()->windowTitle(), "Reading Data Progress");
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "image/ChannelVocabulary.h"
+
 #include <string>
 #include <vector>
 
@@ -176,19 +178,23 @@ TEST(PowerAndLockCodec, EncodingsTouchOnlyTheirBits) {
 }
 
 TEST(NameCodec, CharacterSet) {
+    // Code k is the k-th character here; 37 ("?") and everything above 38 has none.
+    const std::string charset = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-?_";
     for (int code = 0; code < 256; ++code) {
-        const std::optional<char> c = NameCodeToChar(static_cast<std::uint8_t>(code));
+        NameBytes slot;
+        slot.fill(0xFF);
+        slot[0] = static_cast<std::uint8_t>(code);
         const bool inSet = code <= 36 || code == 38;
-        ASSERT_EQ(c.has_value(), inSet) << code;
-        if (c) {
-            EXPECT_EQ(NameCharToCode(*c), code);
+        const std::string expected = inSet ? charset.substr(code, 1) : "";
+        ASSERT_EQ(DecodeName(slot), expected) << code;
+        if (inSet) {
+            EXPECT_EQ(NameCharToCode(expected[0]), code);
+            EXPECT_TRUE(IsNameCharacter(expected[0]));
         }
     }
-    EXPECT_EQ(NameCodeToChar(10), 'A');
-    EXPECT_EQ(NameCodeToChar(36), '-');
-    EXPECT_EQ(NameCodeToChar(38), '_');
-    for (const char c : std::string("az .,*\xC3\xA9")) {
+    for (const char c : std::string("az .,*?\xC3\xA9")) {
         EXPECT_EQ(NameCharToCode(c), 0xFF) << c;
+        EXPECT_FALSE(IsNameCharacter(c)) << c;
     }
 }
 

@@ -3,7 +3,8 @@
 #include <functional>
 
 #include "TransferFixture.h"
-#include "radiolink/TransferTexts.h"
+#include "radiolink/BlockMap.h"
+#include "support/TransferMessageTexts.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ TEST_F(BlockTransferTest, FailuresEndTheirDirectionWithTheirMessage) {
         const char* name;
         TransferDirection direction;
         RadioFault fault;
-        const char* message;
+        std::string message;
         TransferOutcomeKind kind;
         int blocks;  // block frames the PC sent
         int progressAtEnd;
@@ -31,35 +32,35 @@ TEST_F(BlockTransferTest, FailuresEndTheirDirectionWithTheirMessage) {
         {"write, no ack",
          TransferDirection::Write,
          {RadioFaultKind::NoAckAt, 17},
-         TransferText::kProgramInterrupt,
+         ExpectedText::kProgramInterrupt,
          TransferOutcomeKind::WriteInterrupted,
          18,
          609},
         {"write, cable pulled",
          TransferDirection::Write,
          {RadioFaultKind::DisconnectAt, 0},
-         TransferText::kProgramInterrupt,
+         ExpectedText::kProgramInterrupt,
          TransferOutcomeKind::WriteInterrupted,
          1,
          609},
         {"read, 9-byte reply",
          TransferDirection::Read,
          {RadioFaultKind::ShortReplyAt, 602},
-         TransferText::kNotEnoughBytes,
+         ExpectedText::kNotEnoughBytes,
          TransferOutcomeKind::ReadFailed,
          603,
          602},
         {"read, cable pulled",
          TransferDirection::Read,
          {RadioFaultKind::DisconnectAt, 5},
-         TransferText::kNotEnoughBytes,
+         ExpectedText::kNotEnoughBytes,
          TransferOutcomeKind::ReadFailed,
          6,
          5},
         {"read, no answer to the ack",
          TransferDirection::Read,
          {RadioFaultKind::NoAckAt, 609},
-         TransferText::kReadAckError,
+         ExpectedText::kReadAckError,
          TransferOutcomeKind::ReadFailed,
          610,
          609},
@@ -97,7 +98,7 @@ public:
     FailingWritePort(SerialPort& line, std::function<bool(const std::vector<std::uint8_t>&)> fails)
         : line_(line), fails_(std::move(fails)) {}
 
-    SerialOpenResult Open(const std::string& name) override { return line_.Open(name); }
+    Status Open(const std::string& name) override { return line_.Open(name); }
     bool SetQueueSizes(std::size_t input, std::size_t output) override {
         return line_.SetQueueSizes(input, output);
     }
@@ -130,26 +131,26 @@ TEST_F(BlockTransferTest, FrameThatCannotBeWrittenEndsAsAMissingAcknowledgement)
         const char* name;
         TransferDirection direction;
         std::vector<std::uint8_t> failingFrame;
-        const char* message;
+        std::string message;
         TransferOutcomeKind kind;
     };
     const Case cases[] = {
         {"write, first block header",
          TransferDirection::Write,
          {0x57, 0x00, 0x00, 0x08},
-         TransferText::kProgramInterrupt,
+         ExpectedText::kProgramInterrupt,
          TransferOutcomeKind::WriteInterrupted},
         {"write, first block's data", TransferDirection::Write, blockZeroData,
-         TransferText::kProgramInterrupt, TransferOutcomeKind::WriteInterrupted},
+         ExpectedText::kProgramInterrupt, TransferOutcomeKind::WriteInterrupted},
         {"write, header after the settings jump",
          TransferDirection::Write,
          {0x57, 0x1F, 0xC0, 0x08},
-         TransferText::kProgramInterrupt,
+         ExpectedText::kProgramInterrupt,
          TransferOutcomeKind::WriteInterrupted},
         {"read, request of block 42",
          TransferDirection::Read,
          {0x52, 0x01, 0x50, 0x08},
-         TransferText::kReadAckError,
+         ExpectedText::kReadAckError,
          TransferOutcomeKind::ReadFailed},
     };
     for (const Case& c : cases) {
@@ -241,7 +242,7 @@ TEST_F(BlockTransferTest, ReplyOf10Or11BytesIsCompletedByOneMoreRead) {
         ASSERT_EQ(outcome.kind, TransferOutcomeKind::ReadSucceeded);
         EXPECT_TRUE(rig.host.messages.empty());
         for (int i = 0; i < 610; ++i) {
-            const std::uint16_t a = BlockAddress(i);
+            const std::uint16_t a = BlockMap::BlockAddress(i);
             for (int k = 0; k < 8; ++k) {
                 ASSERT_EQ((*outcome.image)[a + k], rig.radio.Image()[a + k]) << "address " << a + k;
             }
@@ -253,7 +254,7 @@ TEST_F(BlockTransferTest, ReplyStuckAt11BytesFailsWithNotEnough) {
     port.SetReplyShaper(SplitReplies(11, {}, true));
     const TransferOutcome outcome = Run(TransferDirection::Read);
     EXPECT_EQ(outcome.kind, TransferOutcomeKind::ReadFailed);
-    EXPECT_EQ(host.MessageTexts(), Texts{TransferText::kNotEnoughBytes});
+    EXPECT_EQ(host.MessageTexts(), Texts{ExpectedText::kNotEnoughBytes});
     EXPECT_EQ(BlockHeaders(0x52).size(), 1u);
     // The reads of that block: 12 asked (11 came, then 30 ms of silence), then the missing one.
     const auto& reads = port.Reads();
@@ -307,7 +308,7 @@ TEST(ReadChannelCountTest, FollowsTheModelTypeReadFromTheRadio) {
         VirtualClock clock;
         MemoryImage radioImage = PatternImage(0x40);
         radioImage[Settings::ModelType] = c.modelType;
-        RadioModel radio(radioImage);
+        VirtualRadio radio(radioImage);
         FakeSerialPort port(radio, clock);
         ScriptedTransferHost host(clock);
 

@@ -1,6 +1,6 @@
 // The handshake's failure table: each row's message, buttons, end, and the port closed after.
 #include "TransferFixture.h"
-#include "radiolink/TransferTexts.h"
+#include "support/TransferMessageTexts.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ TEST_F(HandshakeTest, OpenFailureShowsTheMessageWithTheReasonAndSendsNothing) {
     EXPECT_EQ(outcome.kind, TransferOutcomeKind::OpenFailed);
     EXPECT_EQ(outcome.openFailureReason, "/dev/ttyUSB0: No such file or directory");
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, TransferText::kOpenFailed);
+    EXPECT_EQ(host.messages[0].text, ExpectedText::kOpenFailed);
     EXPECT_EQ(host.messages[0].buttons, HostButtons::Ok);
     EXPECT_EQ(host.messages[0].detail, "/dev/ttyUSB0: No such file or directory");
     EXPECT_EQ(host.closes, 1);
@@ -41,7 +41,7 @@ TEST_F(HandshakeTest, OpenFailureShowsTheMessageWithTheReasonAndSendsNothing) {
 }
 
 TEST_F(HandshakeTest, SilentRadioGets15GreetingsPerQuestionAndRetryGives15More) {
-    radio = RadioModel(PatternImage(0x40), {RadioFaultKind::Silent});
+    radio = VirtualRadio(PatternImage(0x40), {RadioFaultKind::Silent});
     host.answers = {HostAnswer::Retry, HostAnswer::Cancel};
 
     const TransferOutcome outcome = Run(TransferDirection::Read);
@@ -49,7 +49,7 @@ TEST_F(HandshakeTest, SilentRadioGets15GreetingsPerQuestionAndRetryGives15More) 
     EXPECT_EQ(outcome.kind, TransferOutcomeKind::Cancelled);
     EXPECT_EQ(Greetings(), 30);
     ASSERT_EQ(host.MessageTexts(),
-              (Texts{TransferText::kCommunicationError, TransferText::kCommunicationError}));
+              (Texts{ExpectedText::kCommunicationError, ExpectedText::kCommunicationError}));
     EXPECT_EQ(host.messages[0].buttons, HostButtons::RetryCancel);
     // An attempt: 7 + 7 ms of pauses, two reads of 590 ms, 2 ms: about 18 s before the box.
     EXPECT_EQ(host.messages[0].at, 15 * milliseconds(7 + 7 + 590 + 590 + 2));
@@ -89,7 +89,7 @@ TEST_F(HandshakeTest, GreetingAcknowledgementMayFollowOneOtherByte) {
 }
 
 TEST_F(HandshakeTest, GreetingNoiseFaultIsHandled) {
-    radio = RadioModel(PatternImage(0x40), {RadioFaultKind::GreetingNoise});
+    radio = VirtualRadio(PatternImage(0x40), {RadioFaultKind::GreetingNoise});
     EXPECT_EQ(Run(TransferDirection::Read).kind, TransferOutcomeKind::ReadSucceeded);
     EXPECT_EQ(Greetings(), 1);
 }
@@ -148,7 +148,7 @@ TEST_F(HandshakeTest, ModelCheck) {
         rig.radio.SetModelByte(c.radioModel);
         rig.host.answers = c.answers;
         MemoryImage image = document;
-        image[kModelCheckAddress] = kDocumentModel;
+        image[0x081B] = kDocumentModel;
 
         const TransferOutcome outcome =
             RunTransfer(c.direction, "COM1", image, 200, rig.port, rig.host);
@@ -156,7 +156,7 @@ TEST_F(HandshakeTest, ModelCheck) {
         EXPECT_EQ(outcome.kind, c.kind);
         EXPECT_EQ(static_cast<int>(rig.host.messages.size()), c.questions);
         for (const auto& message : rig.host.messages) {
-            EXPECT_EQ(message.text, TransferText::kModelMismatch);
+            EXPECT_EQ(message.text, ExpectedText::kModelMismatch);
             EXPECT_EQ(message.buttons, HostButtons::OkCancel);
         }
         int greetings = 0;
@@ -175,14 +175,14 @@ TEST_F(HandshakeTest, ModelCheck) {
 
 TEST_F(HandshakeTest, AcceptedMismatchIsNotAskedAgainAfterARetry) {
     radio.SetModelByte(0x05);
-    document[kModelCheckAddress] = 0x03;
+    document[0x081B] = 0x03;
     // Batches: ack, id, [question OK] ack, id, wrong confirmation ack, [Retry] ack, id, ack ...
     port.SetReplyShaper(ReplaceBatch(5, {0x15}));
     host.answers = {HostAnswer::Ok, HostAnswer::Retry};
 
     EXPECT_EQ(Run(TransferDirection::Write).kind, TransferOutcomeKind::WriteFinished);
     EXPECT_EQ(host.MessageTexts(),
-              (Texts{TransferText::kModelMismatch, TransferText::kCommunicationError}));
+              (Texts{ExpectedText::kModelMismatch, ExpectedText::kCommunicationError}));
     EXPECT_EQ(Greetings(), 3);
 }
 
@@ -194,8 +194,8 @@ TEST_F(HandshakeTest, ShortIdentificationFailsOnlyWhileTheModelIsChecked) {
         Texts messages;
     };
     const Case cases[] = {
-        {"write, 4 bytes", TransferDirection::Write, 4, {TransferText::kCommunicationError}},
-        {"write, 0 bytes", TransferDirection::Write, 0, {TransferText::kCommunicationError}},
+        {"write, 4 bytes", TransferDirection::Write, 4, {ExpectedText::kCommunicationError}},
+        {"write, 0 bytes", TransferDirection::Write, 0, {ExpectedText::kCommunicationError}},
         {"write, 5 bytes", TransferDirection::Write, 5, {}},
         {"read, 0 bytes", TransferDirection::Read, 0, {}},
     };
@@ -221,12 +221,12 @@ TEST_F(HandshakeTest, ShortIdentificationFailsOnlyWhileTheModelIsChecked) {
 }
 
 TEST_F(HandshakeTest, WrongConfirmationAcknowledgementWaits601PassesThenAsks) {
-    radio = RadioModel(PatternImage(0x40), {RadioFaultKind::BadConfirm});
+    radio = VirtualRadio(PatternImage(0x40), {RadioFaultKind::BadConfirm});
     host.answers = {HostAnswer::Retry, HostAnswer::Cancel};
 
     EXPECT_EQ(Run(TransferDirection::Read).kind, TransferOutcomeKind::Cancelled);
     ASSERT_EQ(host.MessageTexts(),
-              (Texts{TransferText::kCommunicationError, TransferText::kCommunicationError}));
+              (Texts{ExpectedText::kCommunicationError, ExpectedText::kCommunicationError}));
     EXPECT_EQ(host.messages[0].pumpsBefore, 7 + 601);
     EXPECT_EQ(host.messages[1].pumpsBefore, 2 * (7 + 601));
     EXPECT_EQ(Greetings(), 2);  // Retry greets again; never a block
@@ -252,7 +252,7 @@ TEST_F(HandshakeTest, FailingReadsAskTheCommunicationQuestion) {
         const TransferOutcome outcome =
             RunTransfer(TransferDirection::Read, "COM1", document, 200, rig.port, rig.host);
 
-        EXPECT_EQ(rig.host.MessageTexts(), (Texts{TransferText::kCommunicationError}));
+        EXPECT_EQ(rig.host.MessageTexts(), (Texts{ExpectedText::kCommunicationError}));
         EXPECT_EQ(outcome.kind, TransferOutcomeKind::ReadSucceeded);  // after the Retry
         EXPECT_FALSE(rig.port.IsOpen());
     }
@@ -272,8 +272,8 @@ TEST_F(HandshakeTest, FailingConfirmationWriteIsResentThreeTimesThenAsks) {
     });
     EXPECT_EQ(Run(TransferDirection::Read).kind, TransferOutcomeKind::Cancelled);
     EXPECT_EQ(host.MessageTexts(),
-              (Texts{TransferText::kSendOrderError, TransferText::kSendOrderError,
-                     TransferText::kSendOrderError, TransferText::kCommunicationError}));
+              (Texts{ExpectedText::kSendOrderError, ExpectedText::kSendOrderError,
+                     ExpectedText::kSendOrderError, ExpectedText::kCommunicationError}));
     EXPECT_EQ(failures, 4);
     ExpectPortClosed();
 }
@@ -285,7 +285,7 @@ TEST_F(HandshakeTest, ConfirmationGoesThroughOnAResend) {
     });
     EXPECT_EQ(Run(TransferDirection::Read).kind, TransferOutcomeKind::ReadSucceeded);
     EXPECT_EQ(host.MessageTexts(),
-              (Texts{TransferText::kSendOrderError, TransferText::kSendOrderError}));
+              (Texts{ExpectedText::kSendOrderError, ExpectedText::kSendOrderError}));
 }
 
 TEST_F(HandshakeTest, CancelInAPassEndsWithoutAMessage) {

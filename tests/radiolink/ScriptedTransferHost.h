@@ -30,6 +30,8 @@ public:
     std::vector<Message> messages;
     std::vector<std::string> statusTexts;
     int pumps = 0;
+    // The passes as they came: "P" for each PumpMessages, "C" for each look at Cancel.
+    std::string passes;
     int closes = 0;
     int lower = 0;
     int upper = 16;
@@ -42,11 +44,15 @@ public:
     }
     void PumpMessages() override {
         ++pumps;
+        passes += 'P';
         if (onPump) {
             onPump(pumps);
         }
     }
-    bool CancelRequested() override { return cancel; }
+    bool CancelRequested() override {
+        passes += 'C';
+        return cancel;
+    }
     void SetStatusText(const std::string& text) override { statusTexts.push_back(text); }
     void SetProgressRange(int from, int to) override {
         lower = from;

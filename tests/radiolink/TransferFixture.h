@@ -7,23 +7,9 @@
 
 #include "ScriptedTransferHost.h"
 #include "radiolink/FakeSerialPort.h"
-#include "radiolink/RadioModel.h"
 #include "radiolink/TransferEngine.h"
-
-// Every byte distinct enough to tell whose image (and which address) it came from.
-inline MemoryImage PatternImage(std::uint8_t seed) {
-    MemoryImage image;
-    for (std::size_t a = 0; a < kImageSize; ++a) {
-        image[a] = static_cast<std::uint8_t>((a * 7 + (a >> 8) + seed) & 0xFF);
-    }
-    return image;
-}
-
-// The address of block position i, as the radio sees it.
-inline std::uint16_t BlockAddress(int position) {
-    return static_cast<std::uint16_t>(position <= 601 ? position * 8
-                                                      : 0x1FC0 + (position - 602) * 8);
-}
+#include "radiolink/VirtualRadio.h"
+#include "support/PatternImage.h"
 
 // A virtual radio on a fake port and a scripted host, on one virtual clock: one case's own in a
 // table of cases.
@@ -32,7 +18,7 @@ struct TransferRig {
         : radio(PatternImage(0x40), fault), port(radio, clock), host(clock) {}
 
     VirtualClock clock;
-    RadioModel radio;
+    VirtualRadio radio;
     FakeSerialPort port;
     ScriptedTransferHost host;
 };
@@ -75,7 +61,7 @@ protected:
 
     MemoryImage document = PatternImage(0x11);
     VirtualClock clock;
-    RadioModel radio;
+    VirtualRadio radio;
     FakeSerialPort port;
     ScriptedTransferHost host;
 };

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "TransferFixture.h"
+#include "radiolink/BlockMap.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST(TransferPropertyTest, RandomRadioBehaviourNeverBreaksTheEnds) {
             chaos.Chance() < 0.5 ? RadioFault{}
                                  : RadioFault{kFaults[chaos.Between(0, 6)], chaos.Between(0, 609)};
         VirtualClock clock;
-        RadioModel radio(PatternImage(0x40), fault);
+        VirtualRadio radio(PatternImage(0x40), fault);
         if (chaos.Chance() < 0.3) {
             radio.SetModelByte(static_cast<std::uint8_t>(chaos.Between(0, 255)));
         }
@@ -143,8 +144,10 @@ TEST(TransferPropertyTest, RandomRadioBehaviourNeverBreaksTheEnds) {
         if (outcome.kind == TransferOutcomeKind::ReadSucceeded) {
             ++completedReads;
             ASSERT_TRUE(outcome.image.has_value());
-            for (std::size_t a = kChannelAreaEnd; a < kSettingsBase; ++a) {
-                ASSERT_EQ((*outcome.image)[a], document[a]);
+            for (std::size_t a = 0; a < kImageSize; ++a) {
+                if (!BlockMap::IsTransferred(a)) {
+                    ASSERT_EQ((*outcome.image)[a], document[a]);
+                }
             }
         } else {
             EXPECT_FALSE(outcome.image.has_value());
@@ -153,7 +156,7 @@ TEST(TransferPropertyTest, RandomRadioBehaviourNeverBreaksTheEnds) {
             // The radio's side of the line took every block: nothing reported written was lost.
             EXPECT_EQ(radio.CompletedWrites(), 1);
             for (std::size_t a = 0; a < kImageSize; ++a) {
-                if (a < kChannelAreaEnd || a >= kSettingsBase) {
+                if (BlockMap::IsTransferred(a)) {
                     ASSERT_EQ(radio.Image()[a], document[a]) << a;
                 }
             }

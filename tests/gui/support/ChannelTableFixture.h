@@ -14,6 +14,7 @@
 #include "document/CLumaretDoc.h"
 #include "table/CLumaretView.h"
 #include "table/CMSFlexGrid.h"
+#include "table/ViewEditing.h"
 
 // The program started on a new document in a shown (offscreen) main window, driven through real
 // key and mouse events on the channel table and its editors. Runs in a temporary current

@@ -29,9 +29,9 @@ bool EnsureGuiApplication() {
 
 GuiAppTest::GuiAppTest() : previousDir_(QDir::currentPath()) {
     EnsureGuiApplication();
-    QDir::setCurrent(dir_.path());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
+    QDir::setCurrent(Dir());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Dir());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Dir());
     app_ = std::make_unique<CLumaretApp>();
 }
 
@@ -69,7 +69,7 @@ int GuiAppTest::WindowCount() const {
 }
 
 QString GuiAppTest::PathIn(const QString& name) const {
-    return dir_.filePath(name);
+    return QDir(Dir()).filePath(name);
 }
 
 QString GuiAppTest::WriteImageFile(const QString& name, const MemoryImage& image) const {

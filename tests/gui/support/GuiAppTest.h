@@ -4,12 +4,12 @@
 
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "ScriptedFileDialogService.h"
 #include "ScriptedMessageBoxService.h"
 #include "image/MemoryImage.h"
+#include "support/TemporaryFolder.h"
 
 class CLumaretApp;
 class CLumaretDoc;
@@ -47,7 +47,7 @@ protected:
     ScriptedFileDialogService& FileDialogs() { return fileDialogs_; }
 
     // The test's own folder (also the current directory) and a path inside it.
-    QString Dir() const { return dir_.path(); }
+    QString Dir() const { return QString::fromStdString(dir_.path()); }
     QString PathIn(const QString& name) const;
     // Writes `image` to a ".m35" file in the test's folder; returns its path.
     QString WriteImageFile(const QString& name, const MemoryImage& image) const;
@@ -56,7 +56,7 @@ protected:
     static void ProcessEvents();
 
 private:
-    QTemporaryDir dir_;
+    TemporaryFolder dir_;
     QString previousDir_;
     ScriptedMessageBoxService boxes_;
     ScriptedFileDialogService fileDialogs_;

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <filesystem>
-
 #include "radiolink/PortMapping.h"
+#include "radiolink/SystemSerialPort.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -12,17 +12,13 @@ class PortMappingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // A settings store of this test's own.
-        char folder[] = "/tmp/rk350-settings-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        settingsFolder = folder;
-        setenv("XDG_CONFIG_HOME", folder, 1);
-        setenv("HOME", folder, 1);
+        setenv("XDG_CONFIG_HOME", settingsFolder.path().c_str(), 1);
+        setenv("HOME", settingsFolder.path().c_str(), 1);
         for (const char* name : {"RK350_COM1", "RK350_COM2", "RK350_COM3", "RK350_COM4"}) {
             unsetenv(name);
         }
     }
-    void TearDown() override { std::filesystem::remove_all(settingsFolder); }
-    std::string settingsFolder;
+    TemporaryFolder settingsFolder;
 };
 
 TEST_F(PortMappingTest, ResolvesByEnvironmentThenSettingsThenDefault) {
@@ -63,6 +59,15 @@ TEST_F(PortMappingTest, StoredMappingIsKeptAndCanBeRemoved) {
     EXPECT_EQ(SavedPortDevice("COM4"), "");
     StorePortDevice("/dev/ttyS0", "/dev/ttyS1");  // only the four names have a mapping
     EXPECT_EQ(SavedPortDevice("/dev/ttyS0"), "");
+}
+
+TEST_F(PortMappingTest, MachinePortOpensTheMappedDeviceAndSaysWhereTheMappingCameFrom) {
+    setenv("RK350_COM3", "/dev/rk350-missing-adapter", 1);
+    SystemSerialPort port(ResolvePortDevice);
+    const Status result = port.Open("COM3");
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.error(),
+              "/dev/rk350-missing-adapter: No such file or directory (COM3 set by RK350_COM3)");
 }
 
 }  // namespace

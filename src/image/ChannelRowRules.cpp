@@ -1,0 +1,117 @@
+#include "image/ChannelRowRules.h"
+
+#include <algorithm>
+
+#include "image/FrequencyValidation.h"
+#include "image/QuotedText.h"
+#include "image/ToneNameTable.h"
+
+namespace {
+
+bool FrequenciesAndTonesEmpty(const ChannelRowTexts& row) {
+    return row[ColumnRx].empty() && row[ColumnTx].empty() && row[ColumnDecodeTone].empty() &&
+           row[ColumnEncodeTone].empty();
+}
+
+template <std::size_t N>
+bool OneOf(std::string_view text, const std::array<const char*, N>& words) {
+    return text.empty() || std::find(words.begin(), words.end(), text) != words.end();
+}
+
+}  // namespace
+
+bool ChannelRowRules::HasFrequency(const ChannelRowTexts& row) {
+    return !row[ColumnRx].empty() || !row[ColumnTx].empty();
+}
+
+void ChannelRowRules::CommitFrequency(ChannelRowTexts& row, ChannelColumn column,
+                                      const std::string& text, bool clearLock) {
+    if (!text.empty()) {
+        // The lock and name cells do not count: a row is new until it has a frequency, a tone or
+        // a power.
+        if (FrequenciesAndTonesEmpty(row) && row[ColumnPower].empty()) {
+            row[ColumnDecodeTone] = kDefaultTone;
+            row[ColumnEncodeTone] = kDefaultTone;
+            row[ColumnPower] = kDefaultPower;
+            row[ColumnLock] = kDefaultLock;
+            if (column == ColumnRx) {
+                row[ColumnTx] = text;
+            }
+        }
+        row[column] = text;
+        return;
+    }
+    row[column == ColumnRx ? ColumnDecodeTone : ColumnEncodeTone].clear();
+    row[column].clear();
+    if (FrequenciesAndTonesEmpty(row)) {
+        row[ColumnPower].clear();
+        if (clearLock) {
+            row[ColumnLock].clear();
+        }
+    }
+}
+
+std::string ChannelRowRules::ToneValue(const ChannelRowTexts& row, std::string_view typed,
+                                       const ToneNameTable& tones) {
+    if (!HasFrequency(row)) {
+        return {};
+    }
+    const int index = tones.FindIgnoringCase(typed);
+    return index < 0 ? std::string(kDefaultTone) : tones[index];
+}
+
+std::string ChannelRowRules::LeaveValue(const ChannelRowTexts& row, const std::string& editorText) {
+    return HasFrequency(row) ? editorText : std::string();
+}
+
+Result<std::string> ChannelRowRules::CheckCell(ChannelColumn column, std::string_view text,
+                                               const ToneNameTable& tones) {
+    switch (column) {
+        case ColumnRx:
+        case ColumnTx: {
+            const FrequencyValidation checked = ValidateFrequencyText(text);
+            if (checked.message != nullptr) {
+                return Failure{checked.message};
+            }
+            return checked.text;
+        }
+        case ColumnDecodeTone:
+        case ColumnEncodeTone: {
+            if (text.empty()) {
+                return std::string();
+            }
+            const int index = tones.FindIgnoringCase(text);
+            if (index < 0) {
+                return Failure{QuoteForMessage(text) +
+                               " is not a tone of the list (e.g. OFF, 67.0, D023N)"};
+            }
+            return tones[index];
+        }
+        case ColumnPower:
+            if (!OneOf(text, kPowerTexts)) {
+                return Failure{QuoteForMessage(text) +
+                               " is not a power (High, Middle, Low or empty)"};
+            }
+            return std::string(text);
+        case ColumnLock:
+            if (!OneOf(text, kLockTexts)) {
+                return Failure{QuoteForMessage(text) +
+                               " is not a lock state (Lock, UnLock or empty)"};
+            }
+            return std::string(text);
+        case ColumnName: {
+            if (text.size() > kNameLength) {
+                return Failure{QuoteForMessage(text) + " is longer than 6 characters"};
+            }
+            const auto refused = std::find_if_not(text.begin(), text.end(), IsNameCharacter);
+            if (refused != text.end()) {
+                return Failure{QuoteForMessage(text) + " holds '" +
+                               EscapeForMessage(std::string_view(&*refused, 1)) +
+                               "'; a name takes 0-9, A-Z, - and _"};
+            }
+            return std::string(text);
+        }
+        default:
+            return std::string(text);
+    }
+}

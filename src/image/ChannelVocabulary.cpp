@@ -1,0 +1,7 @@
+#include "image/ChannelVocabulary.h"
+
+#include "image/FieldCodecs.h"
+
+bool IsNameCharacter(char c) {
+    return NameCharToCode(c) != 0xFF;
+}

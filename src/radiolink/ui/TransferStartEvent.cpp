@@ -1,8 +1,0 @@
-#include "radiolink/ui/TransferStartEvent.h"
-
-TransferStartEvent::TransferStartEvent() : QEvent(EventType()) {}
-
-QEvent::Type TransferStartEvent::EventType() {
-    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
-    return type;
-}

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "image/ChannelRowRules.h"
+#include "image/ToneNameTable.h"
+
+namespace {
+
+ChannelRowTexts Row(std::array<std::string, 7> cells) {
+    return ChannelRowTexts{cells};
+}
+
+const std::string kF = "145.50000";
+const std::string kG = "146.52000";
+
+struct FrequencyCase {
+    const char* name;
+    ChannelRowTexts before;
+    ChannelColumn column;
+    std::string text;
+    bool clearLock;
+    ChannelRowTexts after;
+};
+
+TEST(ChannelRowRulesTest, CommitFrequencyFillsDefaultsAndClearsWhatLosesItsMeaning) {
+    const FrequencyCase cases[] = {
+        {"RX on an empty row: defaults, TX follows", Row({"", "", "", "", "", "", "AB"}), ColumnRx,
+         kF, true, Row({kF, kF, "OFF", "OFF", "High", "Lock", "AB"})},
+        {"TX on an empty row: defaults, RX stays empty", Row({}), ColumnTx, kF, true,
+         Row({"", kF, "OFF", "OFF", "High", "Lock", ""})},
+        {"a lock alone does not make a row old", Row({"", "", "", "", "", "UnLock", ""}), ColumnRx,
+         kF, false, Row({kF, kF, "OFF", "OFF", "High", "Lock", ""})},
+        {"RX on a row with TX: TX unchanged", Row({"", kG, "", "", "", "", ""}), ColumnRx, kF, true,
+         Row({kF, kG, "", "", "", "", ""})},
+        {"RX on a row with a tone: no defaults", Row({"", "", "", "67.0", "", "", ""}), ColumnRx,
+         kF, true, Row({kF, "", "", "67.0", "", "", ""})},
+        {"RX on a row with a power: no defaults", Row({"", "", "", "", "Low", "", ""}), ColumnRx,
+         kF, true, Row({kF, "", "", "", "Low", "", ""})},
+        {"new RX replaces the old one only", Row({kG, kG, "OFF", "OFF", "Low", "UnLock", "X"}),
+         ColumnRx, kF, true, Row({kF, kG, "OFF", "OFF", "Low", "UnLock", "X"})},
+        {"erasing RX of a row with TX drops the decode tone only",
+         Row({kF, kG, "67.0", "D023N", "Low", "UnLock", "X"}), ColumnRx, "", true,
+         Row({"", kG, "", "D023N", "Low", "UnLock", "X"})},
+        {"erasing TX drops the encode tone", Row({kF, kG, "67.0", "D023N", "Low", "Lock", ""}),
+         ColumnTx, "", true, Row({kF, "", "67.0", "", "Low", "Lock", ""})},
+        {"erasing the last frequency by leaving clears power and lock",
+         Row({"", kG, "", "OFF", "High", "Lock", "AB"}), ColumnTx, "", true,
+         Row({"", "", "", "", "", "", "AB"})},
+        {"erasing the last frequency by Enter keeps the lock",
+         Row({"", kG, "", "OFF", "High", "Lock", "AB"}), ColumnTx, "", false,
+         Row({"", "", "", "", "", "Lock", "AB"})},
+        {"a tone left behind keeps power and lock", Row({kF, "", "", "OFF", "High", "Lock", ""}),
+         ColumnRx, "", true, Row({"", "", "", "OFF", "High", "Lock", ""})},
+    };
+    for (const auto& c : cases) {
+        ChannelRowTexts row = c.before;
+        ChannelRowRules::CommitFrequency(row, c.column, c.text, c.clearLock);
+        EXPECT_EQ(row, c.after) << c.name;
+    }
+}
+
+TEST(ChannelRowRulesTest, ErasingRxThenTxByLeavingEmptiesAllButTheName) {
+    ChannelRowTexts row = Row({"", "", "", "", "", "", "NAME"});
+    ChannelRowRules::CommitFrequency(row, ColumnRx, kF, true);
+    ChannelRowRules::CommitFrequency(row, ColumnRx, "", true);
+    EXPECT_EQ(row, Row({"", kF, "", "OFF", "High", "Lock", "NAME"}));
+    ChannelRowRules::CommitFrequency(row, ColumnTx, "", true);
+    EXPECT_EQ(row, Row({"", "", "", "", "", "", "NAME"}));
+}
+
+TEST(ChannelRowRulesTest, ToneValueStoresTheListsSpellingOrOff) {
+    const ToneNameTable tones;
+    const ChannelRowTexts withRx = Row({kF, "", "", "", "", "", ""});
+    const ChannelRowTexts withTx = Row({"", kF, "", "", "", "", ""});
+    const struct {
+        std::string typed;
+        std::string stored;
+    } cases[] = {
+        {"d023n", "D023N"}, {"D754I", "D754I"}, {"off", "OFF"},     {"67.0", "67.0"},
+        {"254.1", "254.1"}, {"xyz", "OFF"},     {"67", "OFF"},      {"D023", "OFF"},
+        {" 67.0", "OFF"},   {"", "OFF"},        {"d246n", "D246N"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ChannelRowRules::ToneValue(withRx, c.typed, tones), c.stored) << c.typed;
+        EXPECT_EQ(ChannelRowRules::ToneValue(withTx, c.typed, tones), c.stored) << c.typed;
+    }
+    EXPECT_EQ(
+        ChannelRowRules::ToneValue(Row({"", "", "", "", "High", "Lock", "AB"}), "D023N", tones),
+        "");
+}
+
+TEST(ChannelRowRulesTest, LeaveValueNeedsAFrequency) {
+    EXPECT_EQ(ChannelRowRules::LeaveValue(Row({kF, "", "", "", "", "", ""}), "Low"), "Low");
+    EXPECT_EQ(ChannelRowRules::LeaveValue(Row({"", kF, "", "", "", "", ""}), "UnLock"), "UnLock");
+    EXPECT_EQ(ChannelRowRules::LeaveValue(Row({"", "", "OFF", "OFF", "High", "Lock", ""}), "Low"),
+              "");
+}
+
+TEST(ChannelRowRulesTest, CheckCellStoresTheVocabularysSpellingOrSaysWhy) {
+    const ToneNameTable tones;
+    const struct {
+        ChannelColumn column;
+        std::string text;
+        std::string stored;  // empty with a reason: refused
+        std::string reason;
+    } cases[] = {
+        {ColumnRx, "146.52", "146.52000", ""},
+        {ColumnTx, "", "", ""},
+        {ColumnRx, "146.521", "",
+         "Error data Value\xEF\xBC\x8CPlease input according the step value(6.25K/5k)"},
+        {ColumnDecodeTone, "d023n", "D023N", ""},
+        {ColumnEncodeTone, "off", "OFF", ""},
+        {ColumnEncodeTone, "", "", ""},
+        {ColumnDecodeTone, "67", "", "\"67\" is not a tone of the list (e.g. OFF, 67.0, D023N)"},
+        {ColumnPower, "Middle", "Middle", ""},
+        {ColumnPower, "", "", ""},
+        {ColumnPower, "HIGH", "", "\"HIGH\" is not a power (High, Middle, Low or empty)"},
+        {ColumnLock, "UnLock", "UnLock", ""},
+        {ColumnLock, "Unlock", "", "\"Unlock\" is not a lock state (Lock, UnLock or empty)"},
+        {ColumnName, "AZ09-_", "AZ09-_", ""},
+        {ColumnName, "ABCDEFG", "", "\"ABCDEFG\" is longer than 6 characters"},
+        {ColumnName, "Ab", "", "\"Ab\" holds 'b'; a name takes 0-9, A-Z, - and _"},
+    };
+    for (const auto& c : cases) {
+        const Result<std::string> checked = ChannelRowRules::CheckCell(c.column, c.text, tones);
+        if (c.reason.empty()) {
+            ASSERT_TRUE(checked.ok()) << c.text << ": " << checked.error();
+            EXPECT_EQ(checked.value(), c.stored) << c.text;
+        } else {
+            ASSERT_FALSE(checked.ok()) << c.text;
+            EXPECT_EQ(checked.error(), c.reason) << c.text;
+        }
+    }
+}
+
+}  // namespace
