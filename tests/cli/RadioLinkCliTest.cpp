@@ -245,25 +245,11 @@ TEST_F(RadioLinkCliTest, UsageErrorsExitWith2) {
 
 constexpr uid_t kNobody = 65534;
 
-// In a child process as the unprivileged user nobody, whom the kernel's exclusive flag holds
-// back (root passes it): returns `body`'s result as the child's exit status.
-template <typename Body>
-int AsNobody(Body body) {
-    const pid_t child = fork();
-    if (child == 0) {
-        if (setgid(kNobody) != 0 || setgroups(0, nullptr) != 0 || setuid(kNobody) != 0) {
-            _exit(255);
-        }
-        _exit(body());
-    }
-    return WaitForProcess(child);
-}
-
-// 0 when nobody can open the device, else the system's error number.
-int OpenAsNobody(const std::string& device) {
-    return AsNobody([&] {
+// Empty when nobody can open the device, else the system's reason.
+std::string OpenAsNobody(const std::string& device) {
+    return RunAsNobody([&] {
         const int fd = open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-        return fd >= 0 ? 0 : errno;
+        return fd >= 0 ? std::string() : std::string(std::strerror(errno));
     });
 }
 
@@ -274,7 +260,7 @@ protected:
         if (geteuid() != 0) {
             GTEST_SKIP() << "needs root to run the command-line tool as another user";
         }
-        if (AsNobody([] { return access(RK350_CLI, X_OK); }) != 0) {
+        if (!RunAsNobody([] { return access(RK350_CLI, X_OK) == 0 ? "" : "no"; }).empty()) {
             GTEST_SKIP() << "the user nobody cannot run " << RK350_CLI;
         }
         chmod(dir.c_str(), 0755);
@@ -324,16 +310,16 @@ TEST_F(ExclusiveLineTest, RadioFreesTheLineOfAToolKilledMidTransfer) {
     const auto killed = std::chrono::steady_clock::now();
     EXPECT_EQ(WaitForProcess(cli), 128 + SIGKILL);
 
-    int error = OpenAsNobody(link);
+    std::string error = OpenAsNobody(link);
     if (std::chrono::steady_clock::now() - killed < milliseconds(1000)) {
-        EXPECT_EQ(error, EBUSY) << "the killed tool's flag is still on the line at first";
+        EXPECT_EQ(error, "Device or resource busy") << "the killed tool's flag is on the line";
     }
     // The radio clears it once the line has been idle for a while.
-    for (int i = 0; i < 100 && error != 0; ++i) {
+    for (int i = 0; i < 100 && !error.empty(); ++i) {
         std::this_thread::sleep_for(milliseconds(100));
         error = OpenAsNobody(link);
     }
-    EXPECT_EQ(error, 0) << std::strerror(error);
+    EXPECT_EQ(error, "");
 }
 
 TEST_F(ExclusiveLineTest, SecondStopSignalClosesThePortBeforeTheToolEnds) {
@@ -348,8 +334,7 @@ TEST_F(ExclusiveLineTest, SecondStopSignalClosesThePortBeforeTheToolEnds) {
     kill(cli, SIGINT);
     EXPECT_EQ(WaitForProcess(cli), 128 + SIGINT);
     // At once: the radio itself would free the line only after it has been idle for a while.
-    const int error = OpenAsNobody(link);
-    EXPECT_EQ(error, 0) << std::strerror(error);
+    EXPECT_EQ(OpenAsNobody(link), "");
 }
 
 }  // namespace

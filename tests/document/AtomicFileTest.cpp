@@ -1,13 +1,11 @@
 #include "document/AtomicFile.h"
 
 #include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -15,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "support/ChildProcess.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -122,23 +121,14 @@ TEST(WriteFileAtomically, AWriteThatFailsMidwayLeavesTheOldFile) {
 
 // Runs `check` as an unprivileged user when the tests run as root, where folder permissions bind
 // nobody. Returns whether it passed.
-template <typename Check>
-bool AsUnprivilegedUser(const std::string& folder, Check check) {
+bool AsUnprivilegedUser(const std::string& folder, const std::function<bool()>& check) {
     if (geteuid() != 0) {
         return check();
     }
-    const pid_t child = fork();
-    if (child == 0) {
-        const uid_t nobody = 65534;
-        if (chown(folder.c_str(), nobody, nobody) != 0 || setgid(nobody) != 0 ||
-            setuid(nobody) != 0) {
-            _exit(2);
-        }
-        _exit(check() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const auto giveFolder = [&] {
+        return chown(folder.c_str(), 65534, 65534) == 0 ? "" : "could not give the folder";
+    };
+    return RunAsNobody([&] { return check() ? "passed" : "failed"; }, giveFolder) == "passed";
 }
 
 TEST(WriteFileAtomically, WritesInPlaceWhenOnlyTheFileIsWritable) {
@@ -158,42 +148,17 @@ TEST(WriteFileAtomically, WritesInPlaceWhenOnlyTheFileIsWritable) {
     EXPECT_TRUE(passed);
 }
 
-// In a child with a mount namespace of its own (nothing is left mounted when it ends): mounts a
-// 64 KiB file system of `type` on `folder`, runs `prepare` there as root, then `check` as the
-// unprivileged user nobody. Returns what `check` returned, or which step failed.
-std::string OnOwnFileSystemAsNobody(const std::string& folder, const char* type,
-                                    const std::function<void()>& prepare,
-                                    const std::function<std::string()>& check) {
-    int result[2];
-    if (pipe(result) != 0) {
-        return "no pipe";
+// As root in a child with a mount namespace of its own (nothing stays mounted when it ends): a
+// 64 KiB file system of `type` on `folder`, then `prepare`. An error text, or empty.
+std::string MountOwnFileSystem(const std::string& folder, const char* type,
+                               const std::function<void()>& prepare) {
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("rk350-test", folder.c_str(), type, 0, "size=64k,mode=0755") != 0) {
+        return std::string("could not mount ") + type + ": " + std::strerror(errno);
     }
-    const pid_t child = fork();
-    if (child == 0) {
-        close(result[0]);
-        std::string text;
-        if (unshare(CLONE_NEWNS) != 0 ||
-            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("rk350-test", folder.c_str(), type, 0, "size=64k,mode=0755") != 0) {
-            text = std::string("could not mount ") + type + ": " + std::strerror(errno);
-        } else {
-            prepare();
-            const bool dropped =
-                setgid(65534) == 0 && setgroups(0, nullptr) == 0 && setuid(65534) == 0;
-            text = dropped ? check() : "could not drop root";
-        }
-        (void)!write(result[1], text.data(), text.size());
-        _exit(0);
-    }
-    close(result[1]);
-    std::string text;
-    char chunk[256];
-    for (ssize_t length; (length = read(result[0], chunk, sizeof chunk)) > 0;) {
-        text.append(chunk, static_cast<std::size_t>(length));
-    }
-    close(result[0]);
-    waitpid(child, nullptr, 0);
-    return text;
+    prepare();
+    return {};
 }
 
 // The case a full disk used to corrupt: a folder of mode 555 holding a writable 40-byte file,
@@ -218,25 +183,25 @@ TEST(WriteFileAtomically, InPlaceWriteThatCannotReserveLeavesTheFileUntouched) {
         TemporaryFolder folder;
         const std::string readOnly = folder / "ro";
         const std::string file = readOnly + "/out.m35";
-        const std::string outcome = OnOwnFileSystemAsNobody(
-            folder.path(), c.type,
-            [&] {
-                mkdir(readOnly.c_str(), 0555);
-                TemporaryFolder::Write(file, old);
-                chown(file.c_str(), 65534, 65534);
-                // ramfs has no size limit: only tmpfs is filled.
-                if (std::string(c.type) == "tmpfs") {
-                    const int filler = open((folder / "filler").c_str(), O_WRONLY | O_CREAT, 0600);
-                    const std::string block(4096, 'f');
-                    while (write(filler, block.data(), block.size()) > 0) {
-                    }
-                    close(filler);
+        const auto prepare = [&] {
+            mkdir(readOnly.c_str(), 0555);
+            TemporaryFolder::Write(file, old);
+            chown(file.c_str(), 65534, 65534);
+            // ramfs has no size limit: only tmpfs is filled.
+            if (std::string(c.type) == "tmpfs") {
+                const int filler = open((folder / "filler").c_str(), O_WRONLY | O_CREAT, 0600);
+                const std::string block(4096, 'f');
+                while (write(filler, block.data(), block.size()) > 0) {
                 }
-            },
+                close(filler);
+            }
+        };
+        const std::string outcome = RunAsNobody(
             [&] {
                 const Status saved = WriteFileAtomically(file, std::string(8192, 'n'));
                 return saved.error() + "|" + TemporaryFolder::Read(file);
-            });
+            },
+            [&] { return MountOwnFileSystem(folder.path(), c.type, prepare); });
         EXPECT_EQ(outcome, c.reason + "|" + old);
     }
 }
