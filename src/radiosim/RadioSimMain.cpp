@@ -28,7 +28,8 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kByteTime = std::chrono::microseconds(1042);
 // After a whole transfer with --once, time for the PC to take the last reply before the pty goes.
 constexpr auto kLinger = std::chrono::milliseconds(1000);
-// Longer than any silence of a PC that is still at work between its questions.
+// A PC that has sent nothing this long is taken as done or gone. Taken early, it costs a PC that
+// still waits on its line only the exclusivity, never the transfer.
 constexpr auto kIdleLine = std::chrono::seconds(2);
 
 volatile sig_atomic_t stopRequested = 0;
