@@ -9,7 +9,10 @@
 #include "cli/ClearVerb.h"
 #include "cli/CliSupport.h"
 #include "cli/CliVerb.h"
+#include "cli/DiffVerb.h"
 #include "cli/DumpVerb.h"
+#include "cli/ExportVerb.h"
+#include "cli/ImportVerb.h"
 #include "cli/InfoVerb.h"
 #include "cli/MoveVerb.h"
 #include "cli/NewVerb.h"
@@ -21,8 +24,8 @@ namespace {
 
 // One line per verb; a verb lives in its own file.
 const CliVerb* const kVerbs[] = {
-    &kNewVerb,  &kChannelsVerb, &kDumpVerb,  &kInfoVerb, &kApplyVerb,
-    &kMoveVerb, &kSortVerb,     &kClearVerb, &kReadVerb, &kWriteVerb,
+    &kNewVerb,   &kChannelsVerb, &kDumpVerb,   &kInfoVerb, &kApplyVerb, &kMoveVerb,  &kSortVerb,
+    &kClearVerb, &kExportVerb,   &kImportVerb, &kDiffVerb, &kReadVerb,  &kWriteVerb,
 };
 
 void PrintOverview(std::FILE* out) {

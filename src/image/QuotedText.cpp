@@ -1,6 +1,7 @@
 #include "image/QuotedText.h"
 
 #include <array>
+#include <cstdint>
 
 namespace {
 
@@ -28,7 +29,7 @@ void AppendEscaped(std::string& out, char c) {
             break;
     }
     const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) {
+    if (byte < 0x20 || byte >= 0x7F) {
         constexpr std::array<char, 16> kHex = {'0', '1', '2', '3', '4', '5', '6', '7',
                                                '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
         out += "\\x";
@@ -37,6 +38,37 @@ void AppendEscaped(std::string& out, char c) {
         return;
     }
     out += c;
+}
+
+// The length of the well-formed UTF-8 sequence at the start of `text`, or 0.
+std::size_t Utf8SequenceLength(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
+    const std::uint8_t lead = byte(0);
+    std::size_t length = 0;
+    std::uint8_t low = 0x80;  // the range of the second byte, which rules out overlong forms
+    std::uint8_t high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high) {
+        return 0;
+    }
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF) {
+            return 0;
+        }
+    }
+    return length;
 }
 
 }  // namespace
@@ -52,8 +84,15 @@ std::string EscapeForMessage(std::string_view text) {
         shown = text.substr(0, cut);
     }
     std::string out;
-    for (const char c : shown) {
-        AppendEscaped(out, c);
+    for (std::size_t i = 0; i < shown.size();) {
+        const std::size_t length =
+            static_cast<unsigned char>(shown[i]) < 0x80 ? 0 : Utf8SequenceLength(shown.substr(i));
+        if (length > 0) {
+            out.append(shown.substr(i, length));
+            i += length;
+        } else {
+            AppendEscaped(out, shown[i++]);
+        }
     }
     if (shown.size() < text.size()) {
         out += "...";

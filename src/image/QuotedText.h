@@ -3,9 +3,10 @@
 #include <string>
 #include <string_view>
 
-// Input shown inside a message: control bytes written as escapes (\t, \n, \r, \0, \xHH), and
-// anything past 40 bytes cut off with "...", so a NUL byte cannot end the message early and a
-// huge cell is not echoed whole.
+// Input shown inside a message: control bytes and bytes that are no well-formed UTF-8 written as
+// escapes (\t, \n, \r, \0, \xHH), and anything past 40 bytes cut off with "...", so a NUL byte
+// cannot end the message early, a file's stray bytes do not reach the terminal and a huge cell is
+// not echoed whole.
 std::string EscapeForMessage(std::string_view text);
 
 // EscapeForMessage between double quotes.

@@ -18,6 +18,13 @@ TEST(QuotedText, EscapesControlBytesAndCutsPast40Bytes) {
         {std::string(40, 'x'), "\"" + std::string(40, 'x') + "\""},
         {std::string(41, 'x'), "\"" + std::string(40, 'x') + "...\""},
         {std::string(1000000, 'x'), "\"" + std::string(40, 'x') + "...\""},
+        // Well-formed UTF-8 passes; stray, cut-short, overlong and surrogate bytes do not.
+        {"Caf\xC3\xA9 \xE2\x82\xAC", "\"Caf\xC3\xA9 \xE2\x82\xAC\""},
+        {"AB\xFF"
+         "C\x80",
+         "\"AB\\xFFC\\x80\""},
+        {"\xC3", "\"\\xC3\""},
+        {"\xC0\xAF\xED\xA0\x80", "\"\\xC0\\xAF\\xED\\xA0\\x80\""},
         // A two-byte character across the cut is left out whole.
         {std::string(39, 'x') + "\xC3\xA4" + "y", "\"" + std::string(39, 'x') + "...\""},
     };
