@@ -20,6 +20,7 @@
 #include "app/CMdiClientWnd.h"
 #include "app/CommandTable.h"
 #include "app/LockKeyState.h"
+#include "app/WindowPlacement.h"
 #include "framework/CDocument.h"
 #include "framework/CMDIChildWnd.h"
 #include "framework/CMultiDocTemplate.h"
@@ -71,6 +72,7 @@ CMainFrame::CMainFrame(CLumaretApp& app, QWidget* parent)
     connect(lockKeys_, &LockKeyState::Changed, this, &CMainFrame::UpdateLockPanes);
     UpdateLockPanes();
     UpdateCommandStates();
+    placedFromLastRun_ = WindowPlacement::RestoreMainFrame(*this);
 }
 
 QAction* CMainFrame::CommandActionFor(int id) {
@@ -372,13 +374,20 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    WindowPlacement::SaveMainFrame(*this);
     event->accept();
 }
 
 void CMainFrame::showEvent(QShowEvent* event) {
     CMDIFrameWnd::showEvent(event);
-    // Only when the program shows it: a restore from minimised keeps where the user put it.
+    // Only when the program shows it: a restore from minimised keeps where the user put it, and
+    // the place saved from the last run stays.
     if (event->spontaneous()) {
+        return;
+    }
+    if (placedFromLastRun_) {
+        // The frame is known now: the title bar stays on the screen.
+        WindowPlacement::KeepOnScreen(*this);
         return;
     }
     if (QScreen* screen = this->screen()) {

@@ -4,6 +4,7 @@
 
 #include "cli/CliSupport.h"
 #include "cli/CliTransferHost.h"
+#include "cli/OutsideBandWarning.h"
 #include "cli/TransferVerbOptions.h"
 #include "radiolink/PortMapping.h"
 #include "radiolink/SystemSerialPort.h"
@@ -22,6 +23,8 @@ int RunWrite(const ParsedOptions& args) {
         return ReportFailure(file.error());
     }
     const M35Contents& loaded = file.value();
+    std::fputs(OutsideBandWarning(kWriteVerb.name, loaded.image, loaded.channelCount).c_str(),
+               stderr);
     SystemSerialPort port(ResolvePortDevice);
     CliTransferHost host(options.answers, stderr, port);
     const TransferOutcome outcome = RunTransfer(TransferDirection::Write, options.port,
@@ -44,6 +47,7 @@ const CliVerb kWriteVerb = {
     "--port PORT FILE.m35 [--retry N] [--accept-model-mismatch]",
     "write an image file to the radio",
     "Writes FILE.m35 to the radio on PORT (COM1 to COM4, mapped by RK350_COM1..4 or the saved\n"
-    "port devices, or a device path). Ctrl+C cancels at the next pass.\n",
+    "port devices, or a device path). Ctrl+C cancels at the next pass. Channels outside the\n"
+    "band that Model Information sets are named in a warning and written.\n",
     kWriteOptions,
     RunWrite};

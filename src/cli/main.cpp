@@ -6,6 +6,7 @@
 
 #include "cli/ApplyVerb.h"
 #include "cli/ChannelsVerb.h"
+#include "cli/CheckVerb.h"
 #include "cli/ClearVerb.h"
 #include "cli/CliSupport.h"
 #include "cli/CliVerb.h"
@@ -24,8 +25,8 @@ namespace {
 
 // One line per verb; a verb lives in its own file.
 const CliVerb* const kVerbs[] = {
-    &kNewVerb,   &kChannelsVerb, &kDumpVerb,   &kInfoVerb, &kApplyVerb, &kMoveVerb,  &kSortVerb,
-    &kClearVerb, &kExportVerb,   &kImportVerb, &kDiffVerb, &kReadVerb,  &kWriteVerb,
+    &kNewVerb,  &kChannelsVerb, &kDumpVerb,   &kInfoVerb,   &kCheckVerb, &kApplyVerb, &kMoveVerb,
+    &kSortVerb, &kClearVerb,    &kExportVerb, &kImportVerb, &kDiffVerb,  &kReadVerb,  &kWriteVerb,
 };
 
 void PrintOverview(std::FILE* out) {

@@ -61,15 +61,20 @@ bool IsFrequencySet(FrequencyView bytes) {
     return bytes[3] != 0x00 && bytes[3] != 0xFF;
 }
 
-std::string DecodeFrequency(FrequencyView bytes) {
+std::optional<long> DecodeFrequencyUnits(FrequencyView bytes) {
     if (!IsFrequencySet(bytes)) {
-        return {};
+        return std::nullopt;
     }
     long units = 0;
     for (int i = 3; i >= 0; --i) {
         units = units * 100 + PairValue(bytes[i]);
     }
-    return FormatFixed(units, 5);
+    return units;
+}
+
+std::string DecodeFrequency(FrequencyView bytes) {
+    const std::optional<long> units = DecodeFrequencyUnits(bytes);
+    return units ? FormatFixed(*units, 5) : std::string();
 }
 
 FrequencyBytes EncodeFrequency(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ using NameBytes = std::array<std::uint8_t, kNameSlotSize>;
 
 // True when the most significant byte (byte 3) is neither 0x00 nor 0xFF.
 bool IsFrequencySet(FrequencyView bytes);
+// The frequency in units of 10 Hz; none when unset.
+std::optional<long> DecodeFrequencyUnits(FrequencyView bytes);
 // "%3.5f" MHz, e.g. "146.52000"; empty when unset.
 std::string DecodeFrequency(FrequencyView bytes);
 // The text as MHz, in units of 10 Hz, as 8 BCD digits; 0xFF x 4 when it reads as 0.

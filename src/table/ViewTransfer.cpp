@@ -8,6 +8,8 @@
 #include "document/CLumaretDoc.h"
 #include "framework/CCmdTarget.h"
 #include "framework/CommandIds.h"
+#include "framework/MessageBox.h"
+#include "image/BandCheck.h"
 #include "radiolink/PortMapping.h"
 #include "table/CMSFlexGrid.h"
 #include "table/ChannelCells.h"
@@ -166,10 +168,6 @@ void ViewTransfer::OnTransferStart() {
     if (!transferDlg_.HasWindow()) {
         return;
     }
-    const RunningTransfer running(&document_);
-    const TransferringFlag transferring(transferring_);
-    qApp->installEventFilter(this);
-
     const TransferDirection direction = direction_;
     if (direction == TransferDirection::Write) {
         // The image dump is a diagnostic only: the write goes on without it.
@@ -177,7 +175,15 @@ void ViewTransfer::OnTransferStart() {
             !committed) {
             qWarning("%s", committed.error().c_str());
         }
+        if (!ConfirmChannelsOutsideBand()) {
+            transferDlg_.DestroyWindow();
+            return;
+        }
     }
+    const RunningTransfer running(&document_);
+    const TransferringFlag transferring(transferring_);
+    qApp->installEventFilter(this);
+
     ViewTransferHost host(transferDlg_, view_, pause_);
     TransferOutcome outcome = RunTransfer(direction, portName_.toStdString(), document_.Image(),
                                           document_.ChannelCount(), *port_, host);
@@ -191,6 +197,24 @@ void ViewTransfer::OnTransferStart() {
         cells_.FillGridFromImage(outcome.channelCount);
         document_.SetModifiedFlag(true);
     }
+}
+
+bool ViewTransfer::ConfirmChannelsOutsideBand() const {
+    const MemoryImage& image = document_.Image();
+    const std::vector<ChannelOutsideBand> outside =
+        ChannelsOutsideBand(image, document_.ChannelCount());
+    if (outside.empty()) {
+        return true;
+    }
+    MessageBoxRequest request;
+    request.text = QString::fromStdString(
+                       OutsideBandText(outside.size(), *BandOf(image[Settings::BandIndex]))) +
+                   QStringLiteral(". Write anyway?");
+    request.caption = QStringLiteral("Prompt");
+    request.buttons = MessageButtons::OkCancel;
+    request.icon = MessageIcon::Warning;
+    request.owner = view_;
+    return ShowMessageBox(request) == MessageResult::Ok;
 }
 
 bool ViewTransfer::eventFilter(QObject* watched, QEvent* event) {

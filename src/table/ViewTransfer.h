@@ -54,6 +54,9 @@ protected:
 
 private:
     void ShowTransferDialog(TransferDirection direction);
+    // True when no channel lies outside the band set in Model Information, or the user answers OK
+    // to the question that counts them.
+    bool ConfirmChannelsOutsideBand() const;
     bool IsTableInput(QObject* watched, QEvent* event) const;
 
     QWidget* view_;

@@ -50,6 +50,13 @@ TEST_F(CliVerbs, ExitStatusesOfEachVerb) {
         {{"apply", "plain.m35", "missing.tsv", "-o", "x.m35"}, 1},
         {{"apply", "short.m35", "plan.tsv", "-o", "x.m35"}, 1},
         {{"apply", "--help"}, 0},
+        {{"check", "plain.m35"}, 0},
+        {{"check", "missing.m35"}, 2},
+        {{"check", "short.m35"}, 2},
+        {{"check"}, 2},
+        {{"check", "plain.m35", "plain.m35"}, 2},
+        {{"check", "-v", "plain.m35"}, 2},
+        {{"check", "--help"}, 0},
     };
     for (const Case& c : cases) {
         const CliRun run = Invoke(c.args);
@@ -175,11 +182,64 @@ TEST_F(CliVerbs, ARefusedApplyWritesNothing) {
     EXPECT_EQ(Entries(), (std::vector<std::string>{"bad.tsv", "kept.m35"}));
 }
 
+TEST_F(CliVerbs, CheckListsTheChannelsOutsideTheBand) {
+    TemporaryFolder::Write(At("plan.tsv"), kHeader +
+                                               "Pr\t433.5\t433.5\t\t\tLow\tUnLock\t\n"
+                                               "  1\t136\t174\t\t\tLow\tUnLock\tEDGES\n"
+                                               "  2\t146.52\t146.52\t\t\tLow\tUnLock\t\n"
+                                               " 10\t146.52\t450\t\t\tHigh\tUnLock\tSPLIT\n"
+                                               "199\t135.995\t\t\t\tLow\tUnLock\t\n");
+    ASSERT_EQ(Invoke({"apply", "--new", "plan.tsv", "-o", "plan.m35"}).status, 0);
+    const MemoryImage plan = LoadM35File(At("plan.m35")).value().image;
+    struct Case {
+        std::uint8_t bandIndex;
+        int status;
+        std::string out;
+        std::string err;
+    };
+    const Case cases[] = {
+        {0, 1, "Pr\t433.50000\t433.50000\n 10\t146.52000\t450.00000\n199\t135.99500\t\n",
+         "rk350-cli check: band.m35: 3 channels lie outside the band VHF: 136-174MHz set in Model "
+         "Information\n"},
+        {4, 1,
+         "  1\t136.00000\t174.00000\n  2\t146.52000\t146.52000\n 10\t146.52000\t450.00000\n"
+         "199\t135.99500\t\n",
+         "rk350-cli check: band.m35: 4 channels lie outside the band 300 - 480MHz set in Model "
+         "Information\n"},
+        {6, 0, "",
+         "rk350-cli check: band.m35: the band byte holds 6, which names no band of Model "
+         "Information; nothing is checked\n"},
+    };
+    for (const Case& c : cases) {
+        MemoryImage image = plan;
+        image[Settings::BandIndex] = c.bandIndex;
+        ASSERT_TRUE(SaveM35File(At("band.m35"), image).ok());
+        const CliRun run = Invoke({"check", "band.m35"});
+        EXPECT_EQ(run.status, c.status) << int(c.bandIndex);
+        EXPECT_EQ(run.out, c.out) << int(c.bandIndex);
+        EXPECT_EQ(run.err, c.err) << int(c.bandIndex);
+    }
+
+    // The channels and info verbs say nothing of the band check.
+    EXPECT_EQ(Invoke({"channels", "plan.m35"}).out, FormatChannelTable(plan, 200));
+    EXPECT_EQ(Invoke({"info", "plan.m35"}).err, "");
+}
+
+TEST_F(CliVerbs, TheDemoPlanFitsItsBand) {
+    const CliRun demo = Invoke({"check", RK350_DEMO_IMAGE});
+    EXPECT_EQ(demo.status, 0) << demo.out;
+    EXPECT_EQ(demo.out, "");
+}
+
 TEST_F(CliVerbs, AnOutputThatCannotBeWrittenFails) {
     ASSERT_EQ(Invoke({"new", "plain.m35"}).status, 0);
     const CliRun full = Invoke({"channels", "plain.m35"}, "/dev/full");
     EXPECT_EQ(full.status, 1);
     EXPECT_EQ(full.err, "rk350-cli: cannot write the output: No space left on device\n");
+    MemoryImage outside = MemoryImage::NewImage();
+    outside.Record(3)[3] = 0x45;  // 450 MHz
+    ASSERT_TRUE(SaveM35File(At("outside.m35"), outside).ok());
+    EXPECT_EQ(Invoke({"check", "outside.m35"}, "/dev/full").status, 2);
     const CliRun noFolder = Invoke({"new", "no/such/out.m35"});
     EXPECT_EQ(noFolder.status, 1);
     EXPECT_EQ(noFolder.err, "rk350-cli: no/such/out.m35: No such file or directory\n");

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -116,6 +117,40 @@ TEST_F(RadioLinkCliTest, ReadsTheRadioIntoAFileAndWritesAFileIntoTheRadio) {
         ASSERT_EQ(saved.value().image[a], BlockMap::IsTransferred(a) ? toWrite[a] : radioImage[a])
             << a;
     }
+}
+
+TEST_F(RadioLinkCliTest, WriteNamesTheChannelsOutsideTheBandAndWritesThem) {
+    MemoryImage plan = MemoryImage::NewImage();
+    const auto setRx = [&plan](int record, std::uint8_t mhzHigh, std::uint8_t mhzLow) {
+        plan.Record(record)[0] = 0x00;
+        plan.Record(record)[1] = 0x00;
+        plan.Record(record)[2] = mhzLow;
+        plan.Record(record)[3] = mhzHigh;
+    };
+    setRx(0, 0x43, 0x35);  // 433.5 MHz
+    setRx(1, 0x14, 0x65);  // 146.5 MHz
+    setRx(12, 0x45, 0x00);
+    SaveImage(dir / "plan.m35", plan);
+    StartRadio({"--save", (dir / "saved.m35").string()});
+
+    const Result write = Cli({"write", "--port", link, (dir / "plan.m35").string()});
+    EXPECT_EQ(write.status, 0) << write.err;
+    EXPECT_EQ(write.err.substr(0, write.err.find('\n') + 1),
+              "rk350-cli write: warning: 2 channels lie outside the band VHF: 136-174MHz set in "
+              "Model Information (Pr, 12); writing them all the same\n");
+    const auto saved = LoadM35File((dir / "saved.m35").string());
+    ASSERT_TRUE(saved.ok()) << saved.error();
+    const MemoryImage& stored = saved.value().image;
+    EXPECT_TRUE(std::equal(stored.data(), stored.data() + kChannelAreaEnd, plan.data()));
+
+    // A plan inside its band writes without a word about it.
+    plan[Settings::BandIndex] = 5;
+    setRx(1, 0x45, 0x00);
+    setRx(12, 0x54, 0x00);
+    SaveImage(dir / "plan.m35", plan);
+    const Result inside = Cli({"write", "--port", link, (dir / "plan.m35").string()});
+    EXPECT_EQ(inside.status, 0) << inside.err;
+    EXPECT_EQ(inside.err.find("outside the band"), std::string::npos) << inside.err;
 }
 
 TEST_F(RadioLinkCliTest, FailedReadLeavesTheOutputFileAsItWas) {

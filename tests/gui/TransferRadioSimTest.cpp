@@ -30,6 +30,8 @@ MemoryImage RadioImage() {
     // The model check reads a tone byte of record 129, which the write's commit re-encodes from
     // the table; 0xFF is kept by that and skips the check.
     image[kModelCheckAddress] = 0xFF;
+    // A band byte that names no band: the pattern's frequencies raise no band question.
+    image[Settings::BandIndex] = 0xFF;
     return image;
 }
 

@@ -222,6 +222,58 @@ TEST_F(TransferWindowTest, WriteCommitsTheTableAndSendsTheWholeImage) {
     EXPECT_EQ(Table(view), table);
 }
 
+TEST_F(TransferWindowTest, ChannelsOutsideTheBandAreWrittenOnlyAfterOk) {
+    UseRadio(MemoryImage::NewImage());
+    ActiveGrid().SetTextMatrix(3, ColumnRx, "433.50000");
+    ActiveGrid().SetTextMatrix(3, ColumnTx, "433.50000");
+    ActiveGrid().SetTextMatrix(5, ColumnRx, "146.52000");
+    ActiveGrid().SetTextMatrix(5, ColumnTx, "450.00000");
+    struct Case {
+        int bandIndex;
+        MessageResult answer;
+        const char* question;
+        int writes;
+    };
+    const Case cases[] = {
+        {0, MessageResult::Cancel,
+         "2 channels lie outside the band VHF: 136-174MHz set in Model Information. Write anyway?",
+         0},
+        {1, MessageResult::Cancel,
+         "1 channel lies outside the band UHF: 400-480MHz set in Model Information. Write anyway?",
+         0},
+        {0, MessageResult::Ok,
+         "2 channels lie outside the band VHF: 136-174MHz set in Model Information. Write anyway?",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.question);
+        document->Image()[Settings::BandIndex] = static_cast<std::uint8_t>(c.bandIndex);
+        Boxes().Clear();
+        Boxes().Expect(QString::fromLatin1(c.question), c.answer);
+        Command(view, Cmd::WriteToRadio);
+        PressStart(view);
+        ASSERT_TRUE(Boxes().AllAnswered());
+        const MessageBoxRequest& asked = Boxes().Requests().first();
+        EXPECT_EQ(asked.caption, "Prompt");
+        EXPECT_EQ(asked.buttons, MessageButtons::OkCancel);
+        ExpectEnded();
+        EXPECT_EQ(radio->CompletedWrites(), c.writes);
+        EXPECT_EQ(port->OpenCount(), c.writes) << "Cancel sends nothing";
+    }
+    EXPECT_EQ(DecodeChannelRow(radio->Image(), 2)[ColumnRx], "433.50000");
+
+    // With a band byte that names no band, or every channel inside the band, it asks nothing.
+    for (const int bandIndex : {0xFF, 1}) {
+        document->Image()[Settings::BandIndex] = static_cast<std::uint8_t>(bandIndex);
+        ActiveGrid().SetTextMatrix(5, ColumnRx, "446.00000");
+        Boxes().Clear();
+        Command(view, Cmd::WriteToRadio);
+        PressStart(view);
+        EXPECT_TRUE(Boxes().Requests().isEmpty()) << Boxes().Texts().join("|").toStdString();
+    }
+    EXPECT_EQ(radio->CompletedWrites(), 3);
+}
+
 TEST_F(TransferWindowTest, ReadCommandTakesTheOpenEditAndCancelBeforeStartSendsNothing) {
     ActiveGrid().SetRow(2);
     ActiveGrid().SetCol(ColumnRx);
@@ -342,13 +394,14 @@ TEST_F(TransferWindowTest, PortThatWillNotOpenIsReportedAfterTheTableWasCommitte
 
 TEST_F(TransferWindowTest, EveryTransferGetsAFreshDialog) {
     Command(view, Cmd::ReadFromRadio);
-    const QDialog* first = Dialog(view).Window();
+    // A pointer that follows the window's life: a new window may take the old one's address.
+    const QPointer<QDialog> first = Dialog(view).Window();
     PressStart(view);
     ExpectEnded();
     ProcessEvents();
 
     Command(view, Cmd::WriteToRadio);
-    EXPECT_NE(Dialog(view).Window(), first);
+    EXPECT_TRUE(first.isNull() || Dialog(view).Window() != first.data());
     ExpectReady(view, "Writing Data Progress");
 }
 
