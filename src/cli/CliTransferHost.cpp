@@ -142,6 +142,10 @@ HostAnswer CliTransferHost::ShowMessage(const std::string& text, HostButtons but
     } else if (buttons == HostButtons::OkCancel) {
         answer = answers_.acceptModelMismatch ? HostAnswer::Ok : HostAnswer::Cancel;
     }
+    lastMessage_ = text;
+    if (buttons != HostButtons::Ok && answer == HostAnswer::Cancel) {
+        declinedQuestion_ = text;
+    }
     if (buttons != HostButtons::Ok) {
         std::fprintf(out_, "-> %s\n",
                      answer == HostAnswer::Retry ? "Retry"

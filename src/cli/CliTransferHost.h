@@ -37,6 +37,11 @@ public:
                            const std::string& detail) override;
     void CloseProgress() override;
 
+    // The last question the options answered Cancel to (empty when none), and the last message
+    // shown, for the line that says why a transfer ended.
+    const std::string& DeclinedQuestion() const { return declinedQuestion_; }
+    const std::string& LastMessage() const { return lastMessage_; }
+
 private:
     void DrawBar();
     void EndBarLine();
@@ -50,4 +55,6 @@ private:
     int position_ = 0;
     int lastPlainTenth_ = -1;
     std::string lastStatus_;
+    std::string declinedQuestion_;
+    std::string lastMessage_;
 };

@@ -19,6 +19,12 @@ int RunExport(const ParsedOptions& args) {
     if (const int status = LoadFileArgument(kExportVerb, args, loaded); status != kExitSuccess) {
         return status;
     }
+    const std::optional<std::string> output = args.Value("--output");
+    if (output) {
+        if (const Status writable = CheckOutputFile(*output, {args.Positionals()[0]}); !writable) {
+            return ReportFailure(writable.error());
+        }
+    }
     const ChannelCsvExport csv = WriteChannelCsv(loaded.image, loaded.channelCount);
     for (const int record : csv.leftOut) {
         std::fprintf(stderr,
@@ -27,7 +33,6 @@ int RunExport(const ParsedOptions& args) {
                      args.Positionals()[0].c_str(),
                      record == 0 ? "Pr" : std::to_string(record).c_str());
     }
-    const std::optional<std::string> output = args.Value("--output");
     if (!output) {
         return PrintToStdout(csv.text);
     }

@@ -55,6 +55,10 @@ int RunImport(const ParsedOptions& args) {
         return UsageError(kImportVerb, one.error());
     }
     const std::string& csv = args.Positionals()[0];
+    // BASE.m35 is edited in place, so the output may replace it; the CSV may not be replaced.
+    if (const Status writable = CheckOutputFile(*output, {csv}); !writable) {
+        return ReportFailure(writable.error());
+    }
     const bool append = args.Has("--append");
     M35Contents base;
     if (const std::optional<std::string> into = args.Value("--into")) {

@@ -4,6 +4,7 @@
 
 #include "cli/CliSupport.h"
 #include "cli/CliTransferHost.h"
+#include "cli/TransferFailureText.h"
 #include "cli/TransferVerbOptions.h"
 #include "radiolink/PortMapping.h"
 #include "radiolink/SystemSerialPort.h"
@@ -17,16 +18,18 @@ int RunRead(const ParsedOptions& args) {
         return UsageError(kReadVerb, parsed.error());
     }
     const TransferVerbOptions& options = parsed.value();
+    // Checked first: a read takes 11 seconds.
+    if (const Status writable = CheckOutputFile(options.output); !writable) {
+        return ReportFailure(writable.error());
+    }
     SystemSerialPort port(ResolvePortDevice);
     CliTransferHost host(options.answers, stderr, port);
     // A new image underneath, so the bytes the radio never sends hold the new-image values.
     const TransferOutcome outcome = RunTransfer(TransferDirection::Read, options.port,
                                                 MemoryImage::NewImage(), kRecordCount, port, host);
-    if (outcome.kind == TransferOutcomeKind::Cancelled) {
-        return ReportFailure("read cancelled; " + options.output + " not written");
-    }
     if (outcome.kind != TransferOutcomeKind::ReadSucceeded) {
-        return ReportFailure("read failed; " + options.output + " not written");
+        return ReportFailure(TransferFailureText("read", outcome, host) + "; " + options.output +
+                             " not written");
     }
     if (const Status saved = SaveM35File(options.output, *outcome.image); !saved) {
         return ReportFailure(saved.error());

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "core/QuotedText.h"
+
 namespace {
 
 constexpr const char* kRetryHelp =
@@ -25,7 +27,7 @@ Result<int> ParseRetryCount(const std::string& value) {
     int retries = -1;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), retries);
     if (error != std::errc() || end != value.data() + value.size() || retries < 0) {
-        return Failure{"--retry needs a count (0 or more), not " + value};
+        return Failure{"--retry needs a count (0 or more), not " + EscapeForMessage(value)};
     }
     return retries;
 }
@@ -52,7 +54,7 @@ Result<TransferVerbOptions> ReadTransferVerbOptions(const ParsedOptions& args, b
     const std::vector<std::string>& files = args.Positionals();
     if (isRead) {
         if (!files.empty()) {
-            return Failure{"unexpected argument " + files.front()};
+            return Failure{"unexpected argument " + EscapeForMessage(files.front())};
         }
         options.output = args.Value("--output").value_or("");
         if (options.output.empty()) {

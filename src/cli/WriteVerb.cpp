@@ -5,6 +5,7 @@
 #include "cli/CliSupport.h"
 #include "cli/CliTransferHost.h"
 #include "cli/OutsideBandWarning.h"
+#include "cli/TransferFailureText.h"
 #include "cli/TransferVerbOptions.h"
 #include "radiolink/PortMapping.h"
 #include "radiolink/SystemSerialPort.h"
@@ -29,15 +30,11 @@ int RunWrite(const ParsedOptions& args) {
     CliTransferHost host(options.answers, stderr, port);
     const TransferOutcome outcome = RunTransfer(TransferDirection::Write, options.port,
                                                 loaded.image, loaded.channelCount, port, host);
-    switch (outcome.kind) {
-        case TransferOutcomeKind::WriteFinished:
-            std::fprintf(stderr, "Wrote %s to the radio\n", options.input.c_str());
-            return kExitSuccess;
-        case TransferOutcomeKind::Cancelled:
-            return ReportFailure("write cancelled");
-        default:
-            return ReportFailure("write failed");
+    if (outcome.kind != TransferOutcomeKind::WriteFinished) {
+        return ReportFailure(TransferFailureText("write", outcome, host));
     }
+    std::fprintf(stderr, "Wrote %s to the radio\n", options.input.c_str());
+    return kExitSuccess;
 }
 
 }  // namespace

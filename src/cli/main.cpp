@@ -20,6 +20,7 @@
 #include "cli/ReadVerb.h"
 #include "cli/SortVerb.h"
 #include "cli/WriteVerb.h"
+#include "core/QuotedText.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
             return RunVerb(*verb, std::vector<std::string>(argv + 2, argv + argc));
         }
     }
-    std::fprintf(stderr, "rk350-cli: unknown verb \"%s\" (see rk350-cli --help)\n", argv[1]);
+    std::fprintf(stderr, "rk350-cli: unknown verb %s (see rk350-cli --help)\n",
+                 QuoteForMessage(name).c_str());
     return kExitUsage;
 }

@@ -13,7 +13,7 @@
 #include "image/ChannelVocabulary.h"
 #include "image/FrequencyValidation.h"
 #include "image/NumberReading.h"
-#include "image/QuotedText.h"
+#include "core/QuotedText.h"
 #include "image/ToneNameTable.h"
 
 namespace {

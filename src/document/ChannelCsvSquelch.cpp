@@ -6,7 +6,7 @@
 #include "document/CsvFieldText.h"
 #include "document/TabFields.h"
 #include "image/ChannelVocabulary.h"
-#include "image/QuotedText.h"
+#include "core/QuotedText.h"
 #include "image/ToneNameTable.h"
 
 namespace {

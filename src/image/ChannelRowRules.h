@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,7 +42,21 @@ public:
     // The text a cell of `column` stores when `text` is put there whole, checked as the table's
     // editors check it: the frequency raster and band, the tone list (its own spelling, case
     // ignored), the power and lock words, the name's length and characters. An empty text is
-    // taken everywhere. Fails with the reason, quoting `text` with QuoteForMessage.
+    // taken everywhere. Fails with the reason, quoting `text` as QuoteForMessage does.
     static Result<std::string> CheckCell(ChannelColumn column, std::string_view text,
                                          const ToneNameTable& tones);
+
+    // A cell a whole row given at once refuses, and why.
+    struct Refusal {
+        ChannelColumn column;
+        std::string reason;
+    };
+
+    // The rules for a row given whole, its cells already checked (a paste, an applied table), where
+    // the editors would have brought them cell by cell: on a row without a frequency the tone,
+    // power and lock cells must be empty (a name alone is a row the table can show), else the first
+    // one that is not is refused; on a row with one an empty power or lock takes the new-row
+    // default. An empty tone stays empty, which stores no tone as "OFF" does, so a copied row
+    // pastes as it showed; a TX left empty stays empty: a receive-only channel.
+    [[nodiscard]] static std::optional<Refusal> CompleteGivenRow(ChannelRowTexts& row);
 };

@@ -106,8 +106,9 @@ std::string DecodeTone(std::uint8_t low, std::uint8_t high, ToneColumn column) {
 ToneBytes EncodeTone(std::string_view text) {
     if (text.find('D') == std::string_view::npos) {
         const double tenths = std::trunc(ReadNumber(text) * 10.0);
-        // Four BCD digits hold 0.1 to 999.9 Hz; anything else stores as no tone.
-        if (!(tenths >= 1.0 && tenths < 10000.0)) {
+        // 0.1 to 799.9 Hz; from 800.0 Hz on the high byte would fall into the DCS codes, so that,
+        // like anything else, stores as no tone.
+        if (!(tenths >= 1.0 && tenths < 8000.0)) {
             return {0xFF, 0xFF};
         }
         const long t = static_cast<long>(tenths);

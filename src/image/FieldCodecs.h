@@ -37,6 +37,8 @@ struct ToneBytes {
 
 // "67.0", "D023N", "D754I", or empty when the high byte is 0x00 or 0xFF.
 std::string DecodeTone(std::uint8_t low, std::uint8_t high, ToneColumn column);
+// A CTCSS text of 800.0 Hz or more, like any text that reads as no number, encodes as no tone
+// (0xFF 0xFF).
 ToneBytes EncodeTone(std::string_view text);
 
 // "High", "Middle", "Low" from bits 5-4 of byte 12; empty when neither frequency is set.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/OptionParser.h"
+#include "core/QuotedText.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ constexpr OptionSpec kOptions[] = {
 
 // A byte in decimal or with 0x in hex.
 Result<std::uint8_t> ParseByte(std::string_view text) {
-    const Failure refused{"--model needs a byte (0-255 or 0x00-0xFF), not " + std::string(text)};
+    const Failure refused{"--model needs a byte (0-255 or 0x00-0xFF), not " +
+                          EscapeForMessage(text)};
     int base = 10;
     if (text.size() > 2 && (text.substr(0, 2) == "0x" || text.substr(0, 2) == "0X")) {
         text.remove_prefix(2);
@@ -66,7 +68,7 @@ Result<SimulatorOptions> ParseSimulatorOptions(std::span<const std::string> args
     if (const auto text = given.Value("--fault")) {
         const auto fault = ParseRadioFault(*text);
         if (!fault) {
-            return Failure{"unknown fault " + *text};
+            return Failure{"unknown fault " + EscapeForMessage(*text)};
         }
         options.fault = *fault;
     }

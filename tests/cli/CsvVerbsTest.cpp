@@ -121,7 +121,10 @@ TEST_F(CsvVerbs, ImportAppendsIntoTheEmptyRows) {
               "  4\tTX Freq\t\t146.55000\n"
               "  4\tTX Power\t\tHigh\n"
               "  4\tCHN Lock\t\tLock\n"
-              "  4\tChannel Name\t\tRPT2\n");
+              "  4\tChannel Name\t\tRPT2\n"
+              // Byte 12 of a row apply never touched holds both power bits (0xFF), which no cell
+              // shows apart from High alone.
+              "other bytes: 2 differ, first at 0x002C\n");
 }
 
 TEST_F(CsvVerbs, ImportRefusesRowsBeyondA160RowImage) {

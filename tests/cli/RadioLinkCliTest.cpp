@@ -23,6 +23,7 @@
 #include "support/PatternImage.h"
 #include "support/TemporaryFolder.h"
 #include "support/TransferMessageTexts.h"
+#include "support/UnprivilegedUser.h"
 
 namespace {
 
@@ -153,15 +154,60 @@ TEST_F(RadioLinkCliTest, WriteNamesTheChannelsOutsideTheBandAndWritesThem) {
     EXPECT_EQ(inside.err.find("outside the band"), std::string::npos) << inside.err;
 }
 
-TEST_F(RadioLinkCliTest, FailedReadLeavesTheOutputFileAsItWas) {
-    StartRadio({"--fault", "short-reply-at=3"});
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The last line says why, in the command line's words where its own answer ended the read.
+TEST_F(RadioLinkCliTest, FailedReadSaysWhyAndLeavesTheOutputFileAsItWas) {
+    const struct {
+        std::vector<std::string> radioOptions;
+        std::string last;
+    } cases[] = {
+        {{"--fault", "short-reply-at=3"}, "read failed: not received enough  byte"},
+        {{"--fault", "bad-confirm"}, "read failed: the radio did not answer"},
+        {{"--fault", "no-ack-at=5"}, "read failed: Error had happen,please try again"},
+    };
     const fs::path out = dir / "out.m35";
     std::ofstream(out) << "kept";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.last);
+        StartRadio(c.radioOptions);
+        const Result read = Cli({"read", "--port", link, "-o", out.string()});
+        EXPECT_EQ(read.status, 1);
+        EXPECT_TRUE(
+            EndsWith(read.err, "\nrk350-cli: " + c.last + "; " + out.string() + " not written\n"))
+            << read.err;
+        EXPECT_EQ(ReadFile(out), "kept");
+        StopRadio();
+    }
+}
 
-    const Result read = Cli({"read", "--port", link, "-o", out.string()});
+// The output's folder is checked before the port is opened, so a read that could not be stored
+// never starts; root writes into any folder, so that case runs as an unprivileged user.
+TEST_F(RadioLinkCliTest, ReadChecksItsOutputFolderFirst) {
+    StartRadio({});
+    const std::string missing = (dir / "missing/out.m35").string();
+    const Result read = Cli({"read", "--port", link, "-o", missing});
     EXPECT_EQ(read.status, 1);
-    EXPECT_NE(read.err.find(ExpectedText::kNotEnoughBytes + "\n"), std::string::npos);
-    EXPECT_EQ(ReadFile(out), "kept");
+    EXPECT_EQ(read.err, "rk350-cli: " + missing + ": No such file or directory\n");
+    StopRadio();
+
+    const std::string readOnly = (dir / "ro").string();
+    const std::string output = readOnly + "/out.m35";
+    fs::remove(dir / "cli.out");  // the unprivileged run makes its own
+    fs::remove(dir / "cli.err");
+    const bool passed = AsUnprivilegedUser(dir.string(), [&] {
+        fs::create_directory(readOnly);
+        chmod(readOnly.c_str(), 0555);
+        const Result refused = Cli({"read", "--port", "/dev/rk350-no-such-port", "-o", output});
+        chmod(readOnly.c_str(), 0755);
+        return refused.status == 1 &&
+               refused.err == "rk350-cli: " + output + ": Permission denied\n" &&
+               !fs::exists(output);
+    });
+    EXPECT_TRUE(passed) << ReadFile(dir / "cli.err");
 }
 
 TEST_F(RadioLinkCliTest, QuestionsAreAnsweredFromTheOptions) {
@@ -170,24 +216,42 @@ TEST_F(RadioLinkCliTest, QuestionsAreAnsweredFromTheOptions) {
         std::vector<std::string> radioOptions;
         std::vector<std::string> cliOptions;
         int status;
-        std::vector<std::string> lines;  // in this order on standard error
+        std::vector<std::string> lines;  // in this order on standard error, the last one last
     };
     const std::string error = ExpectedText::kCommunicationError;
     const std::string mismatch = ExpectedText::kModelMismatch;
+    const std::string noAnswer = "rk350-cli: write failed: the radio did not answer";
     const Case cases[] = {
-        {"bad confirmation, Cancel", {"--fault", "bad-confirm"}, {}, 1, {error, "-> Cancel"}},
+        {"bad confirmation, Cancel",
+         {"--fault", "bad-confirm"},
+         {},
+         1,
+         {error, "-> Cancel", noAnswer}},
         {"bad confirmation, one Retry",
          {"--fault", "bad-confirm"},
          {"--retry", "1"},
          1,
-         {error, "-> Retry", error, "-> Cancel"}},
-        {"radio type differs", {"--model", "0x05"}, {}, 1, {mismatch, "-> Cancel"}},
+         {error, "-> Retry", error, "-> Cancel", noAnswer}},
+        {"radio type differs",
+         {"--model", "0x05"},
+         {},
+         1,
+         {mismatch, "-> Cancel",
+          "rk350-cli: write failed: the radio's type does not match the file's "
+          "(--accept-model-mismatch writes all the same)"}},
         {"radio type accepted",
          {"--model", "5"},
          {"--accept-model-mismatch"},
          0,
          {mismatch, "-> OK"}},
         {"radio type 0xFF", {"--model", "255"}, {}, 0, {}},
+        {"block not acknowledged",
+         {"--fault", "no-ack-at=5"},
+         {},
+         1,
+         {ExpectedText::kProgramInterrupt,
+          "rk350-cli: write failed: Program Interrupt\uFF0CPlease reset the radio and try "
+          "again"}},
     };
     SaveImage(dir / "write.m35", RadioImage(3));
     for (const Case& c : cases) {
@@ -205,6 +269,8 @@ TEST_F(RadioLinkCliTest, QuestionsAreAnsweredFromTheOptions) {
         }
         if (c.lines.empty()) {
             EXPECT_EQ(write.err.find("->"), std::string::npos);
+        } else if (c.status != 0) {
+            EXPECT_TRUE(EndsWith(write.err, c.lines.back() + "\n")) << write.err;
         }
         StopRadio();
     }
@@ -225,7 +291,9 @@ TEST_F(RadioLinkCliTest, StopSignalsCancelAtTheNextPassWithThePortClosed) {
         }
         kill(pid, signal);
         EXPECT_EQ(WaitForProcess(pid), 1);
-        EXPECT_NE(ReadFile(dir / "cli.err").find("read cancelled"), std::string::npos);
+        EXPECT_TRUE(EndsWith(ReadFile(dir / "cli.err"),
+                             "\nrk350-cli: read cancelled; " + out.string() + " not written\n"))
+            << ReadFile(dir / "cli.err");
         EXPECT_FALSE(fs::exists(out));
     }
     // The radio is free for the next transfer.
@@ -251,10 +319,12 @@ TEST_F(RadioLinkCliTest, PortThatCannotBeOpenedIsReported) {
     const Result read =
         Cli({"read", "--port", "/dev/rk350-no-such-port", "-o", (dir / "o.m35").string()});
     EXPECT_EQ(read.status, 1);
-    EXPECT_NE(read.err.find(ExpectedText::kOpenFailed +
-                            "\n/dev/rk350-no-such-port: No such file or directory\n"),
-              std::string::npos)
-        << read.err;
+    EXPECT_EQ(read.err,
+              ExpectedText::kOpenFailed +
+                  "\n/dev/rk350-no-such-port: No such file or directory\n"
+                  "rk350-cli: read failed: the port did not open (/dev/rk350-no-such-port: "
+                  "No such file or directory); " +
+                  (dir / "o.m35").string() + " not written\n");
     EXPECT_FALSE(fs::exists(dir / "o.m35"));
 }
 

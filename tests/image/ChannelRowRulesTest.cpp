@@ -132,4 +132,57 @@ TEST(ChannelRowRulesTest, CheckCellStoresTheVocabularysSpellingOrSaysWhy) {
     }
 }
 
+TEST(ChannelRowRulesTest, CompleteGivenRowRefusesWhatARowWithoutFrequencyCannotShow) {
+    const std::string noFrequency = "a row without an RX or TX frequency takes no ";
+    const std::string orEmpty = "; give it a frequency or leave the cell empty";
+    const struct {
+        const char* name;
+        ChannelRowTexts given;
+        ChannelRowTexts completed;  // when taken
+        ChannelColumn refused;      // ColumnLabel when taken
+        std::string reason;
+    } cases[] = {
+        {"a name alone", Row({"", "", "", "", "", "", "AB"}), Row({"", "", "", "", "", "", "AB"}),
+         ColumnLabel, ""},
+        {"RX alone", Row({kF, "", "", "", "", "", ""}), Row({kF, "", "", "", "High", "Lock", ""}),
+         ColumnLabel, ""},
+        {"TX alone", Row({"", kG, "", "", "", "", "X"}), Row({"", kG, "", "", "High", "Lock", "X"}),
+         ColumnLabel, ""},
+        {"given cells kept", Row({kF, kG, "67.0", "D023N", "Low", "UnLock", ""}),
+         Row({kF, kG, "67.0", "D023N", "Low", "UnLock", ""}), ColumnLabel, ""},
+        {"decode tone",
+         Row({"", "", "67.0", "", "", "", ""}),
+         {},
+         ColumnDecodeTone,
+         noFrequency + "tone" + orEmpty},
+        {"encode tone",
+         Row({"", "", "", "OFF", "High", "", ""}),
+         {},
+         ColumnEncodeTone,
+         noFrequency + "tone" + orEmpty},
+        {"power",
+         Row({"", "", "", "", "High", "Lock", ""}),
+         {},
+         ColumnPower,
+         noFrequency + "power" + orEmpty},
+        {"lock",
+         Row({"", "", "", "", "", "UnLock", "AB"}),
+         {},
+         ColumnLock,
+         noFrequency + "lock state" + orEmpty},
+    };
+    for (const auto& c : cases) {
+        ChannelRowTexts row = c.given;
+        const auto refusal = ChannelRowRules::CompleteGivenRow(row);
+        if (c.refused == ColumnLabel) {
+            EXPECT_FALSE(refusal) << c.name;
+            EXPECT_EQ(row, c.completed) << c.name;
+        } else {
+            ASSERT_TRUE(refusal) << c.name;
+            EXPECT_EQ(refusal->column, c.refused) << c.name;
+            EXPECT_EQ(refusal->reason, c.reason) << c.name;
+        }
+    }
+}
+
 }  // namespace

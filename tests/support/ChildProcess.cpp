@@ -1,7 +1,6 @@
 #include "support/ChildProcess.h"
 
 #include <fcntl.h>
-#include <grp.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,34 +38,4 @@ int WaitForProcess(pid_t pid) {
         return -1;
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-std::string RunAsNobody(const std::function<std::string()>& body,
-                        const std::function<std::string()>& asRoot) {
-    constexpr uid_t kNobody = 65534;
-    int result[2];
-    if (pipe(result) != 0) {
-        return "no pipe";
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        close(result[0]);
-        std::string text = asRoot ? asRoot() : std::string();
-        if (text.empty()) {
-            const bool dropped =
-                setgid(kNobody) == 0 && setgroups(0, nullptr) == 0 && setuid(kNobody) == 0;
-            text = dropped ? body() : "could not drop root";
-        }
-        (void)!write(result[1], text.data(), text.size());
-        _exit(0);
-    }
-    close(result[1]);
-    std::string text;
-    char chunk[256];
-    for (ssize_t length; (length = read(result[0], chunk, sizeof chunk)) > 0;) {
-        text.append(chunk, static_cast<std::size_t>(length));
-    }
-    close(result[0]);
-    waitpid(child, nullptr, 0);
-    return text;
 }

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "radiolink/SystemSerialPort.h"
-#include "support/ChildProcess.h"
 #include "support/TemporaryFolder.h"
+#include "support/UnprivilegedUser.h"
 
 namespace {
 

@@ -1,15 +1,11 @@
-#include "image/QuotedText.h"
+#include "core/QuotedText.h"
 
 #include <array>
 #include <cstdint>
 
 namespace {
 
-constexpr std::size_t kShownBytes = 40;
-
-bool IsUtf8Continuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
+constexpr std::size_t kShownCharacters = 40;
 
 void AppendEscaped(std::string& out, char c) {
     switch (c) {
@@ -40,7 +36,7 @@ void AppendEscaped(std::string& out, char c) {
     out += c;
 }
 
-// The length of the well-formed UTF-8 sequence at the start of `text`, or 0.
+// The length of the well-formed UTF-8 sequence of two or more bytes at the start of `text`, or 0.
 std::size_t Utf8SequenceLength(std::string_view text) {
     const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
     const std::uint8_t lead = byte(0);
@@ -73,28 +69,24 @@ std::size_t Utf8SequenceLength(std::string_view text) {
 
 }  // namespace
 
+std::string_view CharacterAt(std::string_view text, std::size_t at) {
+    const std::size_t length = Utf8SequenceLength(text.substr(at));
+    return text.substr(at, length > 0 ? length : 1);
+}
+
 std::string EscapeForMessage(std::string_view text) {
-    std::string_view shown = text;
-    if (shown.size() > kShownBytes) {
-        // Never cut a UTF-8 character in two.
-        std::size_t cut = kShownBytes;
-        while (cut > 0 && IsUtf8Continuation(text[cut])) {
-            --cut;
-        }
-        shown = text.substr(0, cut);
-    }
     std::string out;
-    for (std::size_t i = 0; i < shown.size();) {
-        const std::size_t length =
-            static_cast<unsigned char>(shown[i]) < 0x80 ? 0 : Utf8SequenceLength(shown.substr(i));
-        if (length > 0) {
-            out.append(shown.substr(i, length));
-            i += length;
+    std::size_t at = 0;
+    for (std::size_t shown = 0; at < text.size() && shown < kShownCharacters; ++shown) {
+        const std::string_view character = CharacterAt(text, at);
+        if (character.size() > 1) {
+            out += character;
         } else {
-            AppendEscaped(out, shown[i++]);
+            AppendEscaped(out, character.front());
         }
+        at += character.size();
     }
-    if (shown.size() < text.size()) {
+    if (at < text.size()) {
         out += "...";
     }
     return out;
