@@ -85,6 +85,7 @@ QAction* CMainFrame::CommandActionFor(int id) {
     action->setToolTip(QString::fromLatin1(texts->tooltip));
     action->setIconVisibleInMenu(false);
     const bool checkable = id == Cmd::ViewToolbar || id == Cmd::ViewStatusBar ||
+                           id == Cmd::VerifyAfterWriting ||
                            (id >= Cmd::ChoosePort1 && id <= Cmd::ChoosePort4);
     action->setCheckable(checkable);
     AddCommandAction(id, action);
@@ -105,8 +106,8 @@ void CMainFrame::CreateMenus() {
 
     fileMenu_ = bar->addMenu(QStringLiteral("&File"));
     addItems(fileMenu_,
-             {Cmd::FileNew, Cmd::FileOpen, Cmd::FileClose, Cmd::FileSave, Cmd::FileSaveAs, 0,
-              Cmd::FilePrint, Cmd::FilePrintPreview, Cmd::FilePrintSetup, 0});
+             {Cmd::FileNew, Cmd::FileOpen, Cmd::FileOpenBackup, Cmd::FileClose, Cmd::FileSave,
+              Cmd::FileSaveAs, 0, Cmd::FilePrint, Cmd::FilePrintPreview, Cmd::FilePrintSetup, 0});
     recentPlaceholder_ = fileMenu_->addAction(QStringLiteral("Recent File"));
     recentPlaceholder_->setEnabled(false);
     for (int id = Cmd::FileMruFirst; id <= Cmd::FileMruLast; ++id) {
@@ -122,7 +123,7 @@ void CMainFrame::CreateMenus() {
     addItems(bar->addMenu(QStringLiteral("&Model")), {Cmd::ModelInformation});
     addItems(bar->addMenu(QStringLiteral("&Edit")), {Cmd::OptionalFeatures});
     addItems(bar->addMenu(QStringLiteral("&Program")),
-             {Cmd::ReadFromRadio, 0, Cmd::WriteToRadio, 0, Cmd::EditData});
+             {Cmd::ReadFromRadio, 0, Cmd::WriteToRadio, Cmd::VerifyAfterWriting, 0, Cmd::EditData});
     addItems(bar->addMenu(QStringLiteral("&Setup")),
              {Cmd::ChoosePort1, Cmd::ChoosePort2, Cmd::ChoosePort3, Cmd::ChoosePort4, 0,
               Cmd::PortDevices});

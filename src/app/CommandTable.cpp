@@ -9,6 +9,8 @@ namespace {
 constexpr std::array kCommands{
     CommandText{Cmd::FileNew, "&New\tCtrl+N", "Create a new document", "New"},
     CommandText{Cmd::FileOpen, "&Open...\tCtrl+O", "Open an existing document", "Open"},
+    CommandText{Cmd::FileOpenBackup, "Open &Backup...",
+                "Open an automatic backup of a radio's data", "Open Backup"},
     CommandText{Cmd::FileClose, "&Close", "Close the active document", "Close"},
     CommandText{Cmd::FileSave, "&Save\tCtrl+S", "Save the active document", "Save"},
     CommandText{Cmd::FileSaveAs, "Save &As...", "Save the active document with a new name",
@@ -22,6 +24,8 @@ constexpr std::array kCommands{
     CommandText{Cmd::OptionalFeatures, "&Optional Features", "", ""},
     CommandText{Cmd::ReadFromRadio, "&Read From Radio\tCtrl+R", "Read Data From Radio", "Read"},
     CommandText{Cmd::WriteToRadio, "&Write To Radio\tCtrl+W", "Write Data to Radio ", "Write"},
+    CommandText{Cmd::VerifyAfterWriting, "&Verify After Writing",
+                "Read the radio back after each write and compare", "Verify After Writing"},
     CommandText{Cmd::EditData, "&Edit Data\tCtrl+G", "Edit channel Data ", "Edit"},
     CommandText{Cmd::ChoosePort1, "COM1(&P)\tCtrl+C", "Choose Communication Port one ", "Com1"},
     CommandText{Cmd::ChoosePort2, "COM2(&Q)\tCtrl+D", "Choose Communication Port two ", "Com2"},

@@ -22,6 +22,10 @@ std::string Reason(const TransferOutcome& outcome, const CliTransferHost& host) 
 
 }  // namespace
 
+std::string TransferFailureReason(const TransferOutcome& outcome, CliTransferHost& host) {
+    return host.CancelRequested() ? "cancelled" : Reason(outcome, host);
+}
+
 std::string TransferFailureText(const std::string& verb, const TransferOutcome& outcome,
                                 CliTransferHost& host) {
     if (host.CancelRequested()) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/ApplyVerb.h"
+#include "cli/BackupsVerb.h"
 #include "cli/ChannelsVerb.h"
 #include "cli/CheckVerb.h"
 #include "cli/ClearVerb.h"
@@ -13,6 +14,7 @@
 #include "cli/DiffVerb.h"
 #include "cli/DumpVerb.h"
 #include "cli/ExportVerb.h"
+#include "cli/IdentifyVerb.h"
 #include "cli/ImportVerb.h"
 #include "cli/InfoVerb.h"
 #include "cli/MoveVerb.h"
@@ -26,8 +28,9 @@ namespace {
 
 // One line per verb; a verb lives in its own file.
 const CliVerb* const kVerbs[] = {
-    &kNewVerb,  &kChannelsVerb, &kDumpVerb,   &kInfoVerb,   &kCheckVerb, &kApplyVerb, &kMoveVerb,
-    &kSortVerb, &kClearVerb,    &kExportVerb, &kImportVerb, &kDiffVerb,  &kReadVerb,  &kWriteVerb,
+    &kNewVerb,  &kChannelsVerb, &kDumpVerb,     &kInfoVerb,    &kCheckVerb,  &kApplyVerb,
+    &kMoveVerb, &kSortVerb,     &kClearVerb,    &kExportVerb,  &kImportVerb, &kDiffVerb,
+    &kReadVerb, &kWriteVerb,    &kIdentifyVerb, &kBackupsVerb,
 };
 
 void PrintOverview(std::FILE* out) {

@@ -34,4 +34,6 @@ constexpr int EditData = 32780;
 constexpr int ModelInformation = 32781;
 constexpr int OptionalFeatures = 32782;
 constexpr int PortDevices = 32790;
+constexpr int FileOpenBackup = 32791;
+constexpr int VerifyAfterWriting = 32792;
 }  // namespace Cmd

@@ -28,9 +28,6 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kByteTime = std::chrono::microseconds(1042);
 // After a whole transfer with --once, time for the PC to take the last reply before the pty goes.
 constexpr auto kLinger = std::chrono::milliseconds(1000);
-// A PC that has sent nothing this long is taken as done or gone. Taken early, it costs a PC that
-// still waits on its line only the exclusivity, never the transfer.
-constexpr auto kIdleLine = std::chrono::seconds(2);
 
 volatile sig_atomic_t stopRequested = 0;
 
@@ -66,7 +63,7 @@ private:
     int fd_;
     int savedWrites_ = 0;
     int transfersSeen_ = 0;
-    Clock::time_point lastByte_ = Clock::now();
+    Clock::time_point lastByte_ = Clock::now();  // when the PC last sent a byte
     std::optional<Clock::time_point> exclusiveSince_;
 };
 
@@ -125,7 +122,8 @@ void Simulator::SaveAfterWrite() {
 }
 
 // Clears the line's exclusive flag once the transfer of the PC that set it has ended, or once that
-// PC has sent nothing for kIdleLine: it is done or gone (killed without closing its port).
+// PC has been quiet as long as ends an exchange: it is done or gone (killed without closing its
+// port). Taken early, that costs a PC still waiting on its line only the exclusivity.
 void Simulator::ReleaseFinishedLine() {
     const int transfers = radio_.CompletedWrites() + radio_.CompletedReads();
     if (!terminal_.IsExclusive()) {
@@ -137,7 +135,8 @@ void Simulator::ReleaseFinishedLine() {
     if (!exclusiveSince_) {
         exclusiveSince_ = now;
     }
-    if (transfers != transfersSeen_ || now - std::max(*exclusiveSince_, lastByte_) >= kIdleLine) {
+    if (transfers != transfersSeen_ ||
+        now - std::max(*exclusiveSince_, lastByte_) >= VirtualRadio::kExchangeTimeout) {
         terminal_.ClearExclusive();
         exclusiveSince_.reset();
         transfersSeen_ = transfers;
@@ -147,9 +146,15 @@ void Simulator::ReleaseFinishedLine() {
 int Simulator::Run() {
     std::uint8_t buffer[256];
     std::optional<Clock::time_point> stopAt;
+    // Set while an exchange may be under way: the time the last byte came.
+    std::optional<Clock::time_point> lastByte;
     while (!stopRequested) {
         if (stopAt && Clock::now() >= *stopAt) {
             break;
+        }
+        if (lastByte && Clock::now() - *lastByte >= VirtualRadio::kExchangeTimeout) {
+            radio_.EndExchange();
+            lastByte.reset();
         }
         pollfd waiting{fd_, POLLIN, 0};
         const int ready = poll(&waiting, 1, 50);
@@ -168,7 +173,8 @@ int Simulator::Run() {
         if (count <= 0) {
             continue;
         }
-        lastByte_ = Clock::now();
+        lastByte = Clock::now();
+        lastByte_ = *lastByte;
         if (!Answer(buffer, static_cast<std::size_t>(count))) {
             std::fprintf(stderr, "rk350-radiosim: write: %s\n", std::strerror(errno));
             return 1;

@@ -15,9 +15,12 @@ constexpr OptionSpec kOptions[] = {
     {"--model", nullptr, "BYTE", "identification byte 4 (default: the image's byte 0x081B)"},
     {"--fault", nullptr, "MODE",
      "silent, greeting-noise, bad-confirm, short-reply-at=K,\n"
-     "no-ack-at=K or disconnect-at=K (K a block position 0-609)"},
+     "no-ack-at=K, disconnect-at=K (K a block position 0-609) or\n"
+     "corrupt-at=ADDR (a write stores another byte at ADDR, 0x hex or decimal)"},
     {"--line-time", nullptr, nullptr, "pace the line at 9600 baud"},
-    {"--once", nullptr, nullptr, "stop after one whole transfer"},
+    {"--once", nullptr, nullptr,
+     "stop after one whole transfer (otherwise it serves transfer after\n"
+     "transfer; after 2 s without a byte it waits for a greeting again)"},
 };
 
 // A byte in decimal or with 0x in hex.

@@ -14,7 +14,9 @@
 #include "table/CMSFlexGrid.h"
 #include "table/ChannelCells.h"
 #include "transfer/RunningTransfer.h"
+#include "transfer/TransferFollowUp.h"
 #include "transfer/TransferStartEvent.h"
+#include "transfer/VerifyAfterWriting.h"
 
 namespace {
 
@@ -185,6 +187,15 @@ void ViewTransfer::OnTransferStart() {
     qApp->installEventFilter(this);
 
     ViewTransferHost host(transferDlg_, view_, pause_);
+    if (direction == TransferDirection::Write) {
+        const MemoryImage written = document_.Image();
+        const WriteOutcome outcome =
+            RunVerifiedWrite(portName_.toStdString(), written, document_.ChannelCount(),
+                             VerifyAfterWriting(), *port_, host);
+        qApp->removeEventFilter(this);
+        FollowUpWrite(outcome, written, view_);
+        return;
+    }
     TransferOutcome outcome = RunTransfer(direction, portName_.toStdString(), document_.Image(),
                                           document_.ChannelCount(), *port_, host);
     qApp->removeEventFilter(this);
@@ -197,6 +208,7 @@ void ViewTransfer::OnTransferStart() {
         cells_.FillGridFromImage(outcome.channelCount);
         document_.SetModifiedFlag(true);
     }
+    FollowUpRead(outcome, view_);
 }
 
 bool ViewTransfer::ConfirmChannelsOutsideBand() const {

@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "RadioProcess.h"
+#include "document/BackupStore.h"
 #include "document/M35File.h"
 #include "radiolink/BlockMap.h"
 #include "support/ChildProcess.h"
@@ -48,27 +50,10 @@ MemoryImage RadioImage(std::uint8_t seed) {
 
 class RadioLinkCliTest : public ::testing::Test {
 protected:
-    void TearDown() override { StopRadio(); }
+    void SetUp() override { setenv("RK350_BACKUP_DIR", (dir / "backups").c_str(), 1); }
 
-    void StartRadio(std::vector<std::string> options) {
-        std::vector<std::string> args = {RK350_RADIOSIM, "--link", link};
-        args.insert(args.end(), options.begin(), options.end());
-        radio = Spawn(args, dir / "radio.out", dir / "radio.err");
-        ASSERT_GT(radio, 0);
-        // It prints the link once it is ready.
-        for (int i = 0; i < 500 && ReadFile(dir / "radio.out").empty(); ++i) {
-            std::this_thread::sleep_for(milliseconds(10));
-        }
-        ASSERT_EQ(ReadFile(dir / "radio.out"), link + "\n") << ReadFile(dir / "radio.err");
-    }
-    void StopRadio() {
-        if (radio > 0) {
-            kill(radio, SIGTERM);
-            EXPECT_EQ(WaitForProcess(radio), 0);
-            radio = -1;
-            EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
-        }
-    }
+    void StartRadio(std::vector<std::string> options) { radio.Start(options); }
+    void StopRadio() { radio.Stop(); }
 
     struct Result {
         int status;
@@ -86,8 +71,8 @@ protected:
 
     TemporaryFolder folder;
     fs::path dir = folder.path();
-    std::string link = (dir / "radio").string();
-    pid_t radio = -1;
+    RadioProcess radio{dir, "radio"};
+    std::string link = radio.Link();
 };
 
 TEST_F(RadioLinkCliTest, ReadsTheRadioIntoAFileAndWritesAFileIntoTheRadio) {
@@ -296,22 +281,24 @@ TEST_F(RadioLinkCliTest, StopSignalsCancelAtTheNextPassWithThePortClosed) {
             << ReadFile(dir / "cli.err");
         EXPECT_FALSE(fs::exists(out));
     }
-    // The radio is free for the next transfer.
+    // The radio is free for the next transfer; only that one stores a backup.
+    EXPECT_TRUE(BackupStore((dir / "backups").string()).List().empty());
     EXPECT_EQ(Cli({"read", "--port", link, "-o", out.string()}).status, 0);
     EXPECT_TRUE(fs::exists(out));
+    EXPECT_EQ(BackupStore((dir / "backups").string()).List().size(), 1u);
 }
 
 TEST_F(RadioLinkCliTest, RadioWithOnceStopsAfterOneWholeTransfer) {
     SaveImage(dir / "write.m35", RadioImage(5));
     StartRadio({"--once", "--fault", "no-ack-at=609"});
     EXPECT_EQ(Cli({"write", "--port", link, (dir / "write.m35").string()}).status, 1);
-    EXPECT_EQ(waitpid(radio, nullptr, WNOHANG), 0);  // an interrupted write is not whole
+    EXPECT_EQ(waitpid(radio.Pid(), nullptr, WNOHANG), 0);  // an interrupted write is not whole
     StopRadio();
 
     StartRadio({"--once"});
     EXPECT_EQ(Cli({"write", "--port", link, (dir / "write.m35").string()}).status, 0);
-    EXPECT_EQ(WaitForProcess(radio), 0);
-    radio = -1;
+    EXPECT_EQ(WaitForProcess(radio.Pid()), 0);
+    radio.Ended();
     EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
 }
 
@@ -340,6 +327,12 @@ TEST_F(RadioLinkCliTest, UsageErrorsExitWith2) {
         {"write", "--port", "COM1", "a.m35", "--retry", "-1"},
         {"write", "--port", "COM1", "a.m35", "--fast"},
         {"write", "--port"},
+        {"read", "--port", "COM1", "--port", "COM2", "-o", "x.m35"},
+        {"write", "--port", "COM1", "--port", "COM1", "a.m35"},
+        {"identify"},
+        {"identify", "--port", "COM1", "--port", "COM2"},
+        {"identify", "--port", "COM1", "extra"},
+        {"backups", "extra"},
     };
     for (const auto& args : cases) {
         const Result result = Cli(args);

@@ -27,6 +27,7 @@
 #include "support/GuiAppTest.h"
 #include "support/PatternImage.h"
 #include "support/TransferMessageTexts.h"
+#include "support/TransferWindowFixture.h"
 #include "table/CLumaretView.h"
 #include "table/CMSFlexGrid.h"
 #include "table/ViewEditing.h"
@@ -37,13 +38,6 @@
 namespace {
 
 const QString kNotStartYet = QStringLiteral("   Not start yet");
-
-// Every byte distinct per address; model byte 4 selects 160 rows.
-MemoryImage RadioImage() {
-    MemoryImage image = PatternImage(5);
-    image[Settings::ModelType] = 4;
-    return image;
-}
 
 // Counts the modal dialogs the view runs and closes them with Cancel.
 class CountingDialogRunner : public DialogRunner {
@@ -61,34 +55,8 @@ private:
     DialogRunner* previous_;
 };
 
-class TransferWindowTest : public GuiAppTest {
+class TransferWindowTest : public TransferWindowFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(StartApp());
-        view = ActiveView();
-        ASSERT_NE(view, nullptr);
-        document = view->GetDocument();
-        UseRadio(RadioImage());
-    }
-
-    // A fresh radio with `image` and `fault` on the in-process port of every view given.
-    void UseRadio(const MemoryImage& image, RadioFault fault = {}) {
-        port.reset();
-        radio = std::make_unique<VirtualRadio>(image, fault);
-        port = std::make_unique<FakeSerialPort>(*radio, clock);
-        Attach(*view);
-    }
-
-    void Attach(CLumaretView& target) {
-        target.Transfer().SetTransferLine(port.get(), [this](int milliseconds) {
-            clock.Advance(std::chrono::milliseconds(milliseconds));
-            ++pauses;
-            if (onPause) {
-                onPause(pauses);
-            }
-        });
-    }
-
     // A second channel window on a new document, sharing the radio.
     CLumaretView* OpenSecondWindow() {
         App().NewDocument();
@@ -96,24 +64,6 @@ protected:
         EXPECT_NE(second, view);
         Attach(*second);
         return second;
-    }
-
-    void Activate(CLumaretView* target) {
-        MainFrame().MdiArea()->setActiveSubWindow(ChildFrameOf(target));
-    }
-
-    // Runs `id` on `target` as its menu item does.
-    void Command(CLumaretView* target, int id) {
-        Activate(target);
-        MainFrame().RouteCommand(id);
-    }
-
-    static CTransferDlg& Dialog(CLumaretView* target) { return target->Transfer().TransferDlg(); }
-
-    // Presses Start and delivers the posted start event, which runs the whole transfer.
-    static void PressStart(CLumaretView* target) {
-        Dialog(target).StartButton()->click();
-        QCoreApplication::sendPostedEvents(target, TransferStartEvent::EventType());
     }
 
     QStringList Table(CLumaretView* target) const {
@@ -139,21 +89,6 @@ protected:
         EXPECT_TRUE(dialog.StartButton()->isEnabled());
         EXPECT_FALSE(dialog.CancelRequested());
     }
-
-    void ExpectEnded() {
-        EXPECT_EQ(Dialog(view).CurrentState(), CTransferDlg::State::Closed);
-        EXPECT_FALSE(port->IsOpen());
-        EXPECT_EQ(port->OpenCount(), port->CloseCount());
-        EXPECT_FALSE(RunningTransfer::Active());
-    }
-
-    CLumaretView* view = nullptr;
-    CLumaretDoc* document = nullptr;
-    VirtualClock clock;
-    std::unique_ptr<VirtualRadio> radio;
-    std::unique_ptr<FakeSerialPort> port;
-    int pauses = 0;
-    std::function<void(int pause)> onPause;
 };
 
 TEST_F(TransferWindowTest, ReadTakesTheRadiosImageAndRebuildsTheTable) {
