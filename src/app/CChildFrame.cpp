@@ -1,5 +1,6 @@
 #include "app/CChildFrame.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMdiArea>
@@ -15,6 +16,7 @@ CChildFrame::CChildFrame(CMultiDocTemplate& docTemplate, QWidget* parent)
     : CMDIChildWnd(parent), template_(docTemplate) {
     setWindowIcon(QIcon(QStringLiteral(":/app/icon129.png")));
     resize(kInitialWidth, kInitialHeight);
+    KeepCtrlWForTheMenu();
     connect(this, &QMdiSubWindow::windowStateChanged, this,
             [this](Qt::WindowStates before, Qt::WindowStates now) {
                 if (before.testFlag(Qt::WindowMaximized) &&
@@ -22,6 +24,17 @@ CChildFrame::CChildFrame(CMultiDocTemplate& docTemplate, QWidget* parent)
                     QTimer::singleShot(0, this, &CChildFrame::OnRestored);
                 }
             });
+}
+
+void CChildFrame::KeepCtrlWForTheMenu() {
+    // The window's own Close takes the platform's Close keys, Ctrl+W among them on X11; Ctrl+W is
+    // Write To Radio here, and a key bound twice fires neither. Ctrl+F4 still closes the window.
+    const QKeySequence ctrlW(Qt::CTRL | Qt::Key_W);
+    for (QAction* action : actions()) {
+        if (action->shortcuts().contains(ctrlW)) {
+            action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+        }
+    }
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event) {

@@ -8,7 +8,7 @@ class CMultiDocTemplate;
 // area whenever the program shows it (its title bar kept in the area). Opened into an area too
 // small for its form it is maximised, so that as much of the table as fits is in view, unless the
 // user has restored a channel window before. Closing the last window of a modified document asks to
-// save it.
+// save it. Ctrl+F4 closes it; Ctrl+W is the menu's.
 class CChildFrame : public CMDIChildWnd {
     Q_OBJECT
 public:
@@ -30,6 +30,7 @@ private:
     // as the user's when this window is still the active one once the change is done (the area's
     // own restore of a window it deactivates is none of the user's).
     void OnRestored();
+    void KeepCtrlWForTheMenu();
 
     CMultiDocTemplate& template_;
     bool opened_ = false;

@@ -8,6 +8,7 @@
 
 #include "app/CAboutDlg.h"
 #include "app/CChildFrame.h"
+#include "app/CHelpDlg.h"
 #include "app/CMainFrame.h"
 #include "document/BackupStore.h"
 #include "document/CLumaretDoc.h"
@@ -187,7 +188,7 @@ bool CLumaretApp::OnUpdateCommand(CCmdUI& ui) {
         return true;
     }
     return id == Cmd::FileNew || id == Cmd::FileOpen || id == Cmd::FileOpenBackup ||
-           id == Cmd::FilePrintSetup || id == Cmd::AppAbout;
+           id == Cmd::FilePrintSetup || id == Cmd::AppAbout || id == Cmd::Help;
 }
 
 bool CLumaretApp::OnCommand(int id) {
@@ -230,7 +231,20 @@ bool CLumaretApp::OnCommand(int id) {
             about->open();
             return true;
         }
+        case Cmd::Help:
+            ShowHelp();
+            return true;
         default:
             return false;
     }
+}
+
+void CLumaretApp::ShowHelp() {
+    if (help_ == nullptr) {
+        help_ = new CHelpDlg(tones_, mainFrame_.get());
+        help_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
 }

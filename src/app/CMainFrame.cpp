@@ -69,6 +69,7 @@ CMainFrame::CMainFrame(CLumaretApp& app, QWidget* parent)
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
+    CreateHelpKey();
     connect(lockKeys_, &LockKeyState::Changed, this, &CMainFrame::UpdateLockPanes);
     UpdateLockPanes();
     UpdateCommandStates();
@@ -83,6 +84,8 @@ QAction* CMainFrame::CommandActionFor(int id) {
     auto* action = new QAction(QString::fromLatin1(texts->caption), this);
     action->setStatusTip(QString::fromLatin1(texts->prompt));
     action->setToolTip(QString::fromLatin1(texts->tooltip));
+    // A caption that names a key binds it, except where CaptionShortcut says why not.
+    action->setShortcut(CaptionShortcut(*texts));
     action->setIconVisibleInMenu(false);
     const bool checkable = id == Cmd::ViewToolbar || id == Cmd::ViewStatusBar ||
                            id == Cmd::VerifyAfterWriting ||
@@ -138,6 +141,14 @@ void CMainFrame::CreateMenus() {
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
     }
     UpdateRecentFileItems();
+}
+
+void CMainFrame::CreateHelpKey() {
+    // F1 is on no menu: the hints and the idle prompt name it.
+    auto* help = new QAction(this);
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    AddCommandAction(Cmd::Help, help);
+    addAction(help);
 }
 
 void CMainFrame::CreateToolBar() {

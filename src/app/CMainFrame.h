@@ -51,6 +51,7 @@ private:
     QAction* CommandActionFor(int id);
     void CreateMenus();
     void CreateToolBar();
+    void CreateHelpKey();
     void CreateStatusBar();
     void UpdateRecentFileItems();
     void UpdateWindowList();

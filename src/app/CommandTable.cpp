@@ -1,5 +1,6 @@
 #include "app/CommandTable.h"
 
+#include <algorithm>
 #include <array>
 
 #include "framework/CommandIds.h"
@@ -48,6 +49,11 @@ constexpr std::array kCommands{
                 "Display program information, version number and copyright", "About"},
 };
 
+// The items whose captions bind the key they name.
+constexpr std::array kKeyedCommands{Cmd::FileNew,   Cmd::FileOpen,      Cmd::FileSave,
+                                    Cmd::FilePrint, Cmd::ReadFromRadio, Cmd::WriteToRadio,
+                                    Cmd::EditData};
+
 }  // namespace
 
 const CommandText* FindCommandText(int id) {
@@ -57,4 +63,15 @@ const CommandText* FindCommandText(int id) {
         }
     }
     return nullptr;
+}
+
+QKeySequence CaptionShortcut(const CommandText& command) {
+    if (std::find(kKeyedCommands.begin(), kKeyedCommands.end(), command.id) ==
+        kKeyedCommands.end()) {
+        return {};
+    }
+    const QString caption = QString::fromLatin1(command.caption);
+    const qsizetype tab = caption.indexOf(QLatin1Char('\t'));
+    return tab < 0 ? QKeySequence()
+                   : QKeySequence::fromString(caption.mid(tab + 1), QKeySequence::PortableText);
 }

@@ -16,6 +16,7 @@ constexpr int FileMruFirst = 57616;  // to 57619
 constexpr int FileMruLast = 57619;
 constexpr int AppAbout = 57664;
 constexpr int AppExit = 57665;
+constexpr int Help = 57670;
 constexpr int WindowNew = 57648;
 constexpr int WindowArrange = 57649;
 constexpr int WindowCascade = 57650;

@@ -56,7 +56,7 @@ std::string ChannelRowRules::ToneValue(const ChannelRowTexts& row, std::string_v
     if (!HasFrequency(row)) {
         return {};
     }
-    const int index = tones.FindIgnoringCase(typed);
+    const int index = tones.Find(typed);
     return index < 0 ? std::string(kDefaultTone) : tones[index];
 }
 
@@ -80,7 +80,7 @@ Result<std::string> ChannelRowRules::CheckCell(ChannelColumn column, std::string
             if (text.empty()) {
                 return std::string();
             }
-            const int index = tones.FindIgnoringCase(text);
+            const int index = tones.Find(text);
             if (index < 0) {
                 return Failure{QuoteForMessage(text) +
                                " is not a tone of the list (e.g. OFF, 67.0, D023N)"};

@@ -31,7 +31,8 @@ public:
                                 bool clearLock);
 
     // The value of a tone cell from the tone editor's text: empty on a row without frequencies,
-    // else the tone list's own spelling of the text (case ignored), or "OFF" for no tone.
+    // else the tone list's spelling of the entry the text names (ToneNameTable::Find: case
+    // ignored, a CTCSS tone also by its value), or "OFF" when it names none.
     static std::string ToneValue(const ChannelRowTexts& row, std::string_view typed,
                                  const ToneNameTable& tones);
 
@@ -40,9 +41,10 @@ public:
     static std::string LeaveValue(const ChannelRowTexts& row, const std::string& editorText);
 
     // The text a cell of `column` stores when `text` is put there whole, checked as the table's
-    // editors check it: the frequency raster and band, the tone list (its own spelling, case
-    // ignored), the power and lock words, the name's length and characters. An empty text is
-    // taken everywhere. Fails with the reason, quoting `text` as QuoteForMessage does.
+    // editors check it: the frequency raster and band, the tone list (the spelling of the entry
+    // the text names, as ToneValue finds it), the power and lock words, the name's length and
+    // characters. An empty text is taken everywhere. Fails with the reason, quoting `text` as
+    // QuoteForMessage does.
     static Result<std::string> CheckCell(ChannelColumn column, std::string_view text,
                                          const ToneNameTable& tones);
 

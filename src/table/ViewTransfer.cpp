@@ -7,6 +7,7 @@
 
 #include "document/CLumaretDoc.h"
 #include "framework/CCmdTarget.h"
+#include "framework/CMDIFrameWnd.h"
 #include "framework/CommandIds.h"
 #include "framework/MessageBox.h"
 #include "image/BandCheck.h"
@@ -58,6 +59,17 @@ private:
     bool& flag_;
 };
 
+// What the status bar says after a write that finished, with the verify's verdict when it ran.
+QString WrittenText(const WriteOutcome& outcome, const QString& port) {
+    if (!outcome.verify || outcome.verify->kind == VerifyOutcomeKind::Cancelled) {
+        return QStringLiteral("Written to %1.").arg(port);
+    }
+    if (outcome.verify->kind == VerifyOutcomeKind::Verified) {
+        return QStringLiteral("Written to %1 and verified.").arg(port);
+    }
+    return QStringLiteral("Written to %1, but the verify failed.").arg(port);
+}
+
 }  // namespace
 
 ViewTransfer::ViewTransfer(QWidget* view, ChannelCells& cells, CLumaretDoc& document,
@@ -67,7 +79,11 @@ ViewTransfer::ViewTransfer(QWidget* view, ChannelCells& cells, CLumaretDoc& docu
       document_(document),
       takeOpenEdit_(std::move(takeOpenEdit)),
       transferDlg_(view),
-      systemPort_(ResolvePortDevice) {
+      systemPort_([this](const std::string& portName) {
+          PortDevice opened = ResolvePortDevice(portName);
+          openedDevice_ = QString::fromStdString(opened.device);
+          return opened;
+      }) {
     view_->installEventFilter(this);
 }
 
@@ -171,6 +187,7 @@ void ViewTransfer::OnTransferStart() {
         return;
     }
     const TransferDirection direction = direction_;
+    const QString portName = portName_;
     if (direction == TransferDirection::Write) {
         // The image dump is a diagnostic only: the write goes on without it.
         if (const Status committed = cells_.CommitGridToImage(document_.ChannelCount());
@@ -187,16 +204,20 @@ void ViewTransfer::OnTransferStart() {
     qApp->installEventFilter(this);
 
     ViewTransferHost host(transferDlg_, view_, pause_);
+    openedDevice_.clear();
     if (direction == TransferDirection::Write) {
         const MemoryImage written = document_.Image();
         const WriteOutcome outcome =
-            RunVerifiedWrite(portName_.toStdString(), written, document_.ChannelCount(),
+            RunVerifiedWrite(portName.toStdString(), written, document_.ChannelCount(),
                              VerifyAfterWriting(), *port_, host);
         qApp->removeEventFilter(this);
+        if (outcome.transfer.kind == TransferOutcomeKind::WriteFinished) {
+            SayDone(WrittenText(outcome, OpenedPortText(portName)));
+        }
         FollowUpWrite(outcome, written, view_);
         return;
     }
-    TransferOutcome outcome = RunTransfer(direction, portName_.toStdString(), document_.Image(),
+    TransferOutcome outcome = RunTransfer(direction, portName.toStdString(), document_.Image(),
                                           document_.ChannelCount(), *port_, host);
     qApp->removeEventFilter(this);
 
@@ -207,8 +228,22 @@ void ViewTransfer::OnTransferStart() {
         cells_.Grid().SetRedraw(true);
         cells_.FillGridFromImage(outcome.channelCount);
         document_.SetModifiedFlag(true);
+        SayDone(QStringLiteral("Read from %1: %2 channels.")
+                    .arg(OpenedPortText(portName))
+                    .arg(outcome.channelCount));
     }
     FollowUpRead(outcome, view_);
+}
+
+QString ViewTransfer::OpenedPortText(const QString& portName) const {
+    return openedDevice_.isEmpty() ? portName
+                                   : QStringLiteral("%1 (%2)").arg(portName, openedDevice_);
+}
+
+void ViewTransfer::SayDone(const QString& text) const {
+    if (CMDIFrameWnd* main = MainFrameOf(view_)) {
+        main->ShowNotice(text);
+    }
 }
 
 bool ViewTransfer::ConfirmChannelsOutsideBand() const {

@@ -139,6 +139,21 @@ TEST_F(CliVerbs, ApplyWritesTheRowsGiven) {
     EXPECT_FALSE(fs::exists(At("1.txt")));
 }
 
+TEST_F(CliVerbs, ApplyTakesTonesByValueAndFrequenciesWithADecimalComma) {
+    TemporaryFolder::Write(At("plan.tsv"),
+                           kHeader + "  3\t146,52\t145,5\t100\t67.00\tHigh\tLock\t\n" +
+                               "  4\t433,0125\t433.0125\t0100.0\td023n\tLow\tLock\t\n");
+    const CliRun run = Invoke({"apply", "--new", "plan.tsv", "-o", "out.m35"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string table = Invoke({"channels", "out.m35"}).out;
+    EXPECT_NE(table.find("\n  3\t146.52000\t145.50000\t100.0\t67.0\tHigh\tLock\t\n"),
+              std::string::npos)
+        << table;
+    EXPECT_NE(table.find("\n  4\t433.01250\t433.01250\t100.0\tD023N\tLow\tLock\t\n"),
+              std::string::npos)
+        << table;
+}
+
 TEST_F(CliVerbs, OutputTakesItsShortAndLongForms) {
     TemporaryFolder::Write(At("plan.tsv"), kHeader + "Pr\t145.5\t145.5\t\t\tHigh\tLock\tCALL\n");
     for (const std::vector<std::string>& output :

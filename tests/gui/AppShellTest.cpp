@@ -131,10 +131,18 @@ TEST_F(AppShellTest, MenuCaptionsAreExact) {
         EXPECT_EQ(expected[i].second, Captions(menus[i]->menu()))
             << expected[i].first.toStdString();
     }
-    // The key names are caption text only: no item carries a shortcut.
+    // The File and Program items bind the keys they show; every other item binds none (the Setup
+    // items' keys stay caption text).
+    const QStringList bound = {
+        "&New\tCtrl+N",      "&Open...\tCtrl+O",         "&Save\tCtrl+S",
+        "&Print...\tCtrl+P", "&Read From Radio\tCtrl+R", "&Write To Radio\tCtrl+W",
+        "&Edit Data\tCtrl+G"};
     for (const QAction* menu : menus) {
         for (const QAction* action : menu->menu()->actions()) {
-            EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
+            const QString caption = action->text();
+            EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText),
+                      bound.contains(caption) ? caption.section('\t', 1) : QString())
+                << caption.toStdString();
         }
     }
 }

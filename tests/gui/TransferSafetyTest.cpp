@@ -159,6 +159,7 @@ TEST_F(TransferSafetyTest, VerifyReadsBackInTheSameDialogAndSaysTheRadioHoldsThe
     statusDuringReadBack.removeDuplicates();
     EXPECT_EQ(statusDuringReadBack, QStringList{"Verifying..."});
     EXPECT_EQ(lowestBarDuringReadBack, 0);
+    EXPECT_EQ(MainFrame().MessagePaneText(), "Written to COM1 and verified.");
     const auto backups = Backups();
     ASSERT_EQ(backups.size(), 1u);
     EXPECT_TRUE(EndsWith(backups[0].first, "-written.m35"));
@@ -175,6 +176,7 @@ TEST_F(TransferSafetyTest, VerifyFindsTheCorruptedByteAndKeepsWhatTheRadioHolds)
     EXPECT_TRUE(Boxes().AllAnswered());
     ASSERT_EQ(Boxes().Requests().size(), 1);
     EXPECT_EQ(Boxes().Requests()[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(MainFrame().MessagePaneText(), "Written to COM1, but the verify failed.");
     const auto backups = Backups();
     ASSERT_EQ(backups.size(), 1u);
     EXPECT_TRUE(EndsWith(backups[0].first, "-read.m35"));

@@ -310,6 +310,43 @@ TEST_F(TransferWindowTest, FailedReadLeavesImageAndTableAsTheyWere) {
     }
 }
 
+TEST_F(TransferWindowTest, StatusBarSaysWhatATransferDidForFiveSecondsOverTheTablesHints) {
+    const QString gridHint = QString::fromUtf8(
+        "Please Click the cell to edit or input data\uFF0CFor help\uFF0Cplease press F1");
+    CMSFlexGrid& grid = ActiveGrid();
+    const auto hover = [&grid](int row) {
+        const QRect cell(grid.columnViewportPosition(1), grid.rowViewportPosition(row - 1),
+                         grid.columnWidth(1), grid.rowHeight(row - 1));
+        QTest::mouseMove(grid.viewport(), cell.center());
+    };
+
+    // A failed read says nothing of its own.
+    UseRadio(RadioImage(), RadioFault{RadioFaultKind::NoAckAt, 300});
+    Boxes().Answer(MessageResult::Ok);
+    Command(view, Cmd::ReadFromRadio);
+    PressStart(view);
+    hover(3);
+    EXPECT_EQ(MainFrame().MessagePaneText(), gridHint);
+
+    // This line is no mapped device, so the port's name stands alone.
+    UseRadio(MemoryImage::NewImage());
+    Command(view, Cmd::ReadFromRadio);
+    PressStart(view);
+    EXPECT_EQ(MainFrame().MessagePaneText(), "Read from COM1: 200 channels.");
+    hover(2);
+    EXPECT_EQ(MainFrame().MessagePaneText(), "Read from COM1: 200 channels.");
+
+    Command(view, Cmd::WriteToRadio);
+    PressStart(view);
+    EXPECT_EQ(MainFrame().MessagePaneText(), "Written to COM1.");
+    QTest::qWait(4500);
+    hover(3);
+    EXPECT_EQ(MainFrame().MessagePaneText(), "Written to COM1.");
+    QTRY_VERIFY_WITH_TIMEOUT(MainFrame().MessagePaneText() != "Written to COM1.", 3000);
+    hover(2);
+    EXPECT_EQ(MainFrame().MessagePaneText(), gridHint);
+}
+
 TEST_F(TransferWindowTest, PortThatWillNotOpenIsReportedAfterTheTableWasCommitted) {
     port->FailOpen("/dev/ttyUSB0: Permission denied (join the group dialout)");
     ActiveGrid().SetTextMatrix(2, ColumnName, "CALL");

@@ -75,9 +75,10 @@ TEST(ChannelRowRulesTest, ToneValueStoresTheListsSpellingOrOff) {
         std::string typed;
         std::string stored;
     } cases[] = {
-        {"d023n", "D023N"}, {"D754I", "D754I"}, {"off", "OFF"},     {"67.0", "67.0"},
-        {"254.1", "254.1"}, {"xyz", "OFF"},     {"67", "OFF"},      {"D023", "OFF"},
-        {" 67.0", "OFF"},   {"", "OFF"},        {"d246n", "D246N"},
+        {"d023n", "D023N"}, {"D754I", "D754I"}, {"off", "OFF"},   {"67.0", "67.0"},
+        {"254.1", "254.1"}, {"xyz", "OFF"},     {"67", "67.0"},   {"100.00", "100.0"},
+        {"100.05", "OFF"},  {"D023", "OFF"},    {" 67.0", "OFF"}, {"", "OFF"},
+        {"d246n", "D246N"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ChannelRowRules::ToneValue(withRx, c.typed, tones), c.stored) << c.typed;
@@ -104,13 +105,17 @@ TEST(ChannelRowRulesTest, CheckCellStoresTheVocabularysSpellingOrSaysWhy) {
         std::string reason;
     } cases[] = {
         {ColumnRx, "146.52", "146.52000", ""},
+        {ColumnRx, "146,52", "146.52000", ""},
         {ColumnTx, "", "", ""},
         {ColumnRx, "146.521", "",
          "Error data Value\xEF\xBC\x8CPlease input according the step value(6.25K/5k)"},
         {ColumnDecodeTone, "d023n", "D023N", ""},
         {ColumnEncodeTone, "off", "OFF", ""},
         {ColumnEncodeTone, "", "", ""},
-        {ColumnDecodeTone, "67", "", "\"67\" is not a tone of the list (e.g. OFF, 67.0, D023N)"},
+        {ColumnDecodeTone, "67", "67.0", ""},
+        {ColumnEncodeTone, "100.00", "100.0", ""},
+        {ColumnDecodeTone, "67.05", "",
+         "\"67.05\" is not a tone of the list (e.g. OFF, 67.0, D023N)"},
         {ColumnPower, "Middle", "Middle", ""},
         {ColumnPower, "", "", ""},
         {ColumnPower, "HIGH", "", "\"HIGH\" is not a power (High, Middle, Low or empty)"},
