@@ -2,11 +2,22 @@
 
 #include <QFile>
 
+#include "document/ImageDump.h"
 #include "document/M35File.h"
-#include "framework/CView.h"
 #include "framework/MessageBox.h"
 
-CLumaretDoc::CLumaretDoc() = default;
+CLumaretDoc::CLumaretDoc() {
+    connect(&table_, &ChannelTable::CellEdited, this, [this] { SetModifiedFlag(true); });
+}
+
+bool CLumaretDoc::CommitGridToImage(int n) {
+    const MemoryImage before = image_;
+    table_.CommitGridToImage(image_, n);
+    if (image_ != before) {
+        SetModifiedFlag(true);
+    }
+    return WriteImageDump(image_).empty();
+}
 
 bool CLumaretDoc::OnNewDocument() {
     if (!CDocument::OnNewDocument()) {
@@ -14,6 +25,7 @@ bool CLumaretDoc::OnNewDocument() {
     }
     image_ = MemoryImage::NewImage();
     channelCount_ = kRecordCount;
+    FillGridFromImage(channelCount_);
     return true;
 }
 
@@ -38,14 +50,14 @@ bool CLumaretDoc::OnOpenDocument(const QString& path) {
             return false;
         }
     }
+    FillGridFromImage(channelCount_);
     return CDocument::OnOpenDocument(path);
 }
 
 bool CLumaretDoc::OnSaveDocument(const QString& path) {
-    // The view the user worked in last is the one that shows this document's latest edits.
-    if (CView* view = LastActiveView()) {
-        view->CommitToDocument();
-    }
+    // Every window's open edit belongs to what the user saves.
+    TakeOpenEdits();
+    CommitGridToImage(channelCount_);
     const std::string error = SaveM35File(QFile::encodeName(path).toStdString(), image_);
     if (!error.empty()) {
         MessageBoxRequest request;

@@ -24,9 +24,6 @@ public:
     virtual int PrintPageCount() const { return 1; }
     virtual void PrintPage(QPainter& painter, const QRect& pageRect, int page) const;
 
-    // Stores the view's working copy into its document; the document's save calls it first.
-    virtual void CommitToDocument() {}
-
     // Asked before the view's frame closes, before the question to save; false refuses. A view may
     // take its pending input into its document here.
     virtual bool CanClose() { return true; }

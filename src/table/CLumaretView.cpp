@@ -11,7 +11,6 @@
 #include "framework/DialogUnits.h"
 #include "image/ChannelRow.h"
 #include "table/CMSFlexGrid.h"
-#include "table/ChannelCells.h"
 #include "table/ViewEditing.h"
 #include "table/ViewSettingsCommands.h"
 #include "table/ViewTransfer.h"
@@ -39,13 +38,15 @@ CLumaretView::CLumaretView(CLumaretDoc* document, const ToneNameTable& tones, QW
     DialogUnits(formFont_).Place(grid_, kGridLeftUnits, kGridTopUnits, kGridWidthUnits,
                                  kGridHeightUnits);
     resize(FormSize());
-    cells_ = std::make_unique<ChannelCells>(*grid_, *GetDocument());
+    // Every window on the document shows its one table.
+    grid_->SetTable(&GetDocument()->Table());
     // The transfer watches the view's events first: it refuses table input while it runs.
-    transfer_ = std::make_unique<ViewTransfer>(this, *cells_, *GetDocument(),
-                                               [this] { editing_->OnLeaveCell(); });
-    settingsCommands_ = std::make_unique<ViewSettingsCommands>(this, *cells_, *GetDocument());
+    transfer_ = std::make_unique<ViewTransfer>(this, *grid_, *GetDocument());
+    settingsCommands_ = std::make_unique<ViewSettingsCommands>(this, *GetDocument());
     editing_ = std::make_unique<ViewEditing>(this, *grid_, tones,
                                              [this] { return transfer_->IsTransferring(); });
+    connect(GetDocument(), &CLumaretDoc::OpenEditsWanted, editing_.get(),
+            &ViewEditing::OnLeaveCell);
 }
 
 CLumaretView::~CLumaretView() = default;
@@ -58,12 +59,6 @@ QSize CLumaretView::FormSize() const {
     return DialogUnits(formFont_).Size(kFormWidthUnits, kFormHeightUnits);
 }
 
-void CLumaretView::CommitToDocument() {
-    // An edit still open in a cell editor belongs to what the user saves.
-    editing_->OnLeaveCell();
-    cells_->CommitGridToImage(GetDocument()->ChannelCount());
-}
-
 void CLumaretView::OnInitialUpdate() {
     FitFrameToForm();
     if (!gridLaidOut_) {
@@ -71,8 +66,9 @@ void CLumaretView::OnInitialUpdate() {
         SetUpGridLayout();
         gridLaidOut_ = true;
     }
+    // The table is the document's, filled when it was created or opened and kept since, with the
+    // edits made in its other windows.
     editing_->ResetEditors();
-    cells_->FillGridFromImage(GetDocument()->ChannelCount());
     grid_->SetRowHeight(0, grid_->RowHeight(2) * 5 / 4);
     grid_->setFocus();
 }

@@ -6,7 +6,6 @@
 
 #include "framework/CView.h"
 
-class ChannelCells;
 class CLumaretDoc;
 class CMSFlexGrid;
 class ToneNameTable;
@@ -41,9 +40,6 @@ public:
     // The form's size: what Cascade gives each channel window.
     QSize sizeHint() const override { return FormSize(); }
 
-    // The cells and their fills from and commits to the document's image.
-    ChannelCells& Cells() { return *cells_; }
-
     void OnInitialUpdate() override;
 
     bool OnCommand(int id) override;
@@ -51,9 +47,6 @@ public:
     bool CanClose() override;
     ViewTransfer& Transfer() { return *transfer_; }
     ViewEditing& Editing() { return *editing_; }
-
-    // CommitGridToImage with the document's ChannelCount.
-    void CommitToDocument() override;
 
     // Pages of kRowsPerPage table rows under the header row: (n + 20) / 29 of them.
     int PrintPageCount() const override;
@@ -69,7 +62,6 @@ private:
     QFont formFont_;
     CMSFlexGrid* grid_;
     bool gridLaidOut_ = false;
-    std::unique_ptr<ChannelCells> cells_;
     std::unique_ptr<ViewTransfer> transfer_;
     std::unique_ptr<ViewSettingsCommands> settingsCommands_;
     std::unique_ptr<ViewEditing> editing_;

@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
+
+#include "document/ChannelTable.h"
 
 // Raises LeaveCell and EnterCell around every change of the current cell, whoever makes it.
 class CMSFlexGrid::CellSelectionModel : public QItemSelectionModel {
@@ -31,8 +34,24 @@ private:
     CMSFlexGrid* grid_;
 };
 
-CMSFlexGrid::CMSFlexGrid(QWidget* parent) : QTableWidget(1, kColumnCount - 1, parent) {
-    setSelectionModel(new CellSelectionModel(model(), this));
+// Draws each cell with its column's alignment.
+class CMSFlexGrid::AlignedItemDelegate : public QStyledItemDelegate {
+public:
+    explicit AlignedItemDelegate(CMSFlexGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = grid_->AlignmentOf(index.column() + 1);
+    }
+
+private:
+    CMSFlexGrid* grid_;
+};
+
+CMSFlexGrid::CMSFlexGrid(QWidget* parent) : QTableView(parent), table_(new ChannelTable(this)) {
+    table_->SetRowCount(1);
+    setItemDelegate(new AlignedItemDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -50,10 +69,6 @@ CMSFlexGrid::CMSFlexGrid(QWidget* parent) : QTableWidget(1, kColumnCount - 1, pa
     verticalHeader()->setFixedWidth(horizontalHeader()->defaultSectionSize());
     // Rows as tight as a line of the grid's font allows, like the fixed-row grids users know.
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    for (int c = 0; c < columnCount(); ++c) {
-        setHorizontalHeaderItem(c, new QTableWidgetItem);
-    }
-    setVerticalHeaderItem(0, new QTableWidgetItem);
     alignments_.fill(Qt::AlignLeft | Qt::AlignVCenter);
 
     corner_ = findChild<QAbstractButton*>();
@@ -63,9 +78,35 @@ CMSFlexGrid::CMSFlexGrid(QWidget* parent) : QTableWidget(1, kColumnCount - 1, pa
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit Scroll(); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit Scroll(); });
 
-    cellEventsBlocked_ = true;
-    setCurrentCell(0, 0);
-    cellEventsBlocked_ = false;
+    SetTable(table_);
+}
+
+void CMSFlexGrid::SetTable(ChannelTable* table) {
+    if (model() == table) {
+        return;
+    }
+    disconnect(table_, nullptr, this, nullptr);
+    QItemSelectionModel* old = selectionModel();
+    setModel(table);
+    table_ = table;
+    // setModel made a plain selection model; cell events need ours.
+    QItemSelectionModel* plain = selectionModel();
+    setSelectionModel(new CellSelectionModel(table, this));
+    delete plain;
+    delete old;
+    for (const auto signal :
+         {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
+        connect(table, signal, this, &CMSFlexGrid::KeepCurrentCell);
+    }
+    KeepCurrentCell();
+}
+
+void CMSFlexGrid::KeepCurrentCell() {
+    if (table_->rowCount() > 0 && !currentIndex().isValid()) {
+        cellEventsBlocked_ = true;
+        setCurrentIndex(table_->index(0, 0));
+        cellEventsBlocked_ = false;
+    }
 }
 
 QString CMSFlexGrid::Text() const {
@@ -77,53 +118,42 @@ void CMSFlexGrid::SetText(const QString& text) {
 }
 
 int CMSFlexGrid::Rows() const {
-    return rowCount() + 1;
+    return table_->rowCount() + 1;
 }
 
 void CMSFlexGrid::SetRows(int rows) {
-    const int oldCount = rowCount();
-    const int newCount = std::max(rows, 1) - 1;
-    if (newCount == oldCount) {
-        return;
-    }
     cellEventsBlocked_ = true;
-    setRowCount(newCount);
-    for (int r = oldCount; r < newCount; ++r) {
-        setVerticalHeaderItem(r, new QTableWidgetItem);
-    }
-    if (newCount > 0 && !currentIndex().isValid()) {
-        setCurrentCell(0, 0);
-    }
+    table_->SetRowCount(std::max(rows, 1) - 1);
     cellEventsBlocked_ = false;
 }
 
 int CMSFlexGrid::Row() const {
-    return currentIndex().isValid() ? currentRow() + 1 : 0;
+    return currentIndex().isValid() ? currentIndex().row() + 1 : 0;
 }
 
 void CMSFlexGrid::SetRow(int row) {
     if (row >= 1 && row < Rows()) {
-        setCurrentCell(row - 1, std::max(currentColumn(), 0));
+        setCurrentIndex(table_->index(row - 1, std::max(currentIndex().column(), 0)));
     }
 }
 
 int CMSFlexGrid::Col() const {
-    return currentIndex().isValid() ? currentColumn() + 1 : 0;
+    return currentIndex().isValid() ? currentIndex().column() + 1 : 0;
 }
 
 void CMSFlexGrid::SetCol(int col) {
-    if (col >= 1 && col < kColumnCount && rowCount() > 0) {
-        setCurrentCell(std::max(currentRow(), 0), col - 1);
+    if (col >= 1 && col < kColumnCount && table_->rowCount() > 0) {
+        setCurrentIndex(table_->index(std::max(currentIndex().row(), 0), col - 1));
     }
 }
 
 int CMSFlexGrid::ColSel() const {
-    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
-    if (ranges.isEmpty()) {
+    const QItemSelection selection = selectionModel()->selection();
+    if (selection.isEmpty()) {
         return Col();
     }
-    const QTableWidgetSelectionRange& range = ranges.first();
-    return (range.leftColumn() == currentColumn() ? range.rightColumn() : range.leftColumn()) + 1;
+    const QItemSelectionRange& range = selection.first();
+    return (range.left() == currentIndex().column() ? range.right() : range.left()) + 1;
 }
 
 void CMSFlexGrid::SetRedraw(bool on) {
@@ -135,8 +165,8 @@ void CMSFlexGrid::SetRedraw(bool on) {
 
 QRect CMSFlexGrid::CellRect() const {
     // The whole section, grid line included, as the sizes of ColWidth and RowHeight say.
-    const int row = currentRow();
-    const int col = currentColumn();
+    const int row = currentIndex().row();
+    const int col = currentIndex().column();
     if (row < 0 || col < 0) {
         return {};
     }
@@ -159,13 +189,8 @@ void CMSFlexGrid::SetColAlignment(int col, int alignment) {
     alignments_[static_cast<std::size_t>(col)] = value;
     if (col == 0) {
         verticalHeader()->setDefaultAlignment(value);
-        return;
     }
-    for (int r = 0; r < rowCount(); ++r) {
-        if (QTableWidgetItem* cell = item(r, col - 1)) {
-            cell->setTextAlignment(value);
-        }
-    }
+    viewport()->update();
 }
 
 int CMSFlexGrid::ColWidth(int col) const {
@@ -205,10 +230,13 @@ QString CMSFlexGrid::TextMatrix(int row, int col) const {
     if (row == 0 && col == 0) {
         return cornerText_;
     }
-    const QTableWidgetItem* cell = row == 0   ? horizontalHeaderItem(col - 1)
-                                   : col == 0 ? verticalHeaderItem(row - 1)
-                                              : item(row - 1, col - 1);
-    return cell != nullptr ? cell->text() : QString();
+    if (row == 0) {
+        return table_->headerData(col - 1, Qt::Horizontal).toString();
+    }
+    if (col == 0) {
+        return table_->headerData(row - 1, Qt::Vertical).toString();
+    }
+    return table_->data(table_->index(row - 1, col - 1)).toString();
 }
 
 void CMSFlexGrid::SetTextMatrix(int row, int col, const QString& text) {
@@ -223,15 +251,11 @@ void CMSFlexGrid::SetTextMatrix(int row, int col, const QString& text) {
         return;
     }
     if (row == 0) {
-        horizontalHeaderItem(col - 1)->setText(text);
+        table_->setHeaderData(col - 1, Qt::Horizontal, text);
     } else if (col == 0) {
-        verticalHeaderItem(row - 1)->setText(text);
-    } else if (QTableWidgetItem* cell = item(row - 1, col - 1)) {
-        cell->setText(text);
+        table_->setHeaderData(row - 1, Qt::Vertical, text);
     } else {
-        auto* created = new QTableWidgetItem(text);
-        created->setTextAlignment(AlignmentOf(col));
-        setItem(row - 1, col - 1, created);
+        table_->setData(table_->index(row - 1, col - 1), text);
     }
 }
 
@@ -240,7 +264,7 @@ bool CMSFlexGrid::eventFilter(QObject* watched, QEvent* event) {
         PaintCorner(corner_);
         return true;
     }
-    return QTableWidget::eventFilter(watched, event);
+    return QTableView::eventFilter(watched, event);
 }
 
 void CMSFlexGrid::PaintCorner(QAbstractButton* corner) const {
@@ -261,7 +285,7 @@ void CMSFlexGrid::PaintCorner(QAbstractButton* corner) const {
 void CMSFlexGrid::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     if (typed.isEmpty()) {
-        QTableWidget::keyPressEvent(event);
+        QTableView::keyPressEvent(event);
         return;
     }
     // Characters are the view's; the grid's own type-ahead search would move the current cell.
@@ -273,7 +297,7 @@ void CMSFlexGrid::keyPressEvent(QKeyEvent* event) {
 }
 
 void CMSFlexGrid::mousePressEvent(QMouseEvent* event) {
-    QTableWidget::mousePressEvent(event);
+    QTableView::mousePressEvent(event);
     int button = 0;
     switch (event->button()) {
         case Qt::LeftButton:

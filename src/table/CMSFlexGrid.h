@@ -1,21 +1,23 @@
 #pragma once
 
 #include <QString>
-#include <QTableWidget>
+#include <QTableView>
 #include <array>
 
+class ChannelTable;
 class QAbstractButton;
 
 // The channel table's grid: 8 columns, a fixed header row 0 and a fixed label column 0, sizes and
 // positions in pixels. Row 0 is the horizontal header and column 0 the vertical one, so they stay
-// in view and are never current; Row and Col count from 1 for the data cells.
+// in view and are never current; Row and Col count from 1 for the data cells. The texts live in a
+// ChannelTable: the grid's own until SetTable gives it one that other grids show too.
 //
 // Events: assigning Row or Col (or any move of the current cell by keys or clicks) raises
 // LeaveCell while the old cell is still current, then EnterCell with the new one current, both
 // before the change returns. A click makes its cell current before MouseDown. KeyPress carries
 // each character typed while the grid itself has the focus. Scroll follows every move of the
 // visible part. The grid's own editing is off.
-class CMSFlexGrid : public QTableWidget {
+class CMSFlexGrid : public QTableView {
     Q_OBJECT
 public:
     static constexpr int kColumnCount = 8;
@@ -27,6 +29,11 @@ public:
     static constexpr int kMiddleButton = 4;
 
     explicit CMSFlexGrid(QWidget* parent = nullptr);
+
+    // Shows `table` (not owned; it outlives the grid) instead of the grid's own texts. The
+    // current cell goes to row 1, column 1 without cell events.
+    void SetTable(ChannelTable* table);
+    ChannelTable& Table() const { return *table_; }
 
     // Text of the current cell.
     QString Text() const;
@@ -52,6 +59,7 @@ public:
     QRect CellRect() const;
 
     void SetColAlignment(int col, int alignment);
+    Qt::Alignment AlignmentOf(int col) const;
     int ColWidth(int col) const;
     void SetColWidth(int col, int width);
     int RowHeight(int row) const;
@@ -78,10 +86,14 @@ protected:
 private:
     class CellSelectionModel;
     friend class CellSelectionModel;
+    class AlignedItemDelegate;
 
-    Qt::Alignment AlignmentOf(int col) const;
     void PaintCorner(QAbstractButton* corner) const;
+    // Makes row 1, column 1 current without cell events when the grid has rows but no current
+    // cell (after its table gained rows, or lost the current one).
+    void KeepCurrentCell();
 
+    ChannelTable* table_;
     QString cornerText_;
     QAbstractButton* corner_ = nullptr;
     std::array<Qt::Alignment, kColumnCount> alignments_{};

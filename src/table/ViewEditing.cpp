@@ -10,9 +10,9 @@
 #include "framework/CMDIFrameWnd.h"
 #include "framework/CommandIds.h"
 #include "framework/MessageBox.h"
+#include "image/ChannelRowRules.h"
 #include "image/FrequencyValidation.h"
 #include "table/CMSFlexGrid.h"
-#include "image/ChannelRowRules.h"
 #include "table/NameKeyFilter.h"
 
 namespace {
@@ -242,7 +242,7 @@ QString ViewEditing::ValidatedFrequency() const {
 
 void ViewEditing::OnLeaveCell() {
     const int row = Grid().Row();
-    if (row == 0) {
+    if (editors_ == nullptr || row == 0) {
         return;
     }
     QWidget* editor = EditorForColumn();

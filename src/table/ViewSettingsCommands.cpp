@@ -6,8 +6,6 @@
 #include "document/CLumaretDoc.h"
 #include "framework/CCmdTarget.h"
 #include "framework/CommandIds.h"
-#include "table/CMSFlexGrid.h"
-#include "table/ChannelCells.h"
 #include "transfer/RunningTransfer.h"
 
 bool ViewSettingsCommands::OnCommand(int id) {
@@ -43,19 +41,18 @@ void ViewSettingsCommands::OnModelInformation() {
         return;
     }
     const MemoryImage before = document_.Image();
-    const int shownRows = cells_.Grid().Rows() - 1;
+    const int shownRows = document_.Table().rowCount();
     {
         CModelInfoDlg dialog(&document_, view_->window());
         dialog.DoModal();
     }
     // Whichever button closed it: the dialog may have raised ChannelCount to 200.
     const int n = document_.ChannelCount();
-    cells_.SetChannelRows(n);
+    document_.SetChannelRows(n);
     // Added rows show what the image holds for them, or the next commit would wipe those records.
     if (n > shownRows) {
-        cells_.FillRowsFromImage(shownRows + 1, n);
+        document_.FillRowsFromImage(shownRows + 1, n);
     }
-    cells_.Grid().SetRedraw(true);
     if (document_.Image() != before) {
         document_.SetModifiedFlag(true);
     }

@@ -10,7 +10,6 @@
 #include "framework/CommandIds.h"
 #include "radiolink/PortMapping.h"
 #include "table/CMSFlexGrid.h"
-#include "table/ChannelCells.h"
 #include "transfer/RunningTransfer.h"
 #include "transfer/TransferStartEvent.h"
 
@@ -56,12 +55,10 @@ private:
 
 }  // namespace
 
-ViewTransfer::ViewTransfer(QWidget* view, ChannelCells& cells, CLumaretDoc& document,
-                           std::function<void()> takeOpenEdit)
+ViewTransfer::ViewTransfer(QWidget* view, CMSFlexGrid& grid, CLumaretDoc& document)
     : view_(view),
-      cells_(cells),
+      grid_(grid),
       document_(document),
-      takeOpenEdit_(std::move(takeOpenEdit)),
       transferDlg_(view),
       systemPort_(ResolvePortDevice) {
     view_->installEventFilter(this);
@@ -79,7 +76,7 @@ bool ViewTransfer::OnCommand(int id) {
             return true;
         case Cmd::EditData:
             // Refused while this table is being transferred; otherwise the editing code takes it.
-            return transferring_ && RunningTransfer::Refuse(view_);
+            return RunningTransfer::RefuseFor(&document_, view_);
         default:
             break;
     }
@@ -102,6 +99,10 @@ bool ViewTransfer::OnUpdateCommand(CCmdUI& ui) {
     return false;
 }
 
+bool ViewTransfer::IsTransferring() const {
+    return RunningTransfer::RunsFor(&document_);
+}
+
 bool ViewTransfer::CanClose() {
     return !RunningTransfer::RefuseFor(&document_, view_);
 }
@@ -119,7 +120,7 @@ void ViewTransfer::ShowTransferDialog(TransferDirection direction) {
     if (RunningTransfer::Refuse(view_)) {
         return;
     }
-    takeOpenEdit_();
+    document_.TakeOpenEdits();
     direction_ = direction;
     // An open Ready window is retitled too, so its caption names what Start will do.
     transferDlg_.SetTitle(direction_ == TransferDirection::Write
@@ -131,8 +132,7 @@ void ViewTransfer::ShowTransferDialog(TransferDirection direction) {
     transferDlg_.Create(view_->window());
     QDialog* window = transferDlg_.Window();
     QRect frame = window->frameGeometry();
-    const CMSFlexGrid& grid = cells_.Grid();
-    frame.moveCenter(grid.mapToGlobal(grid.rect().center()));
+    frame.moveCenter(grid_.mapToGlobal(grid_.rect().center()));
     window->move(frame.topLeft());
 }
 
@@ -162,7 +162,7 @@ void ViewTransfer::OnTransferStart() {
     }
     // An edit opened while the dialog waited belongs to the transfer: a write sends it, and a
     // read must not leave it open over the cells it refills (or over a row it drops).
-    takeOpenEdit_();
+    document_.TakeOpenEdits();
     if (!transferDlg_.HasWindow()) {
         return;
     }
@@ -172,7 +172,7 @@ void ViewTransfer::OnTransferStart() {
 
     const TransferDirection direction = direction_;
     if (direction == TransferDirection::Write) {
-        cells_.CommitGridToImage(document_.ChannelCount());
+        document_.CommitGridToImage(document_.ChannelCount());
     }
     ViewTransferHost host(transferDlg_, view_, pause_);
     TransferOutcome outcome = RunTransfer(direction, portName_.toStdString(), document_.Image(),
@@ -182,9 +182,7 @@ void ViewTransfer::OnTransferStart() {
     if (outcome.kind == TransferOutcomeKind::ReadSucceeded && outcome.image) {
         document_.Image() = *outcome.image;
         document_.SetChannelCount(outcome.channelCount);
-        cells_.SetChannelRows(outcome.channelCount);
-        cells_.Grid().SetRedraw(true);
-        cells_.FillGridFromImage(outcome.channelCount);
+        document_.FillGridFromImage(outcome.channelCount);
         document_.SetModifiedFlag(true);
     }
 }
@@ -205,7 +203,11 @@ bool ViewTransfer::IsTableInput(QObject* watched, QEvent* event) const {
     if (!IsUserInput(event->type()) || !watched->isWidgetType()) {
         return false;
     }
-    const auto* widget = static_cast<QWidget*>(watched);
-    const CMSFlexGrid& grid = cells_.Grid();
-    return widget == &grid || grid.isAncestorOf(widget);
+    // Any window on the document: they all show the table being transferred.
+    for (QObject* object = watched; object != nullptr; object = object->parent()) {
+        if (const auto* grid = qobject_cast<const CMSFlexGrid*>(object)) {
+            return &grid->Table() == &document_.Table();
+        }
+    }
+    return false;
 }

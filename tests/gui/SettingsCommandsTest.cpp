@@ -22,7 +22,6 @@
 #include "support/GuiAppTest.h"
 #include "table/CLumaretView.h"
 #include "table/CMSFlexGrid.h"
-#include "table/ChannelCells.h"
 
 namespace {
 
@@ -87,7 +86,7 @@ protected:
         }
         document->Image()[Settings::ModelType] = modelType;
         document->SetChannelCount(160);
-        view->Cells().FillGridFromImage(160);
+        document->FillGridFromImage(160);
         document->SetModifiedFlag(false);
     }
 
