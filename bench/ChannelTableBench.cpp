@@ -54,7 +54,7 @@ int main() {
     const std::string table = FormatChannelTable(full, 200);
     Print("apply of the same table", Measure(kRounds / 10, [&] {
               MemoryImage target = full;
-              sink += ApplyChannelTable(target, 200, table, "bench.tsv").size();
+              sink += ApplyChannelTable(target, 200, table, "bench.tsv").error().size();
           }));
     std::printf("  (checksum %zu)\n", sink);
     return image == full ? 0 : 1;

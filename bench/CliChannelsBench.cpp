@@ -52,8 +52,8 @@ int main() {
         return 1;
     }
     const std::string file = folder + "/full.m35";
-    if (const std::string error = SaveM35File(file, FullChannelImage()); !error.empty()) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    if (const Status saved = SaveM35File(file, FullChannelImage()); !saved) {
+        std::fprintf(stderr, "%s\n", saved.error().c_str());
         return 1;
     }
 

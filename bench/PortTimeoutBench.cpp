@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
 
     {
         SystemSerialPort port;
-        if (!port.Open(name).ok) {
+        if (!port.Open(name).ok()) {
             std::fprintf(stderr, "cannot open %s\n", name);
             return 1;
         }

@@ -3,63 +3,54 @@
 #include <optional>
 
 #include "cli/CliSupport.h"
+#include "core/WholeFile.h"
 #include "document/ChannelTableText.h"
 
 namespace {
 
-int RunApply(const std::vector<std::string>& args) {
-    std::optional<std::string> output;
-    bool fromNew = false;
-    std::vector<std::string> files;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "-o" || arg == "--output") {
-            if (i + 1 == args.size()) {
-                return UsageError(kApplyVerb, arg + " needs a file name");
-            }
-            output = args[++i];
-        } else if (arg == "--new") {
-            fromNew = true;
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            return UsageError(kApplyVerb, "unknown option " + arg);
-        } else {
-            files.push_back(arg);
-        }
-    }
+constexpr OptionSpec kOptions[] = {
+    {"--output", "-o", "OUT.m35", "the file to write (required)"},
+    {"--new", nullptr, nullptr, "start from a new image in place of FILE.m35"},
+};
+
+int RunApply(const ParsedOptions& args) {
+    const std::optional<std::string> output = args.Value("--output");
     if (!output) {
         return UsageError(kApplyVerb, "missing -o OUT.m35");
     }
-    const std::size_t expected = fromNew ? 1 : 2;
-    if (files.size() != expected) {
-        return UsageError(kApplyVerb,
-                          files.size() < expected ? "missing argument" : "too many arguments");
+    const bool fromNew = args.Has("--new");
+    if (const Status count = args.ExpectPositionals(fromNew ? 1 : 2); !count) {
+        return UsageError(kApplyVerb, count.error());
     }
+    const std::vector<std::string>& files = args.Positionals();
 
-    M35LoadResult start;
+    M35Contents start;
     if (!fromNew) {
-        start = LoadM35File(files[0]);
-        if (!start.ok()) {
-            return Failure(start.error);
+        Result<M35Contents> loaded = LoadM35File(files[0]);
+        if (!loaded) {
+            return ReportFailure(loaded.error());
         }
+        start = std::move(loaded).value();
     }
     const std::string& tablePath = files.back();
-    std::string table;
-    std::string error;
-    if (!ReadTextFile(tablePath, table, error)) {
-        return Failure(error);
+    const Result<std::string> table = ReadWholeFile(tablePath);
+    if (!table) {
+        return ReportFailure(table.error());
     }
-    error = ApplyChannelTable(start.image, start.channelCount, table, tablePath);
-    if (!error.empty()) {
-        return Failure(error);
+    if (const Status applied =
+            ApplyChannelTable(start.image, start.channelCount, table.value(), tablePath);
+        !applied) {
+        return ReportFailure(applied.error());
     }
-    error = SaveM35File(*output, start.image);
-    return error.empty() ? kExitSuccess : Failure(error);
+    const Status saved = SaveM35File(*output, start.image);
+    return saved ? kExitSuccess : ReportFailure(saved.error());
 }
 
 }  // namespace
 
 const CliVerb kApplyVerb = {
-    "apply", "(FILE.m35 | --new) TABLE.tsv -o OUT.m35",
+    "apply",
+    "(FILE.m35 | --new) TABLE.tsv -o OUT.m35",
     "apply a channel table to an image and write the result",
     "Reads TABLE.tsv in the format `rk350-cli channels` prints: its header line, then any of the\n"
     "rows, each named by its label (Pr, 1 ... 199; blanks around it optional), in any order. The\n"
@@ -77,4 +68,5 @@ const CliVerb kApplyVerb = {
     "examples: rk350-cli channels plan.m35 > plan.tsv   (edit plan.tsv)\n"
     "          rk350-cli apply plan.m35 plan.tsv -o plan.m35\n"
     "          rk350-cli apply --new plan.tsv -o fresh.m35\n",
+    kOptions,
     RunApply};

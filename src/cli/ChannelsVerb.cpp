@@ -5,8 +5,8 @@
 
 namespace {
 
-int RunChannels(const std::vector<std::string>& args) {
-    M35LoadResult loaded;
+int RunChannels(const ParsedOptions& args) {
+    M35Contents loaded;
     if (const int status = LoadFileArgument(kChannelsVerb, args, loaded); status != kExitSuccess) {
         return status;
     }
@@ -16,10 +16,13 @@ int RunChannels(const std::vector<std::string>& args) {
 }  // namespace
 
 const CliVerb kChannelsVerb = {
-    "channels", "FILE.m35", "print the channel table, tab-separated",
+    "channels",
+    "FILE.m35",
+    "print the channel table, tab-separated",
     "Prints the channel table as a window shows it after opening FILE.m35: a line of the eight\n"
     "column headers, then one line per row (label, RX, TX, decode tone, encode tone, power, lock,\n"
     "name), separated by tabs. The output is the table format that `rk350-cli apply` reads.\n"
     "\n"
     "example: rk350-cli channels plan.m35 > plan.tsv\n",
+    {},
     RunChannels};

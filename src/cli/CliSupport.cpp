@@ -1,12 +1,17 @@
 #include "cli/CliSupport.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+std::string VerbHelp(const CliVerb& verb) {
+    std::string text = std::string("usage: rk350-cli ") + verb.name + " " + verb.usage + "\n" +
+                       verb.summary + "\n";
+    if (!verb.options.empty()) {
+        text += OptionParser(verb.options).Help() + "\n";
+    }
+    return text + verb.help;
+}
 
 int UsageError(const CliVerb& verb, const std::string& problem) {
     std::fprintf(stderr, "rk350-cli %s: %s\nusage: rk350-cli %s %s (see rk350-cli %s --help)\n",
@@ -14,7 +19,7 @@ int UsageError(const CliVerb& verb, const std::string& problem) {
     return kExitUsage;
 }
 
-int Failure(const std::string& message) {
+int ReportFailure(const std::string& message) {
     std::fprintf(stderr, "rk350-cli: %s\n", message.c_str());
     return kExitFailed;
 }
@@ -22,62 +27,19 @@ int Failure(const std::string& message) {
 int PrintToStdout(std::string_view text) {
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
         std::fflush(stdout) != 0) {
-        return Failure(std::string("cannot write the output: ") + std::strerror(errno));
+        return ReportFailure(std::string("cannot write the output: ") + std::strerror(errno));
     }
     return kExitSuccess;
 }
 
-std::vector<std::string> Positionals(const std::vector<std::string>& args, std::size_t count,
-                                     std::string& problem) {
-    std::vector<std::string> positionals;
-    for (const std::string& arg : args) {
-        if (arg.size() > 1 && arg[0] == '-') {
-            problem = "unknown option " + arg;
-            return {};
-        }
-        positionals.push_back(arg);
+int LoadFileArgument(const CliVerb& verb, const ParsedOptions& args, M35Contents& loaded) {
+    if (const Status one = args.ExpectPositionals(1); !one) {
+        return UsageError(verb, one.error());
     }
-    if (positionals.size() != count) {
-        problem = positionals.size() < count ? "missing argument" : "too many arguments";
-        return {};
+    Result<M35Contents> file = LoadM35File(args.Positionals()[0]);
+    if (!file) {
+        return ReportFailure(file.error());
     }
-    return positionals;
-}
-
-int LoadFileArgument(const CliVerb& verb, const std::vector<std::string>& args,
-                     M35LoadResult& loaded) {
-    std::string problem;
-    const std::vector<std::string> files = Positionals(args, 1, problem);
-    if (!problem.empty()) {
-        return UsageError(verb, problem);
-    }
-    loaded = LoadM35File(files[0]);
-    return loaded.ok() ? kExitSuccess : Failure(loaded.error);
-}
-
-bool ReadTextFile(const std::string& path, std::string& text, std::string& error) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = path + ": " + std::strerror(errno);
-        return false;
-    }
-    text.clear();
-    std::array<char, 65536> buffer{};
-    for (;;) {
-        const ssize_t got = read(fd, buffer.data(), buffer.size());
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            error = path + ": " + std::strerror(errno);
-            close(fd);
-            return false;
-        }
-        if (got == 0) {
-            break;
-        }
-        text.append(buffer.data(), static_cast<std::size_t>(got));
-    }
-    close(fd);
-    return true;
+    loaded = std::move(file).value();
+    return kExitSuccess;
 }

@@ -21,11 +21,6 @@ void OnInterrupt(int) {
     interrupted = 1;
 }
 
-bool IsNumber(const std::string& text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 }  // namespace
 
 CliTransferHost::CliTransferHost(CliAnswers answers, std::FILE* out)
@@ -55,20 +50,20 @@ bool CliTransferHost::CancelRequested() {
     return interrupted != 0;
 }
 
-void CliTransferHost::SetStatusText(const std::string& text) {
-    if (IsNumber(text)) {
-        if (terminal_) {
-            DrawBar();
-        } else {
-            const int span = std::max(1, upper_ - lower_);
-            const int tenth = (position_ - lower_) * 10 / span;
-            if (tenth != lastPlainTenth_) {
-                lastPlainTenth_ = tenth;
-                std::fprintf(out_, "%d/%d\n", position_, upper_);
-            }
-        }
+void CliTransferHost::ShowProgressCount(int) {
+    if (terminal_) {
+        DrawBar();
         return;
     }
+    const int span = std::max(1, upper_ - lower_);
+    const int tenth = (position_ - lower_) * 10 / span;
+    if (tenth != lastPlainTenth_) {
+        lastPlainTenth_ = tenth;
+        std::fprintf(out_, "%d/%d\n", position_, upper_);
+    }
+}
+
+void CliTransferHost::SetStatusText(const std::string& text) {
     if (text == lastStatus_) {
         return;
     }

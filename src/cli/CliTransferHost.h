@@ -12,7 +12,8 @@ struct CliAnswers {
 };
 
 // The terminal as a transfer host: progress on standard error (a bar on a terminal, plain lines
-// otherwise), the messages verbatim, questions answered from the options, and Ctrl+C as Cancel.
+// otherwise), the status texts and messages verbatim, questions answered from the options, and
+// Ctrl+C as Cancel.
 class CliTransferHost : public TransferHost {
 public:
     CliTransferHost(CliAnswers answers, std::FILE* out);
@@ -28,6 +29,8 @@ public:
     int ProgressPosition() override { return position_; }
     void SetProgressPosition(int position) override;
     void StepProgress() override;
+    // Draws the bar on a terminal, else a "position/upper" line at each tenth of the way.
+    void ShowProgressCount(int position) override;
     HostAnswer ShowMessage(const std::string& text, HostButtons buttons,
                            const std::string& detail) override;
     void CloseProgress() override;

@@ -5,8 +5,8 @@
 
 namespace {
 
-int RunDump(const std::vector<std::string>& args) {
-    M35LoadResult loaded;
+int RunDump(const ParsedOptions& args) {
+    M35Contents loaded;
     if (const int status = LoadFileArgument(kDumpVerb, args, loaded); status != kExitSuccess) {
         return status;
     }
@@ -16,8 +16,11 @@ int RunDump(const std::vector<std::string>& args) {
 }  // namespace
 
 const CliVerb kDumpVerb = {
-    "dump", "FILE.m35", "print the image dump (the lines of 1.txt)",
+    "dump",
+    "FILE.m35",
+    "print the image dump (the lines of 1.txt)",
     "Prints the image dump of FILE.m35 exactly as a save writes it into 1.txt: 270 lines, one per\n"
     "16 bytes from address 0x0000 to 0x10DF, each byte as \"|\" and its decimal value, CR LF line "
     "ends.\n",
+    {},
     RunDump};

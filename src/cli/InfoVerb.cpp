@@ -15,8 +15,8 @@ std::string EntryText(const Entries& entries, int index, std::uint8_t byte) {
     return entries[static_cast<std::size_t>(index)];
 }
 
-int RunInfo(const std::vector<std::string>& args) {
-    M35LoadResult loaded;
+int RunInfo(const ParsedOptions& args) {
+    M35Contents loaded;
     if (const int status = LoadFileArgument(kInfoVerb, args, loaded); status != kExitSuccess) {
         return status;
     }
@@ -40,7 +40,10 @@ int RunInfo(const std::vector<std::string>& args) {
 }  // namespace
 
 const CliVerb kInfoVerb = {
-    "info", "FILE.m35", "print the model, band, channel count and the sixteen options",
+    "info",
+    "FILE.m35",
+    "print the model, band, channel count and the sixteen options",
     "Prints what the Model Information and Optional Features dialogs show for FILE.m35, one\n"
     "\"label: entry\" line each, with the channel count the table shows between them.\n",
+    {},
     RunInfo};

@@ -4,20 +4,21 @@
 
 namespace {
 
-int RunNew(const std::vector<std::string>& args) {
-    std::string problem;
-    const std::vector<std::string> files = Positionals(args, 1, problem);
-    if (!problem.empty()) {
-        return UsageError(kNewVerb, problem);
+int RunNew(const ParsedOptions& args) {
+    if (const Status one = args.ExpectPositionals(1); !one) {
+        return UsageError(kNewVerb, one.error());
     }
-    const std::string error = SaveM35File(files[0], MemoryImage::NewImage());
-    return error.empty() ? kExitSuccess : Failure(error);
+    const Status saved = SaveM35File(args.Positionals()[0], MemoryImage::NewImage());
+    return saved ? kExitSuccess : ReportFailure(saved.error());
 }
 
 }  // namespace
 
 const CliVerb kNewVerb = {
-    "new", "OUT.m35", "write a new image: no channels, the default options",
+    "new",
+    "OUT.m35",
+    "write a new image: no channels, the default options",
     "Writes the image a new document holds (every byte 0xFF but the default options) to OUT.m35,\n"
     "replacing the file only once the new one is complete.\n",
+    {},
     RunNew};

@@ -11,25 +11,25 @@
 
 namespace {
 
-int RunRead(const std::vector<std::string>& args) {
-    const TransferVerbParse parsed = ParseTransferVerbOptions(args, true);
-    if (!parsed.options) {
-        return UsageError(kReadVerb, parsed.error);
+int RunRead(const ParsedOptions& args) {
+    const Result<TransferVerbOptions> parsed = ReadTransferVerbOptions(args, true);
+    if (!parsed) {
+        return UsageError(kReadVerb, parsed.error());
     }
-    const TransferVerbOptions& options = *parsed.options;
+    const TransferVerbOptions& options = parsed.value();
     SystemSerialPort port(ResolvePortDevice);
     CliTransferHost host(options.answers, stderr);
     // A new image underneath, so the bytes the radio never sends hold the new-image values.
     const TransferOutcome outcome = RunTransfer(TransferDirection::Read, options.port,
                                                 MemoryImage::NewImage(), kRecordCount, port, host);
     if (outcome.kind == TransferOutcomeKind::Cancelled) {
-        return Failure("read cancelled; " + options.output + " not written");
+        return ReportFailure("read cancelled; " + options.output + " not written");
     }
     if (outcome.kind != TransferOutcomeKind::ReadSucceeded) {
-        return Failure("read failed; " + options.output + " not written");
+        return ReportFailure("read failed; " + options.output + " not written");
     }
-    if (const std::string error = SaveM35File(options.output, *outcome.image); !error.empty()) {
-        return Failure(error);
+    if (const Status saved = SaveM35File(options.output, *outcome.image); !saved) {
+        return ReportFailure(saved.error());
     }
     std::fprintf(stderr, "Read %d channel rows into %s\n", outcome.channelCount,
                  options.output.c_str());
@@ -39,9 +39,11 @@ int RunRead(const std::vector<std::string>& args) {
 }  // namespace
 
 const CliVerb kReadVerb = {
-    "read", "--port PORT -o OUT.m35 [--retry N]", "read the radio's memory into a new image file",
+    "read",
+    "--port PORT -o OUT.m35 [--retry N]",
+    "read the radio's memory into a new image file",
     "Reads the radio on PORT (COM1 to COM4, mapped by RK350_COM1..4 or the saved port devices,\n"
     "or a device path) and writes OUT.m35 once all 610 blocks have arrived; a failed or cancelled\n"
-    "read leaves OUT.m35 as it was. Ctrl+C cancels at the next pass.\n"
-    "  --retry N   answer Retry to the communication-error question up to N times (default 0)\n",
+    "read leaves OUT.m35 as it was. Ctrl+C cancels at the next pass.\n",
+    kReadOptions,
     RunRead};

@@ -2,62 +2,67 @@
 
 #include <charconv>
 
-TransferVerbParse ParseTransferVerbOptions(const std::vector<std::string>& args, bool isRead) {
+namespace {
+
+constexpr const char* kRetryHelp =
+    "answer Retry to the communication-error question up to N times\n"
+    "(default 0: Cancel)";
+
+constexpr OptionSpec kRead[] = {
+    {"--port", nullptr, "PORT", "the radio's port: COM1 to COM4 or a device path"},
+    {"--output", "-o", "OUT.m35", "the image file to write"},
+    {"--retry", nullptr, "N", kRetryHelp},
+};
+
+constexpr OptionSpec kWrite[] = {
+    {"--port", nullptr, "PORT", "the radio's port: COM1 to COM4 or a device path"},
+    {"--retry", nullptr, "N", kRetryHelp},
+    {"--accept-model-mismatch", nullptr, nullptr,
+     "answer OK when the radio's type differs from the file's\n(default: Cancel)"},
+};
+
+Result<int> ParseRetryCount(const std::string& value) {
+    int retries = -1;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), retries);
+    if (error != std::errc() || end != value.data() + value.size() || retries < 0) {
+        return Failure{"--retry needs a count (0 or more), not " + value};
+    }
+    return retries;
+}
+
+}  // namespace
+
+const std::span<const OptionSpec> kReadOptions = kRead;
+const std::span<const OptionSpec> kWriteOptions = kWrite;
+
+Result<TransferVerbOptions> ReadTransferVerbOptions(const ParsedOptions& args, bool isRead) {
     TransferVerbOptions options;
-    std::vector<std::string> files;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--accept-model-mismatch") {
-            if (isRead) {
-                return {std::nullopt,
-                        "read takes no --accept-model-mismatch (only a write checks the model)"};
-            }
-            options.answers.acceptModelMismatch = true;
-            continue;
+    if (const auto retry = args.Value("--retry")) {
+        const Result<int> retries = ParseRetryCount(*retry);
+        if (!retries) {
+            return Failure{retries.error()};
         }
-        if (arg == "--port" || arg == "-o" || arg == "--retry") {
-            if (i + 1 >= args.size()) {
-                return {std::nullopt, arg + " needs a value"};
-            }
-            const std::string& value = args[++i];
-            if (arg == "--port") {
-                options.port = value;
-            } else if (arg == "-o") {
-                if (!isRead) {
-                    return {std::nullopt, "write takes no -o"};
-                }
-                options.output = value;
-            } else {
-                int retries = -1;
-                const auto [end, error] =
-                    std::from_chars(value.data(), value.data() + value.size(), retries);
-                if (error != std::errc() || end != value.data() + value.size() || retries < 0) {
-                    return {std::nullopt, "--retry needs a count (0 or more), not " + value};
-                }
-                options.answers.retries = retries;
-            }
-            continue;
-        }
-        if (arg.size() > 1 && arg[0] == '-') {
-            return {std::nullopt, "unknown option " + arg};
-        }
-        files.push_back(arg);
+        options.answers.retries = retries.value();
     }
+    options.answers.acceptModelMismatch = args.Has("--accept-model-mismatch");
+    options.port = args.Value("--port").value_or("");
     if (options.port.empty()) {
-        return {std::nullopt, "--port PORT is required (COM1 to COM4 or a device path)"};
+        return Failure{"--port PORT is required (COM1 to COM4 or a device path)"};
     }
+    const std::vector<std::string>& files = args.Positionals();
     if (isRead) {
         if (!files.empty()) {
-            return {std::nullopt, "unexpected argument " + files.front()};
+            return Failure{"unexpected argument " + files.front()};
         }
+        options.output = args.Value("--output").value_or("");
         if (options.output.empty()) {
-            return {std::nullopt, "-o OUT.m35 is required"};
+            return Failure{"-o OUT.m35 is required"};
         }
     } else {
         if (files.size() != 1) {
-            return {std::nullopt, files.empty() ? "FILE.m35 is required" : "one FILE.m35 only"};
+            return Failure{files.empty() ? "FILE.m35 is required" : "one FILE.m35 only"};
         }
         options.input = files.front();
     }
-    return {options, {}};
+    return options;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <optional>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "cli/CliTransferHost.h"
+#include "core/OptionParser.h"
+#include "core/Result.h"
 
 // The options of `read` and `write`.
 struct TransferVerbOptions {
@@ -14,10 +15,10 @@ struct TransferVerbOptions {
     CliAnswers answers;
 };
 
-struct TransferVerbParse {
-    std::optional<TransferVerbOptions> options;
-    std::string error;  // usage error when options is empty
-};
+// The option tables of the two verbs.
+extern const std::span<const OptionSpec> kReadOptions;
+extern const std::span<const OptionSpec> kWriteOptions;
 
-// `args` are the words after the verb. A read wants -o and no file, a write one file and no -o.
-TransferVerbParse ParseTransferVerbOptions(const std::vector<std::string>& args, bool isRead);
+// `args` parsed by kReadOptions (`isRead`) or kWriteOptions. A read wants -o and no file, a
+// write one file. Fails with the usage problem.
+Result<TransferVerbOptions> ReadTransferVerbOptions(const ParsedOptions& args, bool isRead);

@@ -6,23 +6,24 @@
 
 #include "cli/ApplyVerb.h"
 #include "cli/ChannelsVerb.h"
+#include "cli/ClearVerb.h"
+#include "cli/CliSupport.h"
 #include "cli/CliVerb.h"
 #include "cli/DumpVerb.h"
 #include "cli/InfoVerb.h"
+#include "cli/MoveVerb.h"
 #include "cli/NewVerb.h"
 #include "cli/ReadVerb.h"
+#include "cli/SortVerb.h"
 #include "cli/WriteVerb.h"
 
 namespace {
 
 // One line per verb; a verb lives in its own file.
 const CliVerb* const kVerbs[] = {
-    &kNewVerb, &kChannelsVerb, &kDumpVerb, &kInfoVerb, &kApplyVerb, &kReadVerb, &kWriteVerb,
+    &kNewVerb,  &kChannelsVerb, &kDumpVerb,  &kInfoVerb, &kApplyVerb,
+    &kMoveVerb, &kSortVerb,     &kClearVerb, &kReadVerb, &kWriteVerb,
 };
-
-bool IsHelp(std::string_view arg) {
-    return arg == "--help" || arg == "-h";
-}
 
 void PrintOverview(std::FILE* out) {
     std::fprintf(out,
@@ -36,6 +37,17 @@ void PrintOverview(std::FILE* out) {
                  "failed or\nwas refused, 2 the command line is wrong.\n");
 }
 
+int RunVerb(const CliVerb& verb, const std::vector<std::string>& args) {
+    const Result<ParsedOptions> parsed = OptionParser(verb.options).Parse(args);
+    if (!parsed) {
+        return UsageError(verb, parsed.error());
+    }
+    if (parsed.value().HelpRequested()) {
+        return PrintToStdout(VerbHelp(verb));
+    }
+    return verb.run(parsed.value());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,23 +56,14 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     const std::string_view name = argv[1];
-    if (IsHelp(name) || name == "help") {
+    if (IsHelpArgument(name) || name == "help") {
         PrintOverview(stdout);
         return kExitSuccess;
     }
     for (const CliVerb* verb : kVerbs) {
-        if (name != verb->name) {
-            continue;
+        if (name == verb->name) {
+            return RunVerb(*verb, std::vector<std::string>(argv + 2, argv + argc));
         }
-        std::vector<std::string> args(argv + 2, argv + argc);
-        for (const std::string& arg : args) {
-            if (IsHelp(arg)) {
-                std::printf("usage: rk350-cli %s %s\n%s\n%s", verb->name, verb->usage,
-                            verb->summary, verb->help);
-                return kExitSuccess;
-            }
-        }
-        return verb->run(args);
     }
     std::fprintf(stderr, "rk350-cli: unknown verb \"%s\" (see rk350-cli --help)\n", argv[1]);
     return kExitUsage;

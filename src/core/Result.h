@@ -25,8 +25,12 @@ public:
     const T& value() const& { return std::get<0>(state_); }
     T& value() & { return std::get<0>(state_); }
     T&& value() && { return std::get<0>(std::move(state_)); }
-    // The reason; only when !ok().
-    const std::string& error() const { return std::get<1>(state_).reason; }
+    // The reason; empty when ok().
+    const std::string& error() const {
+        static const std::string none;
+        const Failure* failure = std::get_if<1>(&state_);
+        return failure != nullptr ? failure->reason : none;
+    }
 
 private:
     std::variant<T, Failure> state_;
@@ -42,8 +46,11 @@ public:
     bool ok() const { return !failure_; }
     explicit operator bool() const { return ok(); }
 
-    // The reason; only when !ok().
-    const std::string& error() const { return failure_->reason; }
+    // The reason; empty when ok().
+    const std::string& error() const {
+        static const std::string none;
+        return failure_ ? failure_->reason : none;
+    }
 
 private:
     std::optional<Failure> failure_;

@@ -10,10 +10,12 @@
 #include <fstream>
 #include <vector>
 
+#include "core/WholeFile.h"
+
 namespace {
 
-std::string Reason(int error) {
-    return std::strerror(error);
+Failure Reason(int error) {
+    return Failure{std::strerror(error)};
 }
 
 std::string DirectoryOf(const std::string& path) {
@@ -45,21 +47,6 @@ bool ResolveLinks(const std::string& path, std::string& target) {
     return false;
 }
 
-// Writes every byte, retrying after interruptions and short writes.
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 // The process's umask, read without changing it where the system shows it: setting it, even
 // briefly, would affect files that other threads create meanwhile.
 mode_t CurrentUmask() {
@@ -76,7 +63,7 @@ mode_t CurrentUmask() {
 }
 
 // For a folder that takes no new file: overwrite the existing file's bytes, then cut it to size.
-std::string WriteInPlace(const std::string& target, std::string_view bytes) {
+Status WriteInPlace(const std::string& target, std::string_view bytes) {
     const int fd = open(target.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) {
         return Reason(errno);
@@ -87,13 +74,15 @@ std::string WriteInPlace(const std::string& target, std::string_view bytes) {
         close(fd);
         return Reason(error);
     }
-    return close(fd) == 0 ? std::string() : Reason(errno);
+    if (close(fd) != 0) {
+        return Reason(errno);
+    }
+    return {};
 }
 
 }  // namespace
 
-std::string WriteFileAtomically(const std::string& path, std::string_view bytes,
-                                LinkHandling links) {
+Status WriteFileAtomically(const std::string& path, std::string_view bytes, LinkHandling links) {
     std::string target = path;
     if (links == LinkHandling::FollowLink && !ResolveLinks(path, target)) {
         return Reason(errno);
@@ -107,7 +96,7 @@ std::string WriteFileAtomically(const std::string& path, std::string_view bytes,
     // A device, pipe or socket would be replaced by a plain file (by root even one in /dev).
     const bool replaceable = S_ISREG(existing.st_mode) || S_ISLNK(existing.st_mode);
     if (exists && !replaceable) {
-        return "not a regular file";
+        return Failure{"not a regular file"};
     }
     const mode_t mode =
         exists && S_ISREG(existing.st_mode) ? existing.st_mode & 07777 : 0666 & ~CurrentUmask();
@@ -124,13 +113,11 @@ std::string WriteFileAtomically(const std::string& path, std::string_view bytes,
         return Reason(error);
     }
 
-    const auto fail = [&](int error) {
+    if (fchmod(fd, mode) != 0 || !WriteAll(fd, bytes) || fsync(fd) != 0) {
+        const int error = errno;
         close(fd);
         unlink(temporary.c_str());
         return Reason(error);
-    };
-    if (fchmod(fd, mode) != 0 || !WriteAll(fd, bytes) || fsync(fd) != 0) {
-        return fail(errno);
     }
     if (close(fd) != 0) {
         const int error = errno;

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Result.h"
+
 // How an existing symbolic link at the target path is treated.
 enum class LinkHandling {
     FollowLink,   // write the file the link points to (a document save)
@@ -12,7 +14,7 @@ enum class LinkHandling {
 // Writes `bytes` to `path` through a temporary file beside it that is renamed over the target, so a
 // failure never leaves a truncated file where a good one stood. An existing file keeps its
 // permissions; a device, pipe or socket standing there is refused. Where the folder cannot take a
-// temporary file but the file itself is writable, the file is written in place. Returns an empty
-// string on success, else the system's reason.
-std::string WriteFileAtomically(const std::string& path, std::string_view bytes,
-                                LinkHandling links = LinkHandling::FollowLink);
+// temporary file but the file itself is writable, the file is written in place. Fails with the
+// system's reason.
+Status WriteFileAtomically(const std::string& path, std::string_view bytes,
+                           LinkHandling links = LinkHandling::FollowLink);

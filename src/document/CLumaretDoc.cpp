@@ -6,17 +6,30 @@
 #include "document/M35File.h"
 #include "framework/MessageBox.h"
 
+namespace {
+
+// A file that would not load or save: its name and the reason, as a warning.
+void ShowFileFailure(const std::string& reason) {
+    MessageBoxRequest request;
+    request.text = QString::fromStdString(reason);
+    request.icon = MessageIcon::Warning;
+    ShowMessageBox(request);
+}
+
+}  // namespace
+
+
 CLumaretDoc::CLumaretDoc() {
     connect(&table_, &ChannelTable::CellEdited, this, [this] { SetModifiedFlag(true); });
 }
 
-bool CLumaretDoc::CommitGridToImage(int n) {
+Status CLumaretDoc::CommitGridToImage(int n) {
     const MemoryImage before = image_;
     table_.CommitGridToImage(image_, n);
     if (image_ != before) {
         SetModifiedFlag(true);
     }
-    return WriteImageDump(image_).empty();
+    return WriteImageDump(image_);
 }
 
 bool CLumaretDoc::OnNewDocument() {
@@ -30,16 +43,13 @@ bool CLumaretDoc::OnNewDocument() {
 }
 
 bool CLumaretDoc::OnOpenDocument(const QString& path) {
-    const M35LoadResult loaded = LoadM35File(QFile::encodeName(path).toStdString());
-    if (!loaded.ok()) {
-        MessageBoxRequest request;
-        request.text = QString::fromStdString(loaded.error);
-        request.icon = MessageIcon::Warning;
-        ShowMessageBox(request);
+    const Result<M35Contents> loaded = LoadM35File(QFile::encodeName(path).toStdString());
+    if (!loaded) {
+        ShowFileFailure(loaded.error());
         return false;
     }
-    image_ = loaded.image;
-    channelCount_ = loaded.channelCount;
+    image_ = loaded.value().image;
+    channelCount_ = loaded.value().channelCount;
     if (askBeforeOpen_) {
         MessageBoxRequest request;
         request.text = QStringLiteral("Do you rewrite data?");
@@ -57,13 +67,13 @@ bool CLumaretDoc::OnOpenDocument(const QString& path) {
 bool CLumaretDoc::OnSaveDocument(const QString& path) {
     // Every window's open edit belongs to what the user saves.
     TakeOpenEdits();
-    CommitGridToImage(channelCount_);
-    const std::string error = SaveM35File(QFile::encodeName(path).toStdString(), image_);
-    if (!error.empty()) {
-        MessageBoxRequest request;
-        request.text = QString::fromStdString(error);
-        request.icon = MessageIcon::Warning;
-        ShowMessageBox(request);
+    // The image dump is a diagnostic only: the save goes on without it.
+    if (const Status committed = CommitGridToImage(channelCount_); !committed) {
+        qWarning("%s", committed.error().c_str());
+    }
+    const Status saved = SaveM35File(QFile::encodeName(path).toStdString(), image_);
+    if (!saved) {
+        ShowFileFailure(saved.error());
         return false;
     }
     return CDocument::OnSaveDocument(path);

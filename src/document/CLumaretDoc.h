@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Result.h"
 #include "document/ChannelTable.h"
 #include "framework/CDocument.h"
 #include "image/MemoryImage.h"
@@ -28,9 +29,9 @@ public:
     // Table rows first to last decoded from their records.
     void FillRowsFromImage(int first, int last) { table_.FillRowsFromImage(image_, first, last); }
     // Rows 1 to n of the table encoded into the image, then the image dump written. A change of
-    // the image marks the document modified. False when the dump could not be written (the image
-    // is committed all the same).
-    bool CommitGridToImage(int n);
+    // the image marks the document modified. Fails with the reason when the dump could not be
+    // written (the image is committed all the same).
+    Status CommitGridToImage(int n);
 
     // Asks every window on the document to take an edit still open in a cell editor into the
     // table, before something reads or changes the whole table.

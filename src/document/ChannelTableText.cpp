@@ -3,55 +3,21 @@
 #include <optional>
 #include <vector>
 
+#include "document/TabFields.h"
 #include "image/ChannelRow.h"
 #include "image/ChannelRowRules.h"
+#include "image/QuotedText.h"
 #include "image/ToneNameTable.h"
 
 namespace {
 
-std::vector<std::string_view> SplitFields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab - start));
-        if (tab == std::string_view::npos) {
-            return fields;
-        }
-        start = tab + 1;
-    }
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && text.back() == ' ') {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-// The record a row label names: "Pr" is record 0, a channel number k is record k.
+// The record a row label names, when it is a row of a table of `channelCount` rows.
 std::optional<int> RecordOfLabel(std::string_view label, int channelCount) {
-    label = TrimBlanks(label);
-    if (label == "Pr") {
-        return 0;
-    }
-    if (label.empty() || label.size() > 3) {
+    const std::optional<int> record = RecordOfRowLabel(label);
+    if (!record || *record >= channelCount) {
         return std::nullopt;
     }
-    int number = 0;
-    for (const char c : label) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        number = number * 10 + (c - '0');
-    }
-    if (number < 1 || number >= channelCount) {
-        return std::nullopt;
-    }
-    return number;
+    return record;
 }
 
 std::string HeaderLine() {
@@ -78,8 +44,8 @@ std::string FormatChannelTable(const MemoryImage& image, int channelCount) {
     return text;
 }
 
-std::string ApplyChannelTable(MemoryImage& image, int channelCount, std::string_view table,
-                              const std::string& tableName) {
+Status ApplyChannelTable(MemoryImage& image, int channelCount, std::string_view table,
+                         const std::string& tableName) {
     std::vector<ChannelRowTexts> rows;
     rows.reserve(static_cast<std::size_t>(channelCount));
     for (int r = 0; r < channelCount; ++r) {
@@ -90,21 +56,14 @@ std::string ApplyChannelTable(MemoryImage& image, int channelCount, std::string_
 
     bool headerSeen = false;
     int lineNumber = 0;
-    std::size_t start = 0;
-    while (start < table.size()) {
-        const std::size_t end = std::min(table.find('\n', start), table.size());
-        std::string_view line = table.substr(start, end - start);
-        start = end + 1;
+    for (const std::string_view line : SplitLines(table)) {
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
         const std::string where = tableName + ": line " + std::to_string(lineNumber);
         if (!headerSeen) {
             if (line != HeaderLine()) {
-                return where + ": the first line must be the header of rk350-cli channels (" +
-                       std::string(kChannelHeaderTexts[0]) + ", " + kChannelHeaderTexts[1] +
-                       ", ...)";
+                return Failure{
+                    where + ": the first line must be the header of rk350-cli channels (" +
+                    std::string(kChannelHeaderTexts[0]) + ", " + kChannelHeaderTexts[1] + ", ...)"};
             }
             headerSeen = true;
             continue;
@@ -112,21 +71,21 @@ std::string ApplyChannelTable(MemoryImage& image, int channelCount, std::string_
         if (TrimBlanks(line).empty()) {
             continue;
         }
-        const std::vector<std::string_view> fields = SplitFields(line);
+        const std::vector<std::string_view> fields = SplitAtTabs(line);
         if (fields.size() != ColumnCount) {
-            return where + ": " + std::to_string(fields.size()) + " columns; a row has " +
-                   std::to_string(ColumnCount) + ", separated by tabs";
+            return Failure{where + ": " + std::to_string(fields.size()) + " columns; a row has " +
+                           std::to_string(ColumnCount) + ", separated by tabs"};
         }
         const std::optional<int> record = RecordOfLabel(fields[0], channelCount);
         if (!record) {
-            return where + ": \"" + std::string(fields[0]) +
-                   "\" is not a row of this table (Pr, 1 to " + std::to_string(channelCount - 1) +
-                   ")";
+            return Failure{where + ": " + QuoteForMessage(fields[0]) +
+                           " is not a row of this table (Pr, 1 to " +
+                           std::to_string(channelCount - 1) + ")"};
         }
         const std::string rowName = "row \"" + std::string(TrimBlanks(fields[0])) + "\"";
         if (namedOnLine[*record] != 0) {
-            return where + ", " + rowName + ": the row is given already on line " +
-                   std::to_string(namedOnLine[*record]);
+            return Failure{where + ", " + rowName + ": the row is given already on line " +
+                           std::to_string(namedOnLine[*record])};
         }
         namedOnLine[*record] = lineNumber;
         ChannelRowTexts& row = rows[*record];
@@ -139,15 +98,16 @@ std::string ApplyChannelTable(MemoryImage& image, int channelCount, std::string_
             }
             Result<std::string> checked = ChannelRowRules::CheckCell(column, text, tones);
             if (!checked) {
-                return where + ", " + rowName + ", column \"" + kChannelHeaderTexts[c] +
-                       "\": " + checked.error();
+                return Failure{where + ", " + rowName + ", column \"" + kChannelHeaderTexts[c] +
+                               "\": " + checked.error()};
             }
             row[column] = std::move(checked).value();
         }
     }
     if (!headerSeen) {
-        return tableName +
-               ": the table is empty; its first line must be the header of rk350-cli channels";
+        return Failure{
+            tableName +
+            ": the table is empty; its first line must be the header of rk350-cli channels"};
     }
     for (int r = 0; r < channelCount; ++r) {
         EncodeChannelRow(image, r, rows[r]);

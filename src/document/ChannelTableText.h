@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Result.h"
+
 #include "image/MemoryImage.h"
 
 // The channel table as tab-separated text: a line of the eight header texts, then one line per row
@@ -14,7 +16,6 @@ std::string FormatChannelTable(const MemoryImage& image, int channelCount);
 // to what the image shows passes as it is; a changed one is checked as the table's editors would
 // (frequency raster and band, tone list, power, lock and name vocabularies). Then every row is
 // committed as a save does, without the image dump file. On a refusal the image is left untouched
-// and the result is one line naming `tableName`, the line, row and column, and the reason; an empty
-// result means success.
-std::string ApplyChannelTable(MemoryImage& image, int channelCount, std::string_view table,
-                              const std::string& tableName);
+// and the failure is one line naming `tableName`, the line, row and column, and the reason.
+Status ApplyChannelTable(MemoryImage& image, int channelCount, std::string_view table,
+                         const std::string& tableName);

@@ -22,8 +22,11 @@ std::string FormatImageDump(const MemoryImage& image) {
     return text;
 }
 
-std::string WriteImageDump(const MemoryImage& image, const std::string& path) {
-    const std::string reason =
+Status WriteImageDump(const MemoryImage& image, const std::string& path) {
+    const Status written =
         WriteFileAtomically(path, FormatImageDump(image), LinkHandling::ReplaceLink);
-    return reason.empty() ? reason : path + ": " + reason;
+    if (!written) {
+        return Failure{path + ": " + written.error()};
+    }
+    return {};
 }

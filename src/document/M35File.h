@@ -2,21 +2,21 @@
 
 #include <string>
 
+#include "core/Result.h"
 #include "image/MemoryImage.h"
 
 // ".m35" document files: the 8192-byte image, nothing else.
 
-struct M35LoadResult {
+// What a loaded file gives a document.
+struct M35Contents {
     MemoryImage image = MemoryImage::NewImage();
     int channelCount = kRecordCount;
-    std::string error;  // empty on success; otherwise names the file and the reason
-    bool ok() const { return error.empty(); }
 };
 
 // A file shorter than the image is refused (a 0-byte file loads as the new image with 200 rows);
-// a longer one uses its first 8192 bytes. channelCount = DeriveChannelCount(image, 200).
-M35LoadResult LoadM35File(const std::string& path);
+// a longer one uses its first 8192 bytes. channelCount = DeriveChannelCount(image, 200). Fails
+// with the file's name and the reason.
+Result<M35Contents> LoadM35File(const std::string& path);
 
-// Exactly 8192 bytes, written atomically. Returns an empty string on success, else the error
-// naming the file and the reason.
-std::string SaveM35File(const std::string& path, const MemoryImage& image);
+// Exactly 8192 bytes, written atomically. Fails with the file's name and the reason.
+Status SaveM35File(const std::string& path, const MemoryImage& image);

@@ -18,6 +18,36 @@ std::string ChannelRowLabel(int record) {
     return label.data();
 }
 
+std::string ChannelRowName(int record) {
+    return record == 0 ? "Pr" : std::to_string(record);
+}
+
+std::optional<int> RecordOfRowLabel(std::string_view label) {
+    while (!label.empty() && label.front() == ' ') {
+        label.remove_prefix(1);
+    }
+    while (!label.empty() && label.back() == ' ') {
+        label.remove_suffix(1);
+    }
+    if (label == "Pr") {
+        return 0;
+    }
+    if (label.empty() || label.size() > 3) {
+        return std::nullopt;
+    }
+    int number = 0;
+    for (const char c : label) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        number = number * 10 + (c - '0');
+    }
+    if (number < 1 || number >= kRecordCount) {
+        return std::nullopt;
+    }
+    return number;
+}
+
 ChannelRowTexts DecodeChannelRow(const MemoryImage& image, int record) {
     const ChannelRecordView bytes = image.Record(record);
     ChannelRowTexts row;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "image/MemoryImage.h"
 
@@ -31,6 +33,13 @@ extern const std::array<const char*, ColumnCount> kChannelHeaderTexts;
 
 // "Pr" for record 0, else the channel number r formatted "%3d".
 std::string ChannelRowLabel(int record);
+
+// The label without its blanks, for messages: "Pr", "1" ... "199".
+std::string ChannelRowName(int record);
+
+// The record a row label names, blanks around it optional: "Pr" is 0, "1" to "199" are 1 to 199.
+// Whether the record is a row of a 160-row table is the caller's to check.
+std::optional<int> RecordOfRowLabel(std::string_view label);
 
 // Record r and name slot r decoded as a fill of the table shows them.
 ChannelRowTexts DecodeChannelRow(const MemoryImage& image, int record);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "image/FrequencyValidation.h"
+#include "image/QuotedText.h"
 #include "image/ToneNameTable.h"
 
 namespace {
@@ -15,10 +16,6 @@ bool FrequenciesAndTonesEmpty(const ChannelRowTexts& row) {
 template <std::size_t N>
 bool OneOf(std::string_view text, const std::array<const char*, N>& words) {
     return text.empty() || std::find(words.begin(), words.end(), text) != words.end();
-}
-
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
 }
 
 }  // namespace
@@ -85,27 +82,31 @@ Result<std::string> ChannelRowRules::CheckCell(ChannelColumn column, std::string
             }
             const int index = tones.FindIgnoringCase(text);
             if (index < 0) {
-                return Failure{Quoted(text) + " is not a tone of the list (e.g. OFF, 67.0, D023N)"};
+                return Failure{QuoteForMessage(text) +
+                               " is not a tone of the list (e.g. OFF, 67.0, D023N)"};
             }
             return tones[index];
         }
         case ColumnPower:
             if (!OneOf(text, kPowerTexts)) {
-                return Failure{Quoted(text) + " is not a power (High, Middle, Low or empty)"};
+                return Failure{QuoteForMessage(text) +
+                               " is not a power (High, Middle, Low or empty)"};
             }
             return std::string(text);
         case ColumnLock:
             if (!OneOf(text, kLockTexts)) {
-                return Failure{Quoted(text) + " is not a lock state (Lock, UnLock or empty)"};
+                return Failure{QuoteForMessage(text) +
+                               " is not a lock state (Lock, UnLock or empty)"};
             }
             return std::string(text);
         case ColumnName: {
             if (text.size() > kNameLength) {
-                return Failure{Quoted(text) + " is longer than 6 characters"};
+                return Failure{QuoteForMessage(text) + " is longer than 6 characters"};
             }
             const auto refused = std::find_if_not(text.begin(), text.end(), IsNameCharacter);
             if (refused != text.end()) {
-                return Failure{Quoted(text) + " holds '" + std::string(1, *refused) +
+                return Failure{QuoteForMessage(text) + " holds '" +
+                               EscapeForMessage(std::string_view(&*refused, 1)) +
                                "'; a name takes 0-9, A-Z, - and _"};
             }
             return std::string(text);

@@ -41,7 +41,7 @@ public:
     // The text a cell of `column` stores when `text` is put there whole, checked as the table's
     // editors check it: the frequency raster and band, the tone list (its own spelling, case
     // ignored), the power and lock words, the name's length and characters. An empty text is
-    // taken everywhere. Fails with the reason, quoting `text`.
+    // taken everywhere. Fails with the reason, quoting `text` with QuoteForMessage.
     static Result<std::string> CheckCell(ChannelColumn column, std::string_view text,
                                          const ToneNameTable& tones);
 };

@@ -9,18 +9,18 @@ bool FakeSerialPort::Fails(FakePortOperation operation) const {
     return failureRule_ && failureRule_(operation);
 }
 
-SerialOpenResult FakeSerialPort::Open(const std::string& name) {
+Status FakeSerialPort::Open(const std::string& name) {
     if (!openFailure_.empty()) {
-        return {false, openFailure_};
+        return Failure{openFailure_};
     }
     if (open_) {
-        return {false, name + ": Device or resource busy"};
+        return Failure{name + ": Device or resource busy"};
     }
     open_ = true;
     ++openCount_;
     openedName_ = name;
     input_.clear();
-    return {true, {}};
+    return {};
 }
 
 bool FakeSerialPort::SetQueueSizes(std::size_t, std::size_t) {

@@ -60,7 +60,7 @@ public:
     // Every purge, write and read on the open port, failed ones included.
     const std::vector<LineEvent>& Line() const { return line_; }
 
-    SerialOpenResult Open(const std::string& name) override;
+    Status Open(const std::string& name) override;
     bool SetQueueSizes(std::size_t input, std::size_t output) override;
     bool SetTimeouts(const SerialTimeouts& timeouts) override;
     bool SetLineSettings(const SerialLineSettings& settings) override;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Result.h"
+
 // Line settings the transfer applies on every open: 9600 baud, 8 data bits, no parity (checking
 // off), 1 stop bit, binary. Flow control and modem lines stay as the port has them.
 struct SerialLineSettings {
@@ -25,11 +27,6 @@ struct SerialTimeouts {
     int writeTotalConstant = 50;
 };
 
-struct SerialOpenResult {
-    bool ok = false;
-    std::string reason;  // when !ok: the system's reason, with what to do where that is known
-};
-
 // A byte-stream serial port as the transfer engine uses it. Every operation but Open works on the
 // port opened last; on a closed port they fail (or do nothing) without touching any device.
 class SerialPort {
@@ -37,7 +34,8 @@ public:
     virtual ~SerialPort() = default;
 
     // Opens the port exclusively: "COM1".."COM4" through the port mapping, or a device path.
-    virtual SerialOpenResult Open(const std::string& name) = 0;
+    // Fails with the system's reason, with what to do where that is known.
+    virtual Status Open(const std::string& name) = 0;
 
     // Each returns whether the setting took; the engine does not look at the results.
     virtual bool SetQueueSizes(std::size_t input, std::size_t output) = 0;

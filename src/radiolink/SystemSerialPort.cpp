@@ -83,28 +83,28 @@ SystemSerialPort::~SystemSerialPort() {
     Close();
 }
 
-SerialOpenResult SystemSerialPort::Open(const std::string& name) {
+Status SystemSerialPort::Open(const std::string& name) {
     Close();
     const PortDevice port = resolve_(name);
     const int fd = ::open(port.device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        return {false, OpenFailure(name, port, errno)};
+        return Failure{OpenFailure(name, port, errno)};
     }
     termios settings{};
     if (tcgetattr(fd, &settings) != 0) {
         const int error = errno;
         ::close(fd);
-        return {false, OpenFailure(name, port, error)};
+        return Failure{OpenFailure(name, port, error)};
     }
     // The lock on the device's inode catches a second open by another name (a symbolic link) or
     // by root; the kernel's exclusive flag keeps other programs out. The lock comes first, so a
     // refused open leaves the flag of the port's holder alone.
     if (flock(fd, LOCK_EX | LOCK_NB) != 0 || ioctl(fd, TIOCEXCL) != 0) {
         ::close(fd);
-        return {false, OpenFailure(name, port, EBUSY)};
+        return Failure{OpenFailure(name, port, EBUSY)};
     }
     fd_ = fd;
-    return {true, {}};
+    return {};
 }
 
 bool SystemSerialPort::SetQueueSizes(std::size_t, std::size_t) {

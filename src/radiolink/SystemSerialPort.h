@@ -17,7 +17,7 @@ public:
     SystemSerialPort(const SystemSerialPort&) = delete;
     SystemSerialPort& operator=(const SystemSerialPort&) = delete;
 
-    SerialOpenResult Open(const std::string& name) override;
+    Status Open(const std::string& name) override;
     bool SetQueueSizes(std::size_t input, std::size_t output) override;
     bool SetTimeouts(const SerialTimeouts& timeouts) override;
     bool SetLineSettings(const SerialLineSettings& settings) override;

@@ -66,13 +66,13 @@ std::array<std::uint8_t, 4> BlockHeader(std::uint8_t command, std::uint16_t addr
 }
 
 TransferOutcome Transfer::Run(const std::string& portName, int currentChannelCount) {
-    const SerialOpenResult opened = port_.Open(portName);
-    if (!opened.ok) {
-        host_.ShowMessage(TransferText::kOpenFailed, HostButtons::Ok, opened.reason);
+    const Status opened = port_.Open(portName);
+    if (!opened) {
+        host_.ShowMessage(TransferText::kOpenFailed, HostButtons::Ok, opened.error());
         host_.CloseProgress();
         TransferOutcome outcome;
         outcome.kind = TransferOutcomeKind::OpenFailed;
-        outcome.openFailureReason = opened.reason;
+        outcome.openFailureReason = opened.error();
         return outcome;
     }
     port_.SetQueueSizes(1024, 512);
@@ -224,7 +224,7 @@ bool Transfer::SendConfirmation() {
 void Transfer::AdvanceProgress() {
     if (host_.ProgressPosition() < kLastPosition) {
         host_.StepProgress();
-        host_.SetStatusText(std::to_string(host_.ProgressPosition()));
+        host_.ShowProgressCount(host_.ProgressPosition());
     }
 }
 

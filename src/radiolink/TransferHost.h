@@ -26,6 +26,8 @@ public:
     virtual int ProgressPosition() = 0;
     virtual void SetProgressPosition(int position) = 0;
     virtual void StepProgress() = 0;
+    // A block pass moved the bar to `position`; the progress dialog's status line shows the count.
+    virtual void ShowProgressCount(int position) { SetStatusText(std::to_string(position)); }
 
     // A modal message box with the application's name as caption; `detail` (may be empty) is
     // shown as the box's detail text. Returns the button chosen.

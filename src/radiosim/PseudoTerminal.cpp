@@ -12,8 +12,8 @@
 
 namespace {
 
-std::string SystemReason(const std::string& what) {
-    return what + ": " + std::strerror(errno);
+Failure SystemReason(const std::string& what) {
+    return Failure{what + ": " + std::strerror(errno)};
 }
 
 void MakeRaw(int fd) {
@@ -28,7 +28,7 @@ void MakeRaw(int fd) {
 
 }  // namespace
 
-std::string PseudoTerminal::Create(const std::string& link) {
+Status PseudoTerminal::Create(const std::string& link) {
     master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master_ < 0) {
         return SystemReason("posix_openpt");
@@ -51,7 +51,7 @@ std::string PseudoTerminal::Create(const std::string& link) {
     struct stat existing {};
     if (lstat(link.c_str(), &existing) == 0) {
         if (!S_ISLNK(existing.st_mode)) {
-            return link + ": exists and is not a symbolic link";
+            return Failure{link + ": exists and is not a symbolic link"};
         }
         unlink(link.c_str());
     }

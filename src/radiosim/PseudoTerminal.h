@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/Result.h"
+
 // The radio's end of a pseudo-terminal, raw from the start, with a symbolic link to the PC's end.
 // The link is removed again when the object goes, if it still points there.
 class PseudoTerminal {
@@ -11,8 +13,8 @@ public:
     PseudoTerminal(const PseudoTerminal&) = delete;
     PseudoTerminal& operator=(const PseudoTerminal&) = delete;
 
-    // Creates the pair and the link; returns an empty string on success, else the reason.
-    std::string Create(const std::string& link);
+    // Creates the pair and the link; fails with what failed and the reason.
+    Status Create(const std::string& link);
 
     int MasterFd() const { return master_; }
 

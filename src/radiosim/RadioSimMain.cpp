@@ -7,8 +7,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/WholeFile.h"
 #include "document/M35File.h"
 #include "radiolink/SteadyPause.h"
 #include "radiolink/VirtualRadio.h"
@@ -38,21 +41,6 @@ void InstallStopHandlers() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-bool WriteAll(int fd, const std::uint8_t* data, std::size_t count) {
-    while (count > 0) {
-        const ssize_t written = write(fd, data, count);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        data += written;
-        count -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
 class Simulator {
 public:
     Simulator(const SimulatorOptions& options, VirtualRadio& radio, int fd)
@@ -61,8 +49,9 @@ public:
     int Run();
 
 private:
-    void Answer(const std::uint8_t* data, std::size_t count);
-    bool SendReplies();
+    // Each false when a reply could not be written (errno says why).
+    [[nodiscard]] bool Answer(const std::uint8_t* data, std::size_t count);
+    [[nodiscard]] bool SendReplies();
     void SaveAfterWrite();
 
     const SimulatorOptions& options_;
@@ -71,10 +60,10 @@ private:
     int savedWrites_ = 0;
 };
 
-void Simulator::Answer(const std::uint8_t* data, std::size_t count) {
+bool Simulator::Answer(const std::uint8_t* data, std::size_t count) {
     if (!options_.lineTime) {
         radio_.Receive(data, count);
-        return;
+        return SendReplies();
     }
     // At 9600 baud each byte ends one byte time after the one before; the radio acts on each as
     // it completes, so replies start only after the frame that caused them.
@@ -84,10 +73,13 @@ void Simulator::Answer(const std::uint8_t* data, std::size_t count) {
         SleepUntil(arrival);
         radio_.Receive(data + i, 1);
         if (radio_.PendingReplyBytes() > 0) {
-            SendReplies();
+            if (!SendReplies()) {
+                return false;
+            }
             arrival = Clock::now();
         }
     }
+    return SendReplies();
 }
 
 bool Simulator::SendReplies() {
@@ -96,13 +88,14 @@ bool Simulator::SendReplies() {
     std::vector<std::uint8_t> replies(radio_.PendingReplyBytes());
     radio_.TakeReplies(replies.data(), replies.size());
     if (!options_.lineTime) {
-        return WriteAll(fd_, replies.data(), replies.size());
+        return WriteAll(
+            fd_, std::string_view(reinterpret_cast<const char*>(replies.data()), replies.size()));
     }
     auto next = Clock::now();
     for (std::uint8_t byte : replies) {
         next += kByteTime;
         SleepUntil(next);
-        if (!WriteAll(fd_, &byte, 1)) {
+        if (!WriteAll(fd_, std::string_view(reinterpret_cast<const char*>(&byte), 1))) {
             return false;
         }
     }
@@ -115,9 +108,8 @@ void Simulator::SaveAfterWrite() {
     }
     savedWrites_ = radio_.CompletedWrites();
     if (!options_.saveFile.empty()) {
-        const std::string error = SaveM35File(options_.saveFile, radio_.Image());
-        if (!error.empty()) {
-            std::fprintf(stderr, "rk350-radiosim: %s\n", error.c_str());
+        if (const Status saved = SaveM35File(options_.saveFile, radio_.Image()); !saved) {
+            std::fprintf(stderr, "rk350-radiosim: %s\n", saved.error().c_str());
         }
     }
 }
@@ -145,8 +137,7 @@ int Simulator::Run() {
         if (count <= 0) {
             continue;
         }
-        Answer(buffer, static_cast<std::size_t>(count));
-        if (!SendReplies()) {
+        if (!Answer(buffer, static_cast<std::size_t>(count))) {
             std::fprintf(stderr, "rk350-radiosim: write: %s\n", std::strerror(errno));
             return 1;
         }
@@ -160,25 +151,27 @@ int Simulator::Run() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const SimulatorOptionsResult parsed = ParseSimulatorOptions(argc, argv);
-    if (!parsed.options) {
-        if (parsed.error.empty()) {
-            std::fputs(kSimulatorUsage, stdout);
-            return 0;
-        }
-        std::fprintf(stderr, "rk350-radiosim: %s\n%s", parsed.error.c_str(), kSimulatorUsage);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const Result<SimulatorOptions> parsed = ParseSimulatorOptions(args);
+    if (!parsed) {
+        std::fprintf(stderr, "rk350-radiosim: %s\n%s", parsed.error().c_str(),
+                     SimulatorUsage().c_str());
         return 2;
     }
-    const SimulatorOptions& options = *parsed.options;
+    const SimulatorOptions& options = parsed.value();
+    if (options.help) {
+        std::fputs(SimulatorUsage().c_str(), stdout);
+        return 0;
+    }
 
     MemoryImage image = MemoryImage::NewImage();
     if (!options.imageFile.empty()) {
-        M35LoadResult loaded = LoadM35File(options.imageFile);
-        if (!loaded.ok()) {
-            std::fprintf(stderr, "rk350-radiosim: %s\n", loaded.error.c_str());
+        const Result<M35Contents> loaded = LoadM35File(options.imageFile);
+        if (!loaded) {
+            std::fprintf(stderr, "rk350-radiosim: %s\n", loaded.error().c_str());
             return 1;
         }
-        image = loaded.image;
+        image = loaded.value().image;
     }
     VirtualRadio radio(image, options.fault);
     if (options.modelByte) {
@@ -187,8 +180,8 @@ int main(int argc, char** argv) {
 
     InstallStopHandlers();
     PseudoTerminal terminal;
-    if (const std::string error = terminal.Create(options.link); !error.empty()) {
-        std::fprintf(stderr, "rk350-radiosim: %s\n", error.c_str());
+    if (const Status created = terminal.Create(options.link); !created) {
+        std::fprintf(stderr, "rk350-radiosim: %s\n", created.error().c_str());
         return 1;
     }
     std::printf("%s\n", options.link.c_str());

@@ -3,10 +3,25 @@
 #include <charconv>
 #include <string_view>
 
+#include "core/OptionParser.h"
+
 namespace {
 
+constexpr OptionSpec kOptions[] = {
+    {"--link", nullptr, "PATH", "make PATH a symbolic link to the radio's pseudo-terminal"},
+    {"--image", nullptr, "FILE", "start from this .m35 file (default: a new image)"},
+    {"--save", nullptr, "FILE", "store the image into FILE after every complete write"},
+    {"--model", nullptr, "BYTE", "identification byte 4 (default: the image's byte 0x081B)"},
+    {"--fault", nullptr, "MODE",
+     "silent, greeting-noise, bad-confirm, short-reply-at=K,\n"
+     "no-ack-at=K or disconnect-at=K (K a block position 0-609)"},
+    {"--line-time", nullptr, nullptr, "pace the line at 9600 baud"},
+    {"--once", nullptr, nullptr, "stop after one whole transfer"},
+};
+
 // A byte in decimal or with 0x in hex.
-std::optional<std::uint8_t> ParseByte(std::string_view text) {
+Result<std::uint8_t> ParseByte(std::string_view text) {
+    const Failure refused{"--model needs a byte (0-255 or 0x00-0xFF), not " + std::string(text)};
     int base = 10;
     if (text.size() > 2 && (text.substr(0, 2) == "0x" || text.substr(0, 2) == "0X")) {
         text.remove_prefix(2);
@@ -15,57 +30,54 @@ std::optional<std::uint8_t> ParseByte(std::string_view text) {
     unsigned value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || value > 0xFF) {
-        return std::nullopt;
+        return refused;
     }
     return static_cast<std::uint8_t>(value);
 }
 
 }  // namespace
 
-SimulatorOptionsResult ParseSimulatorOptions(int argc, char** argv) {
+Result<SimulatorOptions> ParseSimulatorOptions(std::span<const std::string> args) {
+    const Result<ParsedOptions> parsed = OptionParser(kOptions).Parse(args);
+    if (!parsed) {
+        return Failure{parsed.error()};
+    }
+    const ParsedOptions& given = parsed.value();
     SimulatorOptions options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            return {};
+    if (given.HelpRequested()) {
+        options.help = true;
+        return options;
+    }
+    if (const Status none = given.ExpectPositionals(0); !none) {
+        return Failure{none.error()};
+    }
+    options.link = given.Value("--link").value_or("");
+    options.imageFile = given.Value("--image").value_or("");
+    options.saveFile = given.Value("--save").value_or("");
+    options.lineTime = given.Has("--line-time");
+    options.once = given.Has("--once");
+    if (const auto text = given.Value("--model")) {
+        const Result<std::uint8_t> byte = ParseByte(*text);
+        if (!byte) {
+            return Failure{byte.error()};
         }
-        if (arg == "--line-time") {
-            options.lineTime = true;
-            continue;
+        options.modelByte = byte.value();
+    }
+    if (const auto text = given.Value("--fault")) {
+        const auto fault = ParseRadioFault(*text);
+        if (!fault) {
+            return Failure{"unknown fault " + *text};
         }
-        if (arg == "--once") {
-            options.once = true;
-            continue;
-        }
-        if (arg != "--link" && arg != "--image" && arg != "--save" && arg != "--model" &&
-            arg != "--fault") {
-            return {std::nullopt, "unknown option " + std::string(arg)};
-        }
-        if (i + 1 >= argc) {
-            return {std::nullopt, std::string(arg) + " needs a value"};
-        }
-        const std::string value = argv[++i];
-        if (arg == "--link") {
-            options.link = value;
-        } else if (arg == "--image") {
-            options.imageFile = value;
-        } else if (arg == "--save") {
-            options.saveFile = value;
-        } else if (arg == "--model") {
-            options.modelByte = ParseByte(value);
-            if (!options.modelByte) {
-                return {std::nullopt, "--model needs a byte (0-255 or 0x00-0xFF), not " + value};
-            }
-        } else {
-            const auto fault = ParseRadioFault(value);
-            if (!fault) {
-                return {std::nullopt, "unknown fault " + value};
-            }
-            options.fault = *fault;
-        }
+        options.fault = *fault;
     }
     if (options.link.empty()) {
-        return {std::nullopt, "--link PATH is required"};
+        return Failure{"--link PATH is required"};
     }
-    return {options, {}};
+    return options;
+}
+
+std::string SimulatorUsage() {
+    return "usage: rk350-radiosim --link PATH [--image FILE] [--save FILE] [--model BYTE]\n"
+           "                      [--fault MODE] [--line-time] [--once]\n" +
+           OptionParser(kOptions).Help();
 }

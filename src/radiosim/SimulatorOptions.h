@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
+#include "core/Result.h"
 #include "radiolink/RadioFault.h"
 
 // The command line of rk350-radiosim.
 struct SimulatorOptions {
+    bool help = false;  // --help: nothing else was read
     std::string link;
     std::string imageFile;  // empty: a new image
     std::string saveFile;   // empty: nothing is saved
@@ -17,21 +20,8 @@ struct SimulatorOptions {
     bool once = false;
 };
 
-struct SimulatorOptionsResult {
-    std::optional<SimulatorOptions> options;
-    std::string error;  // when options is empty: what was wrong (empty for --help)
-};
+// `args` are the words after the program's name. Fails with the one-line usage problem.
+Result<SimulatorOptions> ParseSimulatorOptions(std::span<const std::string> args);
 
-SimulatorOptionsResult ParseSimulatorOptions(int argc, char** argv);
-
-inline constexpr const char* kSimulatorUsage =
-    "usage: rk350-radiosim --link PATH [--image FILE] [--save FILE] [--model BYTE]\n"
-    "                      [--fault MODE] [--line-time] [--once]\n"
-    "  --link PATH    make PATH a symbolic link to the radio's pseudo-terminal\n"
-    "  --image FILE   start from this .m35 file (default: a new image)\n"
-    "  --save FILE    store the image into FILE after every complete write\n"
-    "  --model BYTE   identification byte 4 (default: the image's byte 0x081B)\n"
-    "  --fault MODE   silent, greeting-noise, bad-confirm, short-reply-at=K,\n"
-    "                 no-ack-at=K or disconnect-at=K (K a block position 0-609)\n"
-    "  --line-time    pace the line at 9600 baud\n"
-    "  --once         stop after one whole transfer\n";
+// The whole --help text: the synopsis and a line for each option.
+std::string SimulatorUsage();

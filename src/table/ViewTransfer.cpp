@@ -172,7 +172,11 @@ void ViewTransfer::OnTransferStart() {
 
     const TransferDirection direction = direction_;
     if (direction == TransferDirection::Write) {
-        document_.CommitGridToImage(document_.ChannelCount());
+        // The image dump is a diagnostic only: the write goes on without it.
+        if (const Status committed = document_.CommitGridToImage(document_.ChannelCount());
+            !committed) {
+            qWarning("%s", committed.error().c_str());
+        }
     }
     ViewTransferHost host(transferDlg_, view_, pause_);
     TransferOutcome outcome = RunTransfer(direction, portName_.toStdString(), document_.Image(),

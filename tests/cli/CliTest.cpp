@@ -7,6 +7,7 @@
 #include "document/ChannelTableText.h"
 #include "document/ImageDump.h"
 #include "document/M35File.h"
+#include "image/ChannelRow.h"
 #include "support/ChildProcess.h"
 #include "support/TemporaryFolder.h"
 
@@ -129,7 +130,7 @@ TEST_F(CliVerbs, OfflineVerbsShowTheFile) {
 
     MemoryImage odd = MemoryImage::NewImage();
     odd[Settings::ModelType] = 4;
-    ASSERT_EQ(SaveM35File(At("odd.m35"), odd), "");
+    ASSERT_TRUE(SaveM35File(At("odd.m35"), odd).ok());
     const CliRun oddInfo = Invoke({"info", "odd.m35"});
     EXPECT_NE(oddInfo.out.find("Model Type: (no entry: the byte holds 4)\n"), std::string::npos)
         << oddInfo.out;
@@ -148,12 +149,12 @@ TEST_F(CliVerbs, ApplyWritesTheCommittedTable) {
                            kHeader + "  2\t146.52\t146.52\t88.5\t88.5\tMiddle\tUnLock\tRPT\n");
     const CliRun run = Invoke({"apply", "--new", "plan.tsv", "-o", "out.m35"});
     ASSERT_EQ(run.status, 0) << run.err;
-    const M35LoadResult out = LoadM35File(At("out.m35"));
+    const Result<M35Contents> out = LoadM35File(At("out.m35"));
     ASSERT_TRUE(out.ok());
     const std::string table = Invoke({"channels", "out.m35"}).out;
     EXPECT_NE(table.find("\n  2\t146.52000\t146.52000\t88.5\t88.5\tMiddle\tUnLock\tRPT\n"),
               std::string::npos);
-    EXPECT_EQ(out.image.Record(0)[12], 0xC7) << "every row is committed as a save does";
+    EXPECT_EQ(out.value().image.Record(0)[12], 0xC7) << "every row is committed as a save does";
 
     // Editing the result in place keeps the rows the table leaves out.
     TemporaryFolder::Write(At("edit.tsv"), kHeader + "Pr\t433.5\t\t\t\tLow\tLock\t\n");
@@ -162,6 +163,21 @@ TEST_F(CliVerbs, ApplyWritesTheCommittedTable) {
     EXPECT_NE(edited.find("\nPr\t433.50000\t\t\t\tLow\tLock\t\n"), std::string::npos);
     EXPECT_NE(edited.find("\n  2\t146.52000\t"), std::string::npos);
     EXPECT_FALSE(fs::exists(At("1.txt")));
+}
+
+TEST_F(CliVerbs, OutputTakesItsShortAndLongForms) {
+    TemporaryFolder::Write(At("plan.tsv"), kHeader + "Pr\t145.5\t145.5\t\t\tHigh\tLock\tCALL\n");
+    for (const std::vector<std::string>& output :
+         {std::vector<std::string>{"-o", "a.m35"}, {"--output", "b.m35"}, {"--output=c.m35"}}) {
+        std::vector<std::string> args = {"apply", "--new", "plan.tsv"};
+        args.insert(args.end(), output.begin(), output.end());
+        const CliRun run = Invoke(args);
+        EXPECT_EQ(run.status, 0) << output.front() << ": " << run.err;
+    }
+    for (const char* name : {"a.m35", "b.m35", "c.m35"}) {
+        EXPECT_EQ(TemporaryFolder::Read(At(name)), TemporaryFolder::Read(At("a.m35"))) << name;
+        EXPECT_EQ(TemporaryFolder::Read(At(name)).size(), kImageSize) << name;
+    }
 }
 
 TEST_F(CliVerbs, ARefusedApplyWritesNothing) {
@@ -205,6 +221,162 @@ TEST_F(CliVerbs, AnOutputThatCannotBeWrittenFails) {
     const CliRun noFolder = Invoke({"new", "no/such/out.m35"});
     EXPECT_EQ(noFolder.status, 1);
     EXPECT_EQ(noFolder.err, "rk350-cli: no/such/out.m35: No such file or directory\n");
+}
+
+// An image whose rows 0 to 9 hold channels that differ in every cell and in the bytes the table
+// does not show; with `model` 4 it has 160 rows.
+MemoryImage RowVerbImage(std::uint8_t model = 0) {
+    MemoryImage image = MemoryImage::NewImage();
+    image[0x1FD6] = model;
+    const char* const names[] = {"PR", "B2", "A1", "_9", "C3", "-0", "A", "", "AB", "Z"};
+    const char* const rx[] = {"440.00000", "146.00000", "145.00000", "147.00000", "",
+                              "145.00000", "150.00000", "144.00000", "",          "149.00000"};
+    for (int r = 0; r < 10; ++r) {
+        const std::string tx = r == 4 ? "100.00000" : rx[r];
+        EncodeChannelRow(image, r,
+                         ChannelRowTexts{{rx[r], tx, "67.0", "D023N", "Low", "Lock", names[r]}});
+        image[r * 16 + 12] = static_cast<std::uint8_t>((image[r * 16 + 12] & 0x38) | 0x40 | r);
+        image[r * 16 + 13] = static_cast<std::uint8_t>(0x10 + r);
+        image[r * 16 + 15] = static_cast<std::uint8_t>(0xA0 + r);
+    }
+    return image;
+}
+
+std::string Bytes(const MemoryImage& image) {
+    return std::string(reinterpret_cast<const char*>(image.data()), image.size());
+}
+
+// `image` with each of its rows r (record at r * 16, name slot at 0x0C90 + r * 8) taken from
+// row order[r]; rows past the list stay.
+MemoryImage Reordered(const MemoryImage& image, const std::vector<int>& order) {
+    MemoryImage result = image;
+    for (std::size_t r = 0; r < order.size(); ++r) {
+        for (std::size_t i = 0; i < 16; ++i) {
+            result[r * 16 + i] = image[static_cast<std::size_t>(order[r]) * 16 + i];
+        }
+        for (std::size_t i = 0; i < 8; ++i) {
+            result[0x0C90 + r * 8 + i] = image[0x0C90 + static_cast<std::size_t>(order[r]) * 8 + i];
+        }
+    }
+    return result;
+}
+
+TEST_F(CliVerbs, RowVerbsMoveSortAndClearWholeRows) {
+    const MemoryImage plan = RowVerbImage();
+    TemporaryFolder::Write(At("plan.m35"), Bytes(plan));
+    MemoryImage cleared = plan;
+    for (const std::size_t r : {2u, 3u}) {
+        for (std::size_t i = 0; i < 12; ++i) {
+            cleared[r * 16 + i] = 0xFF;
+        }
+        cleared[r * 16 + 12] &= 0xC7;
+        for (std::size_t i = 0; i < 8; ++i) {
+            cleared[0x0C90 + r * 8 + i] = 0xFF;
+        }
+    }
+    struct Case {
+        std::vector<std::string> args;
+        MemoryImage expected;
+    };
+    const Case cases[] = {
+        {{"move", "plan.m35", "--from", "2-3", "--to", "5"},
+         Reordered(plan, {0, 1, 4, 5, 6, 2, 3})},
+        {{"move", "plan.m35", "--from", " Pr", "--to", "  9"},
+         Reordered(plan, {1, 2, 3, 4, 5, 6, 7, 8, 9, 0})},
+        {{"move", "plan.m35", "--from=8-9", "--to=198"},
+         [&] {
+             std::vector<int> order = {0, 1, 2, 3, 4, 5, 6, 7};
+             for (int r = 8; r < 198; ++r) {
+                 order.push_back(r + 2);
+             }
+             order.push_back(8);
+             order.push_back(9);
+             return Reordered(plan, order);
+         }()},
+        // RX: 144, 145 (2 before 5: equal keys keep their order), 146, 147, 149, 150; row 4 has
+        // only TX, row 8 no frequency.
+        {{"sort", "plan.m35"}, Reordered(plan, {0, 7, 2, 5, 1, 3, 9, 6, 4, 8})},
+        {{"sort", "plan.m35", "--by", "tx"}, Reordered(plan, {0, 4, 7, 2, 5, 1, 3, 9, 6, 8})},
+        // Names: 0-9, A-Z, -, _; "A" before "A1"; row 7 has no name, row 8 no frequency.
+        {{"sort", "plan.m35", "--by", "name", "--rows", "Pr-9"},
+         Reordered(plan, {0, 6, 2, 1, 4, 9, 5, 3, 7, 8})},
+        {{"sort", "plan.m35", "--by", "rx", "--rows", "5-7"},
+         Reordered(plan, {0, 1, 2, 3, 4, 7, 5, 6})},
+        {{"clear", "plan.m35", "--rows", "2-3"}, cleared},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"-o", "out.m35"});
+        const CliRun run = Invoke(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_TRUE(TemporaryFolder::Read(At("out.m35")) == Bytes(c.expected));
+        fs::remove(At("out.m35"));
+    }
+}
+
+TEST_F(CliVerbs, RowVerbsRefuseRowsTheImageDoesNotHave) {
+    TemporaryFolder::Write(At("plan.m35"), Bytes(RowVerbImage()));
+    TemporaryFolder::Write(At("short.m35"), Bytes(RowVerbImage(4)));
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"move", "short.m35", "--from", "150-170", "--to", "1"},
+         1,
+         "rk350-cli: --from \"150-170\": row 170 is past the last row of this 160-row image, "
+         "159\n"},
+        {{"move", "plan.m35", "--from", "5", "--to", "200"},
+         1,
+         "rk350-cli: --to \"200\": \"200\" names no row (Pr, 1 to 199)\n"},
+        {{"move", "plan.m35", "--from", "x1-4", "--to", "1"},
+         1,
+         "rk350-cli: --from \"x1-4\": \"x1\" names no row (Pr, 1 to 199)\n"},
+        {{"move", "short.m35", "--from", "150-155", "--to", "155"},
+         1,
+         "rk350-cli: Rows 150 to 155 cannot move to row 155: they would run past the last row, "
+         "159.\n"},
+        {{"sort", "short.m35", "--rows", "100-159 "}, 0, ""},
+        {{"sort", "short.m35", "--rows", "100-160"},
+         1,
+         "rk350-cli: --rows \"100-160\": row 160 is past the last row of this 160-row image, "
+         "159\n"},
+        {{"clear", "plan.m35", "--rows", "9-5"},
+         1,
+         "rk350-cli: --rows \"9-5\": the range ends before it starts\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"-o", "out.m35"});
+        const CliRun run = Invoke(args);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(fs::exists(At("out.m35")), c.status == 0);
+        fs::remove(At("out.m35"));
+    }
+
+    const std::vector<std::vector<std::string>> usageErrors = {
+        {"move", "plan.m35", "--to", "1", "-o", "out.m35"},
+        {"move", "plan.m35", "--from", "1", "-o", "out.m35"},
+        {"move", "plan.m35", "--from", "1", "--to", "2"},
+        {"sort", "plan.m35", "--by", "freq", "-o", "out.m35"},
+        {"sort", "-o", "out.m35"},
+        {"clear", "plan.m35", "-o", "out.m35"},
+    };
+    for (const std::vector<std::string>& args : usageErrors) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const CliRun run = Invoke(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("usage: rk350-cli " + args[0]), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(At("out.m35")));
+    }
+    const CliRun help = Invoke({"sort", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--by rx|tx|name"), std::string::npos) << help.out;
 }
 
 }  // namespace

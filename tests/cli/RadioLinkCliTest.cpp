@@ -12,10 +12,10 @@
 
 #include "document/M35File.h"
 #include "radiolink/BlockMap.h"
-#include "support/TransferMessageTexts.h"
 #include "support/ChildProcess.h"
 #include "support/PatternImage.h"
 #include "support/TemporaryFolder.h"
+#include "support/TransferMessageTexts.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ protected:
     }
 
     void SaveImage(const fs::path& path, const MemoryImage& image) {
-        ASSERT_EQ(SaveM35File(path.string(), image), "");
+        ASSERT_TRUE(SaveM35File(path.string(), image).ok());
     }
 
     TemporaryFolder folder;
@@ -91,23 +91,24 @@ TEST_F(RadioLinkCliTest, ReadsTheRadioIntoAFileAndWritesAFileIntoTheRadio) {
     ASSERT_EQ(read.status, 0) << read.err;
     EXPECT_NE(read.err.find(ExpectedText::kDetecting), std::string::npos);
     EXPECT_NE(read.err.find("609/609"), std::string::npos);  // plain progress lines off a terminal
-    const M35LoadResult got = LoadM35File((dir / "read.m35").string());
+    const auto got = LoadM35File((dir / "read.m35").string());
     ASSERT_TRUE(got.ok());
     const MemoryImage blank = MemoryImage::NewImage();
     for (std::size_t a = 0; a < kImageSize; ++a) {
-        ASSERT_EQ(got.image[a], BlockMap::IsTransferred(a) ? radioImage[a] : blank[a]) << a;
+        ASSERT_EQ(got.value().image[a], BlockMap::IsTransferred(a) ? radioImage[a] : blank[a]) << a;
     }
-    EXPECT_EQ(got.channelCount, 160);
+    EXPECT_EQ(got.value().channelCount, 160);
 
     MemoryImage toWrite = RadioImage(7);
     toWrite[0x1500] = 0x42;  // never sent
     SaveImage(dir / "write.m35", toWrite);
     const Result write = Cli({"write", "--port", link, (dir / "write.m35").string()});
     ASSERT_EQ(write.status, 0) << write.err;
-    const M35LoadResult saved = LoadM35File((dir / "saved.m35").string());
-    ASSERT_TRUE(saved.ok()) << saved.error;
+    const auto saved = LoadM35File((dir / "saved.m35").string());
+    ASSERT_TRUE(saved.ok()) << saved.error();
     for (std::size_t a = 0; a < kImageSize; ++a) {
-        ASSERT_EQ(saved.image[a], BlockMap::IsTransferred(a) ? toWrite[a] : radioImage[a]) << a;
+        ASSERT_EQ(saved.value().image[a], BlockMap::IsTransferred(a) ? toWrite[a] : radioImage[a])
+            << a;
     }
 }
 

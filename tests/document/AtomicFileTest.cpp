@@ -29,10 +29,10 @@ mode_t ModeOf(const std::string& path) {
 TEST(WriteFileAtomically, CreatesAndReplacesLeavingNoTemporaryFile) {
     TemporaryFolder folder;
     const std::string file = folder / "plan.m35";
-    EXPECT_EQ(WriteFileAtomically(file, "first"), "");
+    EXPECT_TRUE(WriteFileAtomically(file, "first").ok());
     EXPECT_EQ(TemporaryFolder::Read(file), "first");
-    EXPECT_EQ(WriteFileAtomically(file, "second, longer"), "");
-    EXPECT_EQ(WriteFileAtomically(file, "3rd"), "");
+    EXPECT_TRUE(WriteFileAtomically(file, "second, longer").ok());
+    EXPECT_TRUE(WriteFileAtomically(file, "3rd").ok());
     EXPECT_EQ(TemporaryFolder::Read(file), "3rd");
     EXPECT_EQ(EntriesIn(folder.path()), 1u);
 }
@@ -42,11 +42,11 @@ TEST(WriteFileAtomically, KeepsTheExistingFilesPermissions) {
     const std::string file = folder / "plan.m35";
     TemporaryFolder::Write(file, "old");
     chmod(file.c_str(), 0640);
-    EXPECT_EQ(WriteFileAtomically(file, "new"), "");
+    EXPECT_TRUE(WriteFileAtomically(file, "new").ok());
     EXPECT_EQ(ModeOf(file), 0640u);
 
     const mode_t old = umask(022);
-    EXPECT_EQ(WriteFileAtomically(folder / "fresh.m35", "x"), "");
+    EXPECT_TRUE(WriteFileAtomically(folder / "fresh.m35", "x").ok());
     umask(old);
     EXPECT_EQ(ModeOf(folder / "fresh.m35"), 0644u)
         << "a new file gets the usual mode, not mkstemp's 0600";
@@ -59,12 +59,12 @@ TEST(WriteFileAtomically, FollowsALinkToItsTargetOrReplacesTheLink) {
     TemporaryFolder::Write(target, "old");
     fs::create_symlink("real/plan.m35", folder / "link.m35");
 
-    EXPECT_EQ(WriteFileAtomically(folder / "link.m35", "saved", LinkHandling::FollowLink), "");
+    EXPECT_TRUE(WriteFileAtomically(folder / "link.m35", "saved", LinkHandling::FollowLink).ok());
     EXPECT_TRUE(fs::is_symlink(folder / "link.m35"));
     EXPECT_EQ(TemporaryFolder::Read(target), "saved");
     EXPECT_EQ(EntriesIn(folder / "real"), 1u);
 
-    EXPECT_EQ(WriteFileAtomically(folder / "link.m35", "dump", LinkHandling::ReplaceLink), "");
+    EXPECT_TRUE(WriteFileAtomically(folder / "link.m35", "dump", LinkHandling::ReplaceLink).ok());
     EXPECT_FALSE(fs::is_symlink(folder / "link.m35"));
     EXPECT_EQ(TemporaryFolder::Read(folder / "link.m35"), "dump");
     EXPECT_EQ(TemporaryFolder::Read(target), "saved");
@@ -73,22 +73,24 @@ TEST(WriteFileAtomically, FollowsALinkToItsTargetOrReplacesTheLink) {
 TEST(WriteFileAtomically, ADanglingLinkCreatesItsTarget) {
     TemporaryFolder folder;
     fs::create_symlink(folder / "missing.m35", folder / "link.m35");
-    EXPECT_EQ(WriteFileAtomically(folder / "link.m35", "made"), "");
+    EXPECT_TRUE(WriteFileAtomically(folder / "link.m35", "made").ok());
     EXPECT_EQ(TemporaryFolder::Read(folder / "missing.m35"), "made");
 }
 
 TEST(WriteFileAtomically, FailuresGiveTheReasonAndLeaveTheOldFile) {
     TemporaryFolder folder;
-    EXPECT_EQ(WriteFileAtomically(folder / "no/such/folder.m35", "x"), "No such file or directory");
+    EXPECT_EQ(WriteFileAtomically(folder / "no/such/folder.m35", "x").error(),
+              "No such file or directory");
     fs::create_directory(folder / "a-folder");
-    EXPECT_EQ(WriteFileAtomically(folder / "a-folder", "x"), "Is a directory");
+    EXPECT_EQ(WriteFileAtomically(folder / "a-folder", "x").error(), "Is a directory");
     fs::create_symlink("loop", folder / "loop");
-    EXPECT_EQ(WriteFileAtomically(folder / "loop", "x"), "Too many levels of symbolic links");
+    EXPECT_EQ(WriteFileAtomically(folder / "loop", "x").error(),
+              "Too many levels of symbolic links");
     // A pipe (like a device) stays what it is, also when a link leads to it.
     ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
     fs::create_symlink("pipe", folder / "to-pipe");
-    EXPECT_EQ(WriteFileAtomically(folder / "pipe", "x"), "not a regular file");
-    EXPECT_EQ(WriteFileAtomically(folder / "to-pipe", "x"), "not a regular file");
+    EXPECT_EQ(WriteFileAtomically(folder / "pipe", "x").error(), "not a regular file");
+    EXPECT_EQ(WriteFileAtomically(folder / "to-pipe", "x").error(), "not a regular file");
     EXPECT_TRUE(fs::is_fifo(folder / "pipe"));
     EXPECT_EQ(EntriesIn(folder.path()), 4u);
 }
@@ -104,10 +106,10 @@ TEST(WriteFileAtomically, AWriteThatFailsMidwayLeavesTheOldFile) {
     small.rlim_cur = 4096;
     const auto previous = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &small);
-    const std::string result = WriteFileAtomically(file, std::string(8192, 'n'));
+    const Status result = WriteFileAtomically(file, std::string(8192, 'n'));
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
-    EXPECT_EQ(result, "File too large");
+    EXPECT_EQ(result.error(), "File too large");
     EXPECT_EQ(TemporaryFolder::Read(file), "the earlier save");
     EXPECT_EQ(EntriesIn(folder.path()), 1u);
 }
@@ -139,11 +141,11 @@ TEST(WriteFileAtomically, WritesInPlaceWhenOnlyTheFileIsWritable) {
     const bool passed = AsUnprivilegedUser(folder.path(), [&] {
         TemporaryFolder::Write(file, "a much longer old content");
         chmod(folder.path().c_str(), 0555);
-        bool ok = WriteFileAtomically(file, "new").empty() && TemporaryFolder::Read(file) == "new";
+        bool ok = WriteFileAtomically(file, "new").ok() && TemporaryFolder::Read(file) == "new";
         chmod(file.c_str(), 0444);
-        ok = ok && WriteFileAtomically(file, "refused") == "Permission denied" &&
+        ok = ok && WriteFileAtomically(file, "refused").error() == "Permission denied" &&
              TemporaryFolder::Read(file) == "new" &&
-             WriteFileAtomically(folder / "other.m35", "x") == "Permission denied";
+             WriteFileAtomically(folder / "other.m35", "x").error() == "Permission denied";
         chmod(folder.path().c_str(), 0755);
         return ok;
     });

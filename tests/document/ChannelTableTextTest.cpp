@@ -42,7 +42,7 @@ TEST(ApplyChannelTable, StoresCheckedTextsAndCommitsEveryRow) {
         "Pr\t100\t600\t67.0\t254.1\tHigh\tLock\t",
         "12\t128.2\t\t\tD754I\tLow\t\tSAR",
     });
-    ASSERT_EQ(ApplyChannelTable(image, 200, table, "plan.tsv"), "");
+    ASSERT_TRUE(ApplyChannelTable(image, 200, table, "plan.tsv").ok());
     EXPECT_EQ(
         DecodeChannelRow(image, 3),
         (ChannelRowTexts{{"145.50000", "145.50000", "D023N", "", "Middle", "UnLock", "RPT-1"}}));
@@ -64,7 +64,7 @@ TEST(ApplyChannelTable, UnchangedCellsPassUnchecked) {
     std::copy(offRaster.begin(), offRaster.end(), image.Record(5).begin());
     const MemoryImage before = image;
     const std::string row = "5\t145.00001\t\t\t\tLow\tUnLock\tABCDEFGH";
-    ASSERT_EQ(ApplyChannelTable(image, 200, Table({row}), "t.tsv"), "");
+    ASSERT_TRUE(ApplyChannelTable(image, 200, Table({row}), "t.tsv").ok());
     EXPECT_TRUE(std::equal(before.Record(5).begin(), before.Record(5).begin() + 12,
                            image.Record(5).begin()));
     EXPECT_EQ(DecodeChannelRow(image, 5)[ColumnName], "ABCDEFGH");
@@ -96,6 +96,12 @@ TEST(ApplyChannelTable, RefusalsNameLineRowAndColumnAndLeaveTheImage) {
         {Table({"7\t\t\t\t\t\t\tAB CD"}),
          "t.tsv: line 2, row \"7\", column \"Channel Name\": \"AB CD\" holds ' '; a name takes "
          "0-9, A-Z, - and _"},
+        {Table({std::string("7\t\t\t\t\t\t\tA\0B", 11)}),
+         "t.tsv: line 2, row \"7\", column \"Channel Name\": \"A\\0B\" holds '\\0'; a name takes "
+         "0-9, A-Z, - and _"},
+        {Table({"7\t\t\t\t\t\t\t" + std::string(100, 'A')}),
+         "t.tsv: line 2, row \"7\", column \"Channel Name\": \"" + std::string(40, 'A') +
+             "...\" is longer than 6 characters"},
         {Table({"7\t\t\t\t\t\t\tABCDEFG"}),
          "t.tsv: line 2, row \"7\", column \"Channel Name\": \"ABCDEFG\" is longer than 6 "
          "characters"},
@@ -113,16 +119,16 @@ TEST(ApplyChannelTable, RefusalsNameLineRowAndColumnAndLeaveTheImage) {
     };
     for (const Case& c : cases) {
         MemoryImage image = MemoryImage::NewImage();
-        EXPECT_EQ(ApplyChannelTable(image, 200, c.table, "t.tsv"), c.error);
+        EXPECT_EQ(ApplyChannelTable(image, 200, c.table, "t.tsv").error(), c.error);
         EXPECT_EQ(image, MemoryImage::NewImage()) << c.error;
     }
 }
 
 TEST(ApplyChannelTable, RowsBeyondTheChannelCountAreUnknown) {
     MemoryImage image = MemoryImage::NewImage();
-    EXPECT_EQ(ApplyChannelTable(image, 160, Table({"160\t\t\t\t\t\t\t"}), "t.tsv"),
+    EXPECT_EQ(ApplyChannelTable(image, 160, Table({"160\t\t\t\t\t\t\t"}), "t.tsv").error(),
               "t.tsv: line 2: \"160\" is not a row of this table (Pr, 1 to 159)");
-    EXPECT_EQ(ApplyChannelTable(image, 160, Table({"159\t145.5\t\t\t\t\t\t"}), "t.tsv"), "");
+    EXPECT_TRUE(ApplyChannelTable(image, 160, Table({"159\t145.5\t\t\t\t\t\t"}), "t.tsv").ok());
     EXPECT_EQ(image.Record(160)[12], 0xFF) << "records past the count are not committed";
 }
 
@@ -133,9 +139,9 @@ TEST(ApplyChannelTable, AcceptsWindowsLineEndsAndItsOwnOutput) {
     for (const char c : table) {
         crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     }
-    ASSERT_EQ(ApplyChannelTable(image, 200, crlf, "t.tsv"), "");
+    ASSERT_TRUE(ApplyChannelTable(image, 200, crlf, "t.tsv").ok());
     const MemoryImage once = image;
-    ASSERT_EQ(ApplyChannelTable(image, 200, FormatChannelTable(image, 200), "t.tsv"), "");
+    ASSERT_TRUE(ApplyChannelTable(image, 200, FormatChannelTable(image, 200), "t.tsv").ok());
     EXPECT_EQ(image, once);
 }
 

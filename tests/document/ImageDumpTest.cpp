@@ -49,7 +49,7 @@ TEST(ImageDump, ReplacesALinkInsteadOfWritingThroughIt) {
     const std::string elsewhere = folder / "precious.txt";
     TemporaryFolder::Write(elsewhere, "keep me");
     std::filesystem::create_symlink(elsewhere, folder / "1.txt");
-    EXPECT_EQ(WriteImageDump(MemoryImage::NewImage(), folder / "1.txt"), "");
+    EXPECT_TRUE(WriteImageDump(MemoryImage::NewImage(), folder / "1.txt").ok());
     EXPECT_FALSE(std::filesystem::is_symlink(folder / "1.txt"));
     EXPECT_EQ(TemporaryFolder::Read(folder / "1.txt"), FormatImageDump(MemoryImage::NewImage()));
     EXPECT_EQ(TemporaryFolder::Read(elsewhere), "keep me");
@@ -59,12 +59,12 @@ TEST(ImageDump, WritesIntoTheCurrentFolderByDefaultAndReportsFailures) {
     TemporaryFolder folder;
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(folder.path());
-    EXPECT_EQ(WriteImageDump(MemoryImage::NewImage()), "");
+    EXPECT_TRUE(WriteImageDump(MemoryImage::NewImage()).ok());
     std::filesystem::current_path(previous);
     EXPECT_EQ(TemporaryFolder::Read(folder / "1.txt").size(), 270u * (16 * 4 + 2));
 
     std::filesystem::create_directory(folder / "busy.txt");
-    EXPECT_EQ(WriteImageDump(MemoryImage::NewImage(), folder / "busy.txt"),
+    EXPECT_EQ(WriteImageDump(MemoryImage::NewImage(), folder / "busy.txt").error(),
               folder / "busy.txt" + ": Is a directory");
 }
 

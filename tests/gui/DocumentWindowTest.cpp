@@ -103,7 +103,7 @@ TEST_F(DocumentWindowTest, CommitOfA160RowTableLeavesTheRecordsAndNamesBeyondItU
     ActiveGrid().SetTextMatrix(160, ColumnName, QStringLiteral("AB"));
     const MemoryImage before = document.Image();
 
-    document.CommitGridToImage(document.ChannelCount());
+    ASSERT_TRUE(document.CommitGridToImage(document.ChannelCount()).ok());
 
     const MemoryImage& after = document.Image();
     for (const auto& [first, last] : {std::pair{0x0A00, 0x0C8F}, std::pair{0x1190, 0x12CF}}) {

@@ -5,8 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
+
+#include "core/WholeFile.h"
 
 TemporaryFolder::TemporaryFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "rk350-test-XXXXXX").string();
@@ -25,8 +26,8 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 std::string TemporaryFolder::Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const Result<std::string> bytes = ReadWholeFile(path);
+    return bytes.ok() ? bytes.value() : std::string();
 }
 
 void TemporaryFolder::Write(const std::string& path, const std::string& bytes) {

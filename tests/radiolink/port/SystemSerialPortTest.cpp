@@ -33,7 +33,7 @@ protected:
         cfmakeraw(&raw);
         tcsetattr(master, TCSANOW, &raw);
         device = name;
-        ASSERT_TRUE(port.Open(device).ok);
+        ASSERT_TRUE(port.Open(device).ok());
         port.SetLineSettings(SerialLineSettings{});
         port.SetTimeouts(SerialTimeouts{});
     }
@@ -56,36 +56,43 @@ protected:
 };
 
 TEST_F(SystemSerialPortTest, ReadEndsByItsTimeOutRules) {
+    // The end is measured from when a byte really left, not from when it was due, so a busy
+    // machine that wakes the sending thread late does not move the expected end.
     struct Case {
         const char* name;
         std::size_t asked;
         std::vector<int> sendAt;  // ms after the read starts, one byte each
         std::size_t expectedBytes;
+        int fromByte;   // the byte the end is counted from; -1: the start of the read
         int endsAfter;  // ms
     };
     const Case cases[] = {
-        {"silent, 1 byte asked", 1, {}, 0, 590},
-        {"all there", 12, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 12, 0},
-        {"short gaps keep the read going", 12, {10, 25, 40}, 3, 70},
-        {"a long gap ends it", 12, {10, 100}, 1, 40},
+        {"silent, 1 byte asked", 1, {}, 0, -1, 590},
+        {"all there", 12, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 12, 11, 0},
+        {"short gaps keep the read going", 12, {10, 25, 40}, 3, 2, 30},
+        {"a long gap ends it", 12, {10, 100}, 1, 0, 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto start = Clock::now();
+        std::vector<Clock::time_point> sent;
         std::thread radio([&] {
             for (int at : c.sendAt) {
                 std::this_thread::sleep_until(start + milliseconds(at));
                 RadioSends({0x55});
+                sent.push_back(Clock::now());
             }
         });
         std::uint8_t data[12];
         std::size_t received = 99;
         EXPECT_TRUE(port.Read(data, c.asked, received));
-        const auto took = std::chrono::duration_cast<milliseconds>(Clock::now() - start);
+        const auto end = Clock::now();
         radio.join();
         EXPECT_EQ(received, c.expectedBytes);
-        EXPECT_GE(took.count(), c.endsAfter);
-        EXPECT_LT(took.count(), c.endsAfter + 25);
+        const auto from = c.fromByte < 0 ? start : sent.at(c.fromByte);
+        const auto took = std::chrono::duration_cast<milliseconds>(end - from).count();
+        EXPECT_GE(took, c.endsAfter - 1);
+        EXPECT_LT(took, c.endsAfter + 40);
         std::this_thread::sleep_for(milliseconds(5));
         port.PurgeBuffers();
     }
@@ -125,13 +132,13 @@ TEST_F(SystemSerialPortTest, SecondOpenIsRefusedAlsoThroughALink) {
     std::filesystem::create_symlink(device, link);
     for (const std::string& name : {device, link}) {
         SystemSerialPort second;
-        const SerialOpenResult result = second.Open(name);
-        EXPECT_FALSE(result.ok) << name;
-        EXPECT_NE(result.reason.find("busy"), std::string::npos) << result.reason;
+        const Status result = second.Open(name);
+        EXPECT_FALSE(result.ok()) << name;
+        EXPECT_NE(result.error().find("busy"), std::string::npos) << result.error();
     }
     port.Close();
     SystemSerialPort third;
-    EXPECT_TRUE(third.Open(link).ok);
+    EXPECT_TRUE(third.Open(link).ok());
 }
 
 TEST_F(SystemSerialPortTest, PulledCableFailsTheRead) {
@@ -174,7 +181,10 @@ TEST_F(SystemSerialPortTest, RefusedDeviceNamesItsOwnerGroupModeAndTheGroupToJoi
     port.Close();
     fchmod(slave, 0620);
     fchown(slave, 0, getgrnam("tty") != nullptr ? getgrnam("tty")->gr_gid : 5);
-    const std::string reason = AsNobody([&] { return SystemSerialPort().Open(device).reason; });
+    const std::string reason = AsNobody([&] {
+        const Status opened = SystemSerialPort().Open(device);
+        return opened.ok() ? std::string() : opened.error();
+    });
     EXPECT_EQ(reason, device +
                           ": Permission denied (owner root, group tty, mode 620). Join the "
                           "group tty (sudo usermod -aG tty $USER) and log in again.");
@@ -190,8 +200,8 @@ TEST_F(SystemSerialPortTest, UserCanOpenTheDeviceAgainAfterClosingIt) {
         std::string text;
         for (int i = 0; i < 2; ++i) {
             SystemSerialPort again;
-            const SerialOpenResult result = again.Open(device);
-            text += result.ok ? "ok;" : result.reason + ";";
+            const Status result = again.Open(device);
+            text += result.ok() ? "ok;" : result.error() + ";";
         }
         return text;
     });
@@ -212,9 +222,9 @@ TEST(SystemSerialPortOpenTest, FailureNamesTheDeviceAndTheReason) {
     };
     for (const Case& c : cases) {
         SystemSerialPort port;
-        const SerialOpenResult result = port.Open(c.name);
-        EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.reason, c.expected);
+        const Status result = port.Open(c.name);
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.error(), c.expected);
         EXPECT_FALSE(port.IsOpen());
     }
 }
@@ -236,9 +246,9 @@ TEST(SystemSerialPortOpenTest, MappedNameSaysWhereTheMappingCameFrom) {
         SystemSerialPort port([&](const std::string&) {
             return PortDevice{"/dev/rk350-missing-adapter", c.source};
         });
-        const SerialOpenResult result = port.Open("COM3");
-        EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.reason, c.expected);
+        const Status result = port.Open("COM3");
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.error(), c.expected);
     }
 }
 

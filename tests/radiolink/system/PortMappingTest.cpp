@@ -64,9 +64,9 @@ TEST_F(PortMappingTest, StoredMappingIsKeptAndCanBeRemoved) {
 TEST_F(PortMappingTest, MachinePortOpensTheMappedDeviceAndSaysWhereTheMappingCameFrom) {
     setenv("RK350_COM3", "/dev/rk350-missing-adapter", 1);
     SystemSerialPort port(ResolvePortDevice);
-    const SerialOpenResult result = port.Open("COM3");
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.reason,
+    const Status result = port.Open("COM3");
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.error(),
               "/dev/rk350-missing-adapter: No such file or directory (COM3 set by RK350_COM3)");
 }
 

@@ -1,0 +1,35 @@
+#include "cli/RowVerbRunner.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/CliSupport.h"
+#include "document/M35File.h"
+
+int RunRowVerb(const CliVerb& verb, const ParsedOptions& args,
+               const std::function<Status(ChannelRows&)>& command) {
+    const std::optional<std::string> output = args.Value("--output");
+    if (!output) {
+        return UsageError(verb, "missing -o OUT.m35");
+    }
+    M35Contents loaded;
+    if (const int status = LoadFileArgument(verb, args, loaded); status != kExitSuccess) {
+        return status;
+    }
+    std::vector<ChannelRowTexts> cells = DecodeChannelRows(loaded.image, loaded.channelCount);
+    ChannelRows rows(cells, loaded.image);
+    if (const Status done = command(rows); !done) {
+        return ReportFailure(done.error());
+    }
+    rows.CommitChangedRows();
+    const Status saved = SaveM35File(*output, loaded.image);
+    return saved ? kExitSuccess : ReportFailure(saved.error());
+}
+
+Status Carried(const Result<ChannelRowsSnapshot>& outcome) {
+    if (!outcome) {
+        return Failure{outcome.error()};
+    }
+    return {};
+}

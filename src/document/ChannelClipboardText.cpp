@@ -1,0 +1,131 @@
+#include "document/ChannelClipboardText.h"
+
+#include <algorithm>
+
+#include "document/TabFields.h"
+#include "image/ChannelRowRules.h"
+#include "image/QuotedText.h"
+
+namespace {
+
+constexpr int kCellCount = ColumnCount - 1;
+
+constexpr const char* kNotTableText =
+    "The clipboard holds no channel rows (lines of 7 cells separated by tabs).";
+
+// The eight header texts of rk350-cli channels, or the seven without "Channel NO.".
+bool IsHeader(const std::vector<std::string_view>& fields) {
+    const std::size_t skip = fields.size() == ColumnCount ? 0 : 1;
+    if (fields.size() + skip != ColumnCount) {
+        return false;
+    }
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (TrimBlanks(fields[i]) != kChannelHeaderTexts[i + skip]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// What the row rules ask of a pasted row: a row without a frequency carries no tone, power or
+// lock; a row with one gets the new-row power and lock where those cells are empty. Gives the
+// refused column, or ColumnLabel when the row is fine.
+ChannelColumn ApplyRowRules(ChannelRowTexts& row) {
+    if (!ChannelRowRules::HasFrequency(row)) {
+        for (const ChannelColumn c :
+             {ColumnDecodeTone, ColumnEncodeTone, ColumnPower, ColumnLock}) {
+            if (!row[c].empty()) {
+                return c;
+            }
+        }
+        return ColumnLabel;
+    }
+    if (row[ColumnPower].empty()) {
+        row[ColumnPower] = ChannelRowRules::kDefaultPower;
+    }
+    if (row[ColumnLock].empty()) {
+        row[ColumnLock] = ChannelRowRules::kDefaultLock;
+    }
+    return ColumnLabel;
+}
+
+PastedRows Refused(std::string message) {
+    return {PastedRows::Outcome::Refused, {}, std::move(message)};
+}
+
+}  // namespace
+
+std::string FormatClipboardRows(std::span<const ChannelRowTexts> cells, const RowList& rows) {
+    std::string text;
+    for (const int r : rows) {
+        for (int c = ColumnRx; c <= ColumnName; ++c) {
+            text += cells[static_cast<std::size_t>(r)][static_cast<ChannelColumn>(c)];
+            text += c == ColumnName ? '\n' : '\t';
+        }
+    }
+    return text;
+}
+
+PastedRows ParsePastedRows(std::string_view text, int firstRow, int rowCount,
+                           const ToneNameTable& tones) {
+    // No text has a NUL byte; binary data usually does.
+    if (text.find('\t') == std::string_view::npos || text.find('\0') != std::string_view::npos) {
+        return {PastedRows::Outcome::NotTableText, {}, kNotTableText};
+    }
+    PastedRows pasted{PastedRows::Outcome::Rows, {}, {}};
+    bool firstLine = true;
+    int lineNumber = 0;
+    for (const std::string_view line : SplitLines(text)) {
+        ++lineNumber;
+        if (line.empty()) {
+            continue;
+        }
+        std::vector<std::string_view> fields = SplitAtTabs(line);
+        const bool header = firstLine && IsHeader(fields);
+        firstLine = false;
+        if (header) {
+            continue;
+        }
+        const std::string where = "Line " + std::to_string(lineNumber);
+        if (fields.size() == ColumnCount) {
+            if (!RecordOfRowLabel(fields[0])) {
+                return Refused(where + ": " + QuoteForMessage(fields[0]) +
+                               " is not a row label (Pr, 1 to 199), and a row has 7 cells");
+            }
+            fields.erase(fields.begin());
+        }
+        if (fields.size() != kCellCount) {
+            return Refused(where + ": " + std::to_string(fields.size()) +
+                           " cells; a row has 7 (RX Freq to Channel Name), separated by tabs");
+        }
+        const int row = firstRow + static_cast<int>(pasted.rows.size());
+        if (row >= rowCount) {
+            return Refused(where + ": no row is left for it; the paste starts at row " +
+                           ChannelRowName(firstRow) + " and the last row is " +
+                           ChannelRowName(rowCount - 1));
+        }
+        ChannelRowTexts& texts = pasted.rows.emplace_back();
+        for (int c = ColumnRx; c <= ColumnName; ++c) {
+            const auto column = static_cast<ChannelColumn>(c);
+            Result<std::string> checked = ChannelRowRules::CheckCell(
+                column, TrimBlanks(fields[static_cast<std::size_t>(c - 1)]), tones);
+            if (!checked) {
+                return Refused(where + ", column \"" + kChannelHeaderTexts[c] +
+                               "\": " + checked.error());
+            }
+            texts[column] = std::move(checked).value();
+        }
+        if (const ChannelColumn refused = ApplyRowRules(texts); refused != ColumnLabel) {
+            return Refused(where + ", column \"" + kChannelHeaderTexts[refused] +
+                           "\": a row without an RX or TX frequency takes no " +
+                           (refused == ColumnPower  ? "power"
+                            : refused == ColumnLock ? "lock state"
+                                                    : "tone") +
+                           "; give it a frequency or leave the cell empty");
+        }
+    }
+    if (pasted.rows.empty()) {
+        return {PastedRows::Outcome::NotTableText, {}, kNotTableText};
+    }
+    return pasted;
+}

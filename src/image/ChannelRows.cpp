@@ -1,0 +1,27 @@
+#include "image/ChannelRows.h"
+
+ChannelTableRow ChannelRows::Row(int r) const {
+    return {cells_[r], ChannelRowBytes::Read(*image_, r)};
+}
+
+void ChannelRows::SetRow(int r, const ChannelTableRow& row) {
+    cells_[r] = row.texts;
+    row.bytes.WriteTo(*image_, r);
+}
+
+void ChannelRows::CommitChangedRows() {
+    for (int r = 0; r < Count(); ++r) {
+        if (DecodeChannelRow(*image_, r) != cells_[r]) {
+            EncodeChannelRow(*image_, r, cells_[r]);
+        }
+    }
+}
+
+std::vector<ChannelRowTexts> DecodeChannelRows(const MemoryImage& image, int count) {
+    std::vector<ChannelRowTexts> rows;
+    rows.reserve(static_cast<std::size_t>(count));
+    for (int r = 0; r < count; ++r) {
+        rows.push_back(DecodeChannelRow(image, r));
+    }
+    return rows;
+}
