@@ -1,6 +1,9 @@
 #include "document/ChannelTable.h"
 
-ChannelTable::ChannelTable(QObject* parent) : QAbstractTableModel(parent) {}
+ChannelTable::ChannelTable(int capacity, QObject* parent)
+    : QAbstractTableModel(parent),
+      rows_(static_cast<std::size_t>(capacity)),
+      labels_(static_cast<std::size_t>(capacity)) {}
 
 int ChannelTable::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : shown_;

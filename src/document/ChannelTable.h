@@ -17,7 +17,8 @@
 class ChannelTable : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit ChannelTable(QObject* parent = nullptr);
+    // Room for `capacity` rows from the start: AllCells never holds fewer.
+    explicit ChannelTable(int capacity = 0, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -20,6 +20,12 @@ constexpr int WindowNew = 57648;
 constexpr int WindowArrange = 57649;
 constexpr int WindowCascade = 57650;
 constexpr int WindowTile = 57651;
+constexpr int EditClear = 57632;
+constexpr int EditCopy = 57634;
+constexpr int EditCut = 57635;
+constexpr int EditPaste = 57637;
+constexpr int EditUndo = 57643;
+constexpr int EditRedo = 57644;
 constexpr int ViewToolbar = 59392;
 constexpr int ViewStatusBar = 59393;
 
@@ -34,4 +40,10 @@ constexpr int EditData = 32780;
 constexpr int ModelInformation = 32781;
 constexpr int OptionalFeatures = 32782;
 constexpr int PortDevices = 32790;
+constexpr int InsertRow = 32800;
+constexpr int DeleteRow = 32801;
+constexpr int MoveRowsUp = 32802;
+constexpr int MoveRowsDown = 32803;
+constexpr int SortRows = 32804;
+constexpr int FillColumn = 32805;
 }  // namespace Cmd

@@ -11,6 +11,7 @@
 #include "framework/DialogUnits.h"
 #include "image/ChannelRow.h"
 #include "table/CMSFlexGrid.h"
+#include "table/ViewEditCommands.h"
 #include "table/ViewEditing.h"
 #include "table/ViewSettingsCommands.h"
 #include "table/ViewTransfer.h"
@@ -43,10 +44,11 @@ CLumaretView::CLumaretView(CLumaretDoc* document, const ToneNameTable& tones, QW
     // The transfer watches the view's events first: it refuses table input while it runs.
     transfer_ = std::make_unique<ViewTransfer>(this, *grid_, *GetDocument());
     settingsCommands_ = std::make_unique<ViewSettingsCommands>(this, *GetDocument());
-    editing_ = std::make_unique<ViewEditing>(this, *grid_, tones,
+    editing_ = std::make_unique<ViewEditing>(this, *grid_, *GetDocument(), tones,
                                              [this] { return transfer_->IsTransferring(); });
     connect(GetDocument(), &CLumaretDoc::OpenEditsWanted, editing_.get(),
             &ViewEditing::OnLeaveCell);
+    editCommands_ = std::make_unique<ViewEditCommands>(this, *grid_, *GetDocument(), tones);
 }
 
 CLumaretView::~CLumaretView() = default;
@@ -74,12 +76,13 @@ void CLumaretView::OnInitialUpdate() {
 }
 
 bool CLumaretView::OnCommand(int id) {
-    return transfer_->OnCommand(id) || settingsCommands_->OnCommand(id) || editing_->OnCommand(id);
+    return transfer_->OnCommand(id) || settingsCommands_->OnCommand(id) ||
+           editing_->OnCommand(id) || editCommands_->OnCommand(id);
 }
 
 bool CLumaretView::OnUpdateCommand(CCmdUI& ui) {
     return transfer_->OnUpdateCommand(ui) || settingsCommands_->OnUpdateCommand(ui) ||
-           editing_->OnUpdateCommand(ui);
+           editing_->OnUpdateCommand(ui) || editCommands_->OnUpdateCommand(ui);
 }
 
 bool CLumaretView::CanClose() {

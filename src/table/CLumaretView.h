@@ -9,6 +9,7 @@
 class CLumaretDoc;
 class CMSFlexGrid;
 class ToneNameTable;
+class ViewEditCommands;
 class ViewEditing;
 class ViewSettingsCommands;
 class ViewTransfer;
@@ -47,6 +48,7 @@ public:
     bool CanClose() override;
     ViewTransfer& Transfer() { return *transfer_; }
     ViewEditing& Editing() { return *editing_; }
+    ViewEditCommands& EditCommands() { return *editCommands_; }
 
     // Pages of kRowsPerPage table rows under the header row: (n + 20) / 29 of them.
     int PrintPageCount() const override;
@@ -65,4 +67,5 @@ private:
     std::unique_ptr<ViewTransfer> transfer_;
     std::unique_ptr<ViewSettingsCommands> settingsCommands_;
     std::unique_ptr<ViewEditing> editing_;
+    std::unique_ptr<ViewEditCommands> editCommands_;
 };

@@ -1,6 +1,8 @@
 #include "table/CMSFlexGrid.h"
 
 #include <QAbstractButton>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -49,7 +51,7 @@ private:
     CMSFlexGrid* grid_;
 };
 
-CMSFlexGrid::CMSFlexGrid(QWidget* parent) : QTableView(parent), table_(new ChannelTable(this)) {
+CMSFlexGrid::CMSFlexGrid(QWidget* parent) : QTableView(parent), table_(new ChannelTable(0, this)) {
     table_->SetRowCount(1);
     setItemDelegate(new AlignedItemDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -65,6 +67,15 @@ CMSFlexGrid::CMSFlexGrid(QWidget* parent) : QTableView(parent), table_(new Chann
         header->setHighlightSections(false);
         header->setSectionResizeMode(QHeaderView::Fixed);
     }
+    // The labels select rows, and show which are selected.
+    QHeaderView* labels = verticalHeader();
+    labels->setSectionsClickable(true);
+    labels->setHighlightSections(true);
+    labels->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(labels, &QHeaderView::sectionPressed, this, &CMSFlexGrid::OnLabelPressed);
+    connect(labels, &QHeaderView::sectionEntered, this, &CMSFlexGrid::OnLabelEntered);
+    connect(labels, &QHeaderView::customContextMenuRequested, this,
+            &CMSFlexGrid::OnLabelContextMenu);
     // Every column, the label column included, starts at the header's default section size.
     verticalHeader()->setFixedWidth(horizontalHeader()->defaultSectionSize());
     // Rows as tight as a line of the grid's font allows, like the fixed-row grids users know.
@@ -154,6 +165,95 @@ int CMSFlexGrid::ColSel() const {
     }
     const QItemSelectionRange& range = selection.first();
     return (range.left() == currentIndex().column() ? range.right() : range.left()) + 1;
+}
+
+QList<int> CMSFlexGrid::SelectedRows() const {
+    QList<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows()) {
+        rows.append(index.row() + 1);
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void CMSFlexGrid::SelectRows(int first, int last) {
+    SelectRowRange(first, last, false);
+}
+
+void CMSFlexGrid::ClearRowSelection() {
+    if (!selectionModel()->selectedRows().isEmpty()) {
+        selectionModel()->clearSelection();
+    }
+    rowAnchor_ = 0;
+}
+
+void CMSFlexGrid::SelectRowRange(int first, int last, bool add) {
+    first = std::clamp(first, 1, Rows() - 1);
+    last = std::clamp(last, 1, Rows() - 1);
+    if (first > last) {
+        std::swap(first, last);
+    }
+    const QItemSelection rows(table_->index(first - 1, 0),
+                              table_->index(last - 1, kColumnCount - 2));
+    selectionModel()->select(
+        rows, add ? QItemSelectionModel::Select : QItemSelectionModel::ClearAndSelect);
+}
+
+void CMSFlexGrid::MoveCurrentRowTo(int row) {
+    const int col = std::max(currentIndex().column(), 0);
+    selectionModel()->setCurrentIndex(table_->index(row - 1, col), QItemSelectionModel::NoUpdate);
+}
+
+void CMSFlexGrid::OnLabelPressed(int section) {
+    const int row = section + 1;
+    const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
+    // The old cell is left first, so an open editor is taken before the selection changes.
+    const int anchor = rowAnchor_ > 0 ? rowAnchor_ : Row();
+    MoveCurrentRowTo(row);
+    if (modifiers & Qt::ShiftModifier) {
+        SelectRowRange(anchor, row, modifiers & Qt::ControlModifier);
+        rowAnchor_ = anchor;
+    } else if (modifiers & Qt::ControlModifier) {
+        const QItemSelection one(table_->index(section, 0),
+                                 table_->index(section, kColumnCount - 2));
+        selectionModel()->select(one, selectionModel()->isRowSelected(section)
+                                          ? QItemSelectionModel::Deselect
+                                          : QItemSelectionModel::Select);
+        rowAnchor_ = row;
+    } else {
+        SelectRowRange(row, row, false);
+        rowAnchor_ = row;
+    }
+}
+
+void CMSFlexGrid::OnLabelEntered(int section) {
+    // A drag over the labels with the left button down.
+    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton) || rowAnchor_ == 0) {
+        return;
+    }
+    MoveCurrentRowTo(section + 1);
+    SelectRowRange(rowAnchor_, section + 1, false);
+}
+
+void CMSFlexGrid::OnLabelContextMenu(const QPoint& pos) {
+    const int section = verticalHeader()->logicalIndexAt(pos);
+    if (section >= 0 && !selectionModel()->isRowSelected(section)) {
+        MoveCurrentRowTo(section + 1);
+        SelectRowRange(section + 1, section + 1, false);
+        rowAnchor_ = section + 1;
+    }
+    emit ContextMenu(verticalHeader()->viewport()->mapToGlobal(pos));
+}
+
+void CMSFlexGrid::ExtendRowSelection(int step) {
+    const int row = Row() + step;
+    if (Row() == 0 || row < 1 || row >= Rows()) {
+        return;
+    }
+    const int anchor = rowAnchor_ > 0 && !SelectedRows().isEmpty() ? rowAnchor_ : Row();
+    MoveCurrentRowTo(row);
+    SelectRowRange(anchor, row, false);
+    rowAnchor_ = anchor;
 }
 
 void CMSFlexGrid::SetRedraw(bool on) {
@@ -283,6 +383,12 @@ void CMSFlexGrid::PaintCorner(QAbstractButton* corner) const {
 }
 
 void CMSFlexGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::ShiftModifier &&
+        (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        ExtendRowSelection(event->key() == Qt::Key_Up ? -1 : 1);
+        event->accept();
+        return;
+    }
     const QString typed = event->text();
     if (typed.isEmpty()) {
         QTableView::keyPressEvent(event);
@@ -318,4 +424,20 @@ void CMSFlexGrid::mousePressEvent(QMouseEvent* event) {
                       (modifiers & Qt::AltModifier ? 4 : 0);
     const QPoint at = event->position().toPoint();
     emit MouseDown(button, shift, at.x(), at.y());
+}
+
+void CMSFlexGrid::contextMenuEvent(QContextMenuEvent* event) {
+    emit ContextMenu(event->globalPos());
+    event->accept();
+}
+
+QItemSelectionModel::SelectionFlags CMSFlexGrid::selectionCommand(const QModelIndex& index,
+                                                                  const QEvent* event) const {
+    // The right button inside the row selection keeps it for the context menu.
+    if (event != nullptr && event->type() == QEvent::MouseButtonPress &&
+        static_cast<const QMouseEvent*>(event)->button() == Qt::RightButton && index.isValid() &&
+        selectionModel()->isRowSelected(index.row())) {
+        return QItemSelectionModel::NoUpdate;
+    }
+    return QTableView::selectionCommand(index, event);
 }

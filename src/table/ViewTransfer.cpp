@@ -184,10 +184,13 @@ void ViewTransfer::OnTransferStart() {
     qApp->removeEventFilter(this);
 
     if (outcome.kind == TransferOutcomeKind::ReadSucceeded && outcome.image) {
-        document_.Image() = *outcome.image;
-        document_.SetChannelCount(outcome.channelCount);
-        document_.FillGridFromImage(outcome.channelCount);
-        document_.SetModifiedFlag(true);
+        // One step, so a read that replaced a plan by mistake can be taken back.
+        document_.ChangeDocument(QStringLiteral("Read From Radio"), [&] {
+            document_.Image() = *outcome.image;
+            document_.SetChannelCount(outcome.channelCount);
+            document_.FillGridFromImage(outcome.channelCount);
+            return true;
+        });
     }
 }
 

@@ -113,7 +113,11 @@ TEST_F(AppShellTest, MenuCaptionsAreExact) {
           "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-",
           "E&xit"}},
         {"&Model", {"&Model Information"}},
-        {"&Edit", {"&Optional Features"}},
+        {"&Edit",
+         {"&Optional Features", "-", "&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X",
+          "&Copy\tCtrl+C", "&Paste\tCtrl+V", "Cl&ear\tDel", "-", "&Insert Row\tCtrl+Ins",
+          "&Delete Row\tCtrl+Del", "&Move Up\tCtrl+Up", "Move Dow&n\tCtrl+Down", "-", "&Sort...",
+          "&Fill..."}},
         {"&Program",
          {"&Read From Radio\tCtrl+R", "-", "&Write To Radio\tCtrl+W", "-", "&Edit Data\tCtrl+G"}},
         {"&Setup",
@@ -130,10 +134,19 @@ TEST_F(AppShellTest, MenuCaptionsAreExact) {
         EXPECT_EQ(expected[i].second, Captions(menus[i]->menu()))
             << expected[i].first.toStdString();
     }
-    // The key names are caption text only: no item carries a shortcut.
+    // The key names are caption text only: no item carries a shortcut (the table's keys are its
+    // own). Within a popup, no two items share a mnemonic.
     for (const QAction* menu : menus) {
+        QString mnemonics;
         for (const QAction* action : menu->menu()->actions()) {
             EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
+            const QString text = action->text();
+            const qsizetype amp = text.indexOf(QLatin1Char('&'));
+            if (amp >= 0 && amp + 1 < text.size()) {
+                const QChar mnemonic = text.at(amp + 1).toLower();
+                EXPECT_FALSE(mnemonics.contains(mnemonic)) << text.toStdString();
+                mnemonics += mnemonic;
+            }
         }
     }
 }
@@ -178,6 +191,18 @@ TEST_F(AppShellTest, PromptsAndTooltipsAreExactTrailingBlanksIncluded) {
             EXPECT_EQ(QString::fromLatin1(c.tooltip), action->toolTip()) << c.id;
         }
     }
+    // The table's Edit commands each have a prompt and a tooltip of their own.
+    QStringList editPrompts;
+    for (int id : {Cmd::EditUndo, Cmd::EditRedo, Cmd::EditCut, Cmd::EditCopy, Cmd::EditPaste,
+                   Cmd::EditClear, Cmd::InsertRow, Cmd::DeleteRow, Cmd::MoveRowsUp,
+                   Cmd::MoveRowsDown, Cmd::SortRows, Cmd::FillColumn}) {
+        const QAction* action = MainFrame().CommandAction(id);
+        ASSERT_NE(nullptr, action) << id;
+        EXPECT_FALSE(action->toolTip().isEmpty()) << id;
+        EXPECT_FALSE(editPrompts.contains(action->statusTip())) << id;
+        editPrompts << action->statusTip();
+    }
+    EXPECT_FALSE(editPrompts.contains(QString()));
 
     // A highlighted item shows its prompt in the message pane; nothing highlighted, the idle text.
     QStatusTipEvent tip(MainFrame().CommandAction(Cmd::WriteToRadio)->statusTip());
