@@ -434,9 +434,11 @@ void CMSFlexGrid::contextMenuEvent(QContextMenuEvent* event) {
 QItemSelectionModel::SelectionFlags CMSFlexGrid::selectionCommand(const QModelIndex& index,
                                                                   const QEvent* event) const {
     // The right button inside the row selection keeps it for the context menu.
-    if (event != nullptr && event->type() == QEvent::MouseButtonPress &&
-        static_cast<const QMouseEvent*>(event)->button() == Qt::RightButton && index.isValid() &&
-        selectionModel()->isRowSelected(index.row())) {
+    const bool rightButton = event != nullptr &&
+                             (event->type() == QEvent::MouseButtonPress ||
+                              event->type() == QEvent::MouseButtonRelease) &&
+                             static_cast<const QMouseEvent*>(event)->button() == Qt::RightButton;
+    if (rightButton && index.isValid() && selectionModel()->isRowSelected(index.row())) {
         return QItemSelectionModel::NoUpdate;
     }
     return QTableView::selectionCommand(index, event);

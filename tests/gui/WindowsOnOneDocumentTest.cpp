@@ -120,4 +120,41 @@ TEST_F(WindowsOnOneDocumentTest, ANewWindowShowsTheEditsMadeBeforeItWasOpened) {
     EXPECT_EQ(third->Grid()->Rows(), 201);
 }
 
+TEST_F(WindowsOnOneDocumentTest, ARowCommandAndItsUndoShowInBothWindowsWithTheOtherEditTaken) {
+    Activate(first);
+    Click(2, ColumnRx);
+    Type(QStringLiteral("145.5"));
+    Enter();
+    Click(2, ColumnName);
+    Type(QStringLiteral("TOP"));
+    Click(3, ColumnName);  // the name editor is left open on row 3 of the first window
+    Type(QStringLiteral("OPEN"));
+    ASSERT_EQ(OpenEditor(), Editors().NameEdit());
+
+    // Row 2 moved down in the second window takes the first window's edit of row 3 along.
+    Activate(second);
+    grid->SetRow(2);
+    grid->setFocus();
+    Key(Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_FALSE(first->Editing().Editors().NameEdit()->isVisible());
+    for (CLumaretView* target : {first, second}) {
+        EXPECT_EQ(target->Grid()->TextMatrix(3, ColumnName), QStringLiteral("TOP"));
+        EXPECT_EQ(target->Grid()->TextMatrix(3, ColumnRx), QStringLiteral("145.50000"));
+        EXPECT_EQ(target->Grid()->TextMatrix(2, ColumnName), QString()) << "no frequency";
+    }
+    EXPECT_EQ(main->CommandAction(Cmd::EditUndo)->text(),
+              QStringLiteral("&Undo Move 1 Row Down\tCtrl+Z"));
+
+    // Undone from the first window, both show it; the history is the document's.
+    Activate(first);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    for (CLumaretView* target : {first, second}) {
+        EXPECT_EQ(target->Grid()->TextMatrix(2, ColumnName), QStringLiteral("TOP"));
+    }
+    Activate(second);
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(first->Grid()->TextMatrix(3, ColumnName), QStringLiteral("TOP"));
+    EXPECT_TRUE(TakeBoxTexts().isEmpty());
+}
+
 }  // namespace
