@@ -38,8 +38,3 @@ void DocumentStep::Swap() {
     channelCount_ = count;
     document_.NoteRowsRestored(block, channelCount_ != document_.ChannelCount());
 }
-
-std::size_t DocumentStep::MemoryUsed() const {
-    return sizeof(*this) + rows_.MemoryUsed() - sizeof(rows_) +
-           bytes_.capacity() * sizeof(ImageByte) + static_cast<std::size_t>(text().capacity()) * 2;
-}

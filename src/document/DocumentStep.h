@@ -27,9 +27,6 @@ public:
     void undo() override { Swap(); }
     void redo() override;
 
-    // The bytes the step keeps, for measuring an undo history.
-    std::size_t MemoryUsed() const;
-
 private:
     void Swap();
 
