@@ -124,6 +124,7 @@ void CLumaretDoc::ChangeDocument(const QString& name, const std::function<bool()
 }
 
 Status CLumaretDoc::SetRowsAsOneStep(const QString& name, const RecordTexts& rows) {
+    TakeOpenEdits();
     return ApplyRowCommand(name, [&rows](ChannelRows& table) -> Result<ChannelRowsSnapshot> {
         if (rows.empty()) {
             return ChannelRowsSnapshot();

@@ -66,9 +66,10 @@ public:
     // and changed anything, that is one step named `name`. A change it returns false for stands
     // without a step (Model Information cancelled still sets the rows).
     void ChangeDocument(const QString& name, const std::function<bool()>& change);
-    // Sets the cells of each listed record (an import), as one step named `name`; the rows keep
-    // their bytes until the next commit. Refused, changing nothing, when a record is no row of
-    // the table.
+    // The entry point of an import: takes the open edits, then sets the cells of each listed
+    // record as one step named `name` ("Import plan.csv"); the rows keep their bytes until the
+    // next commit. Refused, changing nothing, when a record is no row of the table. A window
+    // calls it after RunningTransfer::Refuse, as its other table commands do.
     Status SetRowsAsOneStep(const QString& name, const RecordTexts& rows);
 
     // Takes the open edits, then undoes or redoes one step.

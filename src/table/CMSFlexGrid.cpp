@@ -51,7 +51,23 @@ private:
     CMSFlexGrid* grid_;
 };
 
+// The label column: a label shows as chosen only while its whole row is selected, not for the
+// current cell's row.
+class CMSFlexGrid::RowLabels : public QHeaderView {
+public:
+    explicit RowLabels(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {}
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override {
+        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+        if (selectionModel() != nullptr && !selectionModel()->isRowSelected(logicalIndex)) {
+            option->state &= ~(QStyle::State_On | QStyle::State_Sunken);
+        }
+    }
+};
+
 CMSFlexGrid::CMSFlexGrid(QWidget* parent) : QTableView(parent), table_(new ChannelTable(0, this)) {
+    setVerticalHeader(new RowLabels(this));
     table_->SetRowCount(1);
     setItemDelegate(new AlignedItemDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -108,6 +108,8 @@ private:
     class CellSelectionModel;
     friend class CellSelectionModel;
     class AlignedItemDelegate;
+    class RowLabels;
+    class RowLabels;
 
     void PaintCorner(QAbstractButton* corner) const;
     // Makes row 1, column 1 current without cell events when the grid has rows but no current
