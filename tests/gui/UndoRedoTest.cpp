@@ -219,6 +219,18 @@ TEST_F(UndoRedoTest, ASequenceOfStepsUndoesBackToTheStartAndRedoesToTheEnd) {
     EXPECT_EQ(Difference(Now(), end), "");
 }
 
+TEST_F(UndoRedoTest, AnImportNamingARowTheTableDoesNotShowChangesNothing) {
+    ShowPlan(160);
+    const State before = Now();
+    const ChannelRowTexts row{{"150.00000", "150.00000", "", "", "High", "Lock", "IMP"}};
+    const Status imported =
+        document->SetRowsAsOneStep(QStringLiteral("Import plan.csv"), {{3, row}, {170, row}});
+    ASSERT_FALSE(imported.ok());
+    EXPECT_EQ(imported.error(), "Row 170 is not a row of this table.");
+    EXPECT_EQ(Difference(Now(), before), "");
+    EXPECT_EQ(document->UndoStack().count(), 0);
+}
+
 TEST_F(UndoRedoTest, ModifiedMarkFollowsTheHistoryBackToTheSavedState) {
     const QString path = PathIn(QStringLiteral("plan.m35"));
     ClickLabel(2);
