@@ -1,13 +1,45 @@
 #include "BenchFigures.h"
 
-#include <algorithm>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "document/M35File.h"
 #include "image/ChannelRow.h"
 #include "image/ToneNameTable.h"
 
 BenchFigures Summarise(std::vector<double> samples) {
     std::sort(samples.begin(), samples.end());
     return {samples.front(), samples[samples.size() / 2], samples.back()};
+}
+
+ProcessRun RunProcess(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        const int devNull = open("/dev/null", O_WRONLY);
+        dup2(devNull, 1);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    const double wall =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return {wall, static_cast<double>(usage.ru_maxrss) / 1024.0,
+            WIFEXITED(status) && WEXITSTATUS(status) == 0};
 }
 
 MemoryImage FullChannelImage() {
@@ -28,4 +60,18 @@ MemoryImage FullChannelImage() {
         EncodeChannelRow(image, r, row);
     }
     return image;
+}
+
+std::string FolderWithFullChannelFile() {
+    std::string folder = (std::filesystem::temp_directory_path() / "rk350-bench-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr) {
+        std::perror("mkdtemp");
+        return {};
+    }
+    if (const Status saved = SaveM35File(folder + "/full.m35", FullChannelImage()); !saved) {
+        std::fprintf(stderr, "%s\n", saved.error().c_str());
+        std::filesystem::remove_all(folder);
+        return {};
+    }
+    return folder;
 }

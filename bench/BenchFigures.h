@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -13,5 +14,31 @@ struct BenchFigures {
 };
 BenchFigures Summarise(std::vector<double> samples);
 
+// The wall time of each of `rounds` calls of `work`, in microseconds.
+template <typename Work>
+BenchFigures MeasureMicroseconds(int rounds, Work work) {
+    std::vector<double> micros;
+    for (int i = 0; i < rounds; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    return Summarise(micros);
+}
+
+// One run of a program as a whole process, its standard output thrown away.
+struct ProcessRun {
+    double wallMs;
+    double peakMb;  // the child's peak resident memory
+    bool ok;        // it ended with status 0
+};
+ProcessRun RunProcess(const std::vector<std::string>& arguments);
+
 // An image whose 200 rows all hold frequencies, tones, power, lock and a name.
 MemoryImage FullChannelImage();
+
+// A new folder in the temporary directory holding that image as "full.m35"; empty, with the
+// reason on standard error, when it cannot be made.
+std::string FolderWithFullChannelFile();

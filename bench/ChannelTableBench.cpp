@@ -1,5 +1,4 @@
 // Decoding and encoding a full 200-row channel table, as a window's fill and a save's commit do.
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -8,19 +7,6 @@
 #include "image/ChannelRow.h"
 
 namespace {
-
-template <typename Work>
-BenchFigures Measure(int rounds, Work work) {
-    std::vector<double> micros;
-    for (int i = 0; i < rounds; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        micros.push_back(
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
-    return Summarise(micros);
-}
 
 void Print(const char* what, BenchFigures f) {
     std::printf("  %-34s min %8.1f us   median %8.1f us   max %8.1f us\n", what, f.min, f.median,
@@ -36,23 +22,23 @@ int main() {
     std::size_t sink = 0;
 
     std::printf("channel table, 200 full rows, %d rounds:\n", kRounds);
-    Print("decode (fill)", Measure(kRounds, [&] {
+    Print("decode (fill)", MeasureMicroseconds(kRounds, [&] {
               for (int r = 0; r < kRecordCount; ++r) {
                   rows[r] = DecodeChannelRow(full, r);
               }
               sink += rows[199][ColumnName].size();
           }));
     MemoryImage image = full;
-    Print("encode (commit)", Measure(kRounds, [&] {
+    Print("encode (commit)", MeasureMicroseconds(kRounds, [&] {
               for (int r = 0; r < kRecordCount; ++r) {
                   EncodeChannelRow(image, r, rows[r]);
               }
               sink += image[12];
           }));
     Print("table text (rk350-cli channels)",
-          Measure(kRounds, [&] { sink += FormatChannelTable(full, 200).size(); }));
+          MeasureMicroseconds(kRounds, [&] { sink += FormatChannelTable(full, 200).size(); }));
     const std::string table = FormatChannelTable(full, 200);
-    Print("apply of the same table", Measure(kRounds / 10, [&] {
+    Print("apply of the same table", MeasureMicroseconds(kRounds / 10, [&] {
               MemoryImage target = full;
               sink += ApplyChannelTable(target, 200, table, "bench.tsv").error().size();
           }));

@@ -1,10 +1,4 @@
 // `rk350-cli channels` on a full file as a whole process: wall time and peak memory of the child.
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,48 +6,17 @@
 #include <vector>
 
 #include "BenchFigures.h"
-#include "document/M35File.h"
 
 namespace {
 
 constexpr double kWallTargetMs = 20.0;
 constexpr double kPeakTargetMb = 15.0;
 
-struct ChildRun {
-    double wallMs;
-    double peakMb;
-    bool ok;
-};
-
-ChildRun RunChannels(const std::string& file) {
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        const int devNull = open("/dev/null", O_WRONLY);
-        dup2(devNull, 1);
-        execl(RK350_CLI, RK350_CLI, "channels", file.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    const double wall =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    return {wall, static_cast<double>(usage.ru_maxrss) / 1024.0,
-            WIFEXITED(status) && WEXITSTATUS(status) == 0};
-}
-
 }  // namespace
 
 int main() {
-    std::string folder = (std::filesystem::temp_directory_path() / "rk350-bench-XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr) {
-        std::perror("mkdtemp");
-        return 1;
-    }
-    const std::string file = folder + "/full.m35";
-    if (const Status saved = SaveM35File(file, FullChannelImage()); !saved) {
-        std::fprintf(stderr, "%s\n", saved.error().c_str());
+    const std::string folder = FolderWithFullChannelFile();
+    if (folder.empty()) {
         return 1;
     }
 
@@ -61,9 +24,10 @@ int main() {
     std::vector<double> walls;
     std::vector<double> peaks;
     bool allOk = true;
-    RunChannels(file);  // warm the page cache
+    const std::vector<std::string> channels = {RK350_CLI, "channels", folder + "/full.m35"};
+    RunProcess(channels);  // warm the page cache
     for (int i = 0; i < kRuns; ++i) {
-        const ChildRun run = RunChannels(file);
+        const ProcessRun run = RunProcess(channels);
         allOk = allOk && run.ok;
         walls.push_back(run.wallMs);
         peaks.push_back(run.peakMb);

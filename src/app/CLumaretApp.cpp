@@ -1,5 +1,6 @@
 #include "app/CLumaretApp.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrinterInfo>
@@ -7,7 +8,9 @@
 
 #include "app/CAboutDlg.h"
 #include "app/CChildFrame.h"
+#include "app/CHelpDlg.h"
 #include "app/CMainFrame.h"
+#include "document/BackupStore.h"
 #include "document/CLumaretDoc.h"
 #include "framework/CMultiDocTemplate.h"
 #include "framework/CommandIds.h"
@@ -16,6 +19,7 @@
 #include "framework/ViewPrinter.h"
 #include "radiolink/SettingsStore.h"
 #include "table/CLumaretView.h"
+#include "transfer/VerifyAfterWriting.h"
 
 namespace {
 
@@ -179,8 +183,12 @@ bool CLumaretApp::OnUpdateCommand(CCmdUI& ui) {
         ui.Enable(id - Cmd::FileMruFirst < recentFiles_.Files().size());
         return true;
     }
-    return id == Cmd::FileNew || id == Cmd::FileOpen || id == Cmd::FilePrintSetup ||
-           id == Cmd::AppAbout;
+    if (id == Cmd::VerifyAfterWriting) {
+        ui.SetCheck(VerifyAfterWriting());
+        return true;
+    }
+    return id == Cmd::FileNew || id == Cmd::FileOpen || id == Cmd::FileOpenBackup ||
+           id == Cmd::FilePrintSetup || id == Cmd::AppAbout || id == Cmd::Help;
 }
 
 bool CLumaretApp::OnCommand(int id) {
@@ -199,6 +207,18 @@ bool CLumaretApp::OnCommand(int id) {
             }
             return true;
         }
+        case Cmd::FileOpenBackup: {
+            const QString path =
+                GetOpenFileName(mainFrame_.get(), kDocumentType.filter,
+                                QFile::decodeName(BackupStore::DefaultFolder().c_str()));
+            if (!path.isEmpty()) {
+                OpenDocumentFile(path);
+            }
+            return true;
+        }
+        case Cmd::VerifyAfterWriting:
+            SetVerifyAfterWriting(!VerifyAfterWriting());
+            return true;
         case Cmd::FilePrintSetup: {
             auto* dialog = new QPageSetupDialog(&printer_, mainFrame_.get());
             dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -211,7 +231,20 @@ bool CLumaretApp::OnCommand(int id) {
             about->open();
             return true;
         }
+        case Cmd::Help:
+            ShowHelp();
+            return true;
         default:
             return false;
     }
+}
+
+void CLumaretApp::ShowHelp() {
+    if (help_ == nullptr) {
+        help_ = new CHelpDlg(tones_, mainFrame_.get());
+        help_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
 }

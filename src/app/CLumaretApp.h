@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QPrinter>
 #include <QStringList>
 #include <memory>
@@ -9,13 +10,14 @@
 #include "framework/CRecentFileList.h"
 #include "image/ToneNameTable.h"
 
+class CHelpDlg;
 class CLumaretDoc;
 class CMainFrame;
 class CMultiDocTemplate;
 
 // The application: the tone table, the document template, the recent-file list, the printer and
-// the main window; carries out the command line and the commands New, Open, Print Setup, About and
-// the recent files. Create it after the QApplication.
+// the main window; carries out the command line and the commands New, Open, Print Setup, About,
+// Help and the recent files. Create it after the QApplication.
 class CLumaretApp : public QObject, public CCmdTarget {
     Q_OBJECT
 public:
@@ -48,11 +50,14 @@ public:
 
 private:
     bool PrintFile(const QString& path, const QString& pdfPath);
+    // The help window, opened on the first F1 and raised on the next.
+    void ShowHelp();
 
     ToneNameTable tones_;
     CRecentFileList recentFiles_;
     QPrinter printer_{QPrinter::HighResolution};
     CMultiDocTemplate* template_;
     std::unique_ptr<CMainFrame> mainFrame_;
+    QPointer<CHelpDlg> help_;
     int exitCode_ = 0;
 };

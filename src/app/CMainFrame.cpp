@@ -20,6 +20,7 @@
 #include "app/CMdiClientWnd.h"
 #include "app/CommandTable.h"
 #include "app/LockKeyState.h"
+#include "app/WindowPlacement.h"
 #include "framework/CDocument.h"
 #include "framework/CMDIChildWnd.h"
 #include "framework/CMultiDocTemplate.h"
@@ -68,9 +69,11 @@ CMainFrame::CMainFrame(CLumaretApp& app, QWidget* parent)
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
+    CreateHelpKey();
     connect(lockKeys_, &LockKeyState::Changed, this, &CMainFrame::UpdateLockPanes);
     UpdateLockPanes();
     UpdateCommandStates();
+    placedFromLastRun_ = WindowPlacement::RestoreMainFrame(*this);
 }
 
 QAction* CMainFrame::CommandActionFor(int id) {
@@ -81,8 +84,11 @@ QAction* CMainFrame::CommandActionFor(int id) {
     auto* action = new QAction(QString::fromLatin1(texts->caption), this);
     action->setStatusTip(QString::fromLatin1(texts->prompt));
     action->setToolTip(QString::fromLatin1(texts->tooltip));
+    // A caption that names a key binds it, except where CaptionShortcut says why not.
+    action->setShortcut(CaptionShortcut(*texts));
     action->setIconVisibleInMenu(false);
     const bool checkable = id == Cmd::ViewToolbar || id == Cmd::ViewStatusBar ||
+                           id == Cmd::VerifyAfterWriting ||
                            (id >= Cmd::ChoosePort1 && id <= Cmd::ChoosePort4);
     action->setCheckable(checkable);
     AddCommandAction(id, action);
@@ -103,8 +109,8 @@ void CMainFrame::CreateMenus() {
 
     fileMenu_ = bar->addMenu(QStringLiteral("&File"));
     addItems(fileMenu_,
-             {Cmd::FileNew, Cmd::FileOpen, Cmd::FileClose, Cmd::FileSave, Cmd::FileSaveAs, 0,
-              Cmd::FilePrint, Cmd::FilePrintPreview, Cmd::FilePrintSetup, 0});
+             {Cmd::FileNew, Cmd::FileOpen, Cmd::FileOpenBackup, Cmd::FileClose, Cmd::FileSave,
+              Cmd::FileSaveAs, 0, Cmd::FilePrint, Cmd::FilePrintPreview, Cmd::FilePrintSetup, 0});
     recentPlaceholder_ = fileMenu_->addAction(QStringLiteral("Recent File"));
     recentPlaceholder_->setEnabled(false);
     for (int id = Cmd::FileMruFirst; id <= Cmd::FileMruLast; ++id) {
@@ -123,7 +129,7 @@ void CMainFrame::CreateMenus() {
               Cmd::EditCopy, Cmd::EditPaste, Cmd::EditClear, 0, Cmd::InsertRow, Cmd::DeleteRow,
               Cmd::MoveRowsUp, Cmd::MoveRowsDown, 0, Cmd::SortRows, Cmd::FillColumn});
     addItems(bar->addMenu(QStringLiteral("&Program")),
-             {Cmd::ReadFromRadio, 0, Cmd::WriteToRadio, 0, Cmd::EditData});
+             {Cmd::ReadFromRadio, 0, Cmd::WriteToRadio, Cmd::VerifyAfterWriting, 0, Cmd::EditData});
     addItems(bar->addMenu(QStringLiteral("&Setup")),
              {Cmd::ChoosePort1, Cmd::ChoosePort2, Cmd::ChoosePort3, Cmd::ChoosePort4, 0,
               Cmd::PortDevices});
@@ -138,6 +144,14 @@ void CMainFrame::CreateMenus() {
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
     }
     UpdateRecentFileItems();
+}
+
+void CMainFrame::CreateHelpKey() {
+    // F1 is on no menu: the hints and the idle prompt name it.
+    auto* help = new QAction(this);
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    AddCommandAction(Cmd::Help, help);
+    addAction(help);
 }
 
 void CMainFrame::CreateToolBar() {
@@ -383,13 +397,20 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    WindowPlacement::SaveMainFrame(*this);
     event->accept();
 }
 
 void CMainFrame::showEvent(QShowEvent* event) {
     CMDIFrameWnd::showEvent(event);
-    // Only when the program shows it: a restore from minimised keeps where the user put it.
+    // Only when the program shows it: a restore from minimised keeps where the user put it, and
+    // the place saved from the last run stays.
     if (event->spontaneous()) {
+        return;
+    }
+    if (placedFromLastRun_) {
+        // The frame is known now: the title bar stays on the screen.
+        WindowPlacement::KeepOnScreen(*this);
         return;
     }
     if (QScreen* screen = this->screen()) {

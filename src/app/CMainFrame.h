@@ -13,9 +13,10 @@ class QMenu;
 class QPrinter;
 class QToolBar;
 
-// The main window: 800 × 600, centred on the screen, titled "MERIXA RK-350A" whatever document is
-// active; menu 129, the toolbar, the status bar with its message pane and the CAP, NUM and SCRL
-// panes, the channel windows over the tiled background. Closing asks "Do you Exit?" first.
+// The main window: at the size, place and state it had when the program last ended, else 800 × 600
+// centred on the screen; titled "MERIXA RK-350A" whatever document is active; menu 129, the
+// toolbar, the status bar with its message pane and the CAP, NUM and SCRL panes, the channel
+// windows over the tiled background. Closing asks "Do you Exit?" first.
 class CMainFrame : public CMDIFrameWnd {
     Q_OBJECT
 public:
@@ -50,6 +51,7 @@ private:
     QAction* CommandActionFor(int id);
     void CreateMenus();
     void CreateToolBar();
+    void CreateHelpKey();
     void CreateStatusBar();
     void UpdateRecentFileItems();
     void UpdateWindowList();
@@ -69,4 +71,6 @@ private:
     QLabel* idlePane_ = nullptr;
     QList<QLabel*> lockPanes_;
     LockKeyState* lockKeys_;
+    // Set when the geometry of the last run was restored.
+    bool placedFromLastRun_ = false;
 };

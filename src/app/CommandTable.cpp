@@ -1,5 +1,6 @@
 #include "app/CommandTable.h"
 
+#include <algorithm>
 #include <array>
 
 #include "framework/CommandIds.h"
@@ -9,6 +10,8 @@ namespace {
 constexpr std::array kCommands{
     CommandText{Cmd::FileNew, "&New\tCtrl+N", "Create a new document", "New"},
     CommandText{Cmd::FileOpen, "&Open...\tCtrl+O", "Open an existing document", "Open"},
+    CommandText{Cmd::FileOpenBackup, "Open &Backup...",
+                "Open an automatic backup of a radio's data", "Open Backup"},
     CommandText{Cmd::FileClose, "&Close", "Close the active document", "Close"},
     CommandText{Cmd::FileSave, "&Save\tCtrl+S", "Save the active document", "Save"},
     CommandText{Cmd::FileSaveAs, "Save &As...", "Save the active document with a new name",
@@ -44,6 +47,8 @@ constexpr std::array kCommands{
                 "Fill"},
     CommandText{Cmd::ReadFromRadio, "&Read From Radio\tCtrl+R", "Read Data From Radio", "Read"},
     CommandText{Cmd::WriteToRadio, "&Write To Radio\tCtrl+W", "Write Data to Radio ", "Write"},
+    CommandText{Cmd::VerifyAfterWriting, "&Verify After Writing",
+                "Read the radio back after each write and compare", "Verify After Writing"},
     CommandText{Cmd::EditData, "&Edit Data\tCtrl+G", "Edit channel Data ", "Edit"},
     CommandText{Cmd::ChoosePort1, "COM1(&P)\tCtrl+C", "Choose Communication Port one ", "Com1"},
     CommandText{Cmd::ChoosePort2, "COM2(&Q)\tCtrl+D", "Choose Communication Port two ", "Com2"},
@@ -66,6 +71,11 @@ constexpr std::array kCommands{
                 "Display program information, version number and copyright", "About"},
 };
 
+// The items whose captions bind the key they name.
+constexpr std::array kKeyedCommands{Cmd::FileNew,   Cmd::FileOpen,      Cmd::FileSave,
+                                    Cmd::FilePrint, Cmd::ReadFromRadio, Cmd::WriteToRadio,
+                                    Cmd::EditData};
+
 }  // namespace
 
 const CommandText* FindCommandText(int id) {
@@ -75,4 +85,15 @@ const CommandText* FindCommandText(int id) {
         }
     }
     return nullptr;
+}
+
+QKeySequence CaptionShortcut(const CommandText& command) {
+    if (std::find(kKeyedCommands.begin(), kKeyedCommands.end(), command.id) ==
+        kKeyedCommands.end()) {
+        return {};
+    }
+    const QString caption = QString::fromLatin1(command.caption);
+    const qsizetype tab = caption.indexOf(QLatin1Char('\t'));
+    return tab < 0 ? QKeySequence()
+                   : QKeySequence::fromString(caption.mid(tab + 1), QKeySequence::PortableText);
 }

@@ -23,6 +23,11 @@ int RunApply(const ParsedOptions& args) {
         return UsageError(kApplyVerb, count.error());
     }
     const std::vector<std::string>& files = args.Positionals();
+    const std::string& tablePath = files.back();
+    // The image is edited in place, so the output may replace it; the table may not be replaced.
+    if (const Status writable = CheckOutputFile(*output, {tablePath}); !writable) {
+        return ReportFailure(writable.error());
+    }
 
     M35Contents start;
     if (!fromNew) {
@@ -32,7 +37,6 @@ int RunApply(const ParsedOptions& args) {
         }
         start = std::move(loaded).value();
     }
-    const std::string& tablePath = files.back();
     const Result<std::string> table = ReadWholeFile(tablePath);
     if (!table) {
         return ReportFailure(table.error());
@@ -62,8 +66,11 @@ const CliVerb kApplyVerb = {
     "  TX Power           High, Middle, Low or empty\n"
     "  CHN Lock           Lock, UnLock or empty\n"
     "  Channel Name       up to 6 characters of 0-9, A-Z, - and _\n"
-    "The table is then stored into the image as a save does and written to OUT.m35. Any refused\n"
-    "cell is reported with its line, row and column, and nothing is written.\n"
+    "A row with a changed cell follows the table's row rules: without an RX or TX frequency it\n"
+    "takes a name only; with one, an empty power is High, an empty lock Lock and an empty tone\n"
+    "OFF, and an empty TX stays empty (receive only). Only the rows with a changed cell are\n"
+    "stored, as the table stores them; every other byte stays as it was. Any refused cell is\n"
+    "reported with its line, row and column, and nothing is written.\n"
     "\n"
     "examples: rk350-cli channels plan.m35 > plan.tsv   (edit plan.tsv)\n"
     "          rk350-cli apply plan.m35 plan.tsv -o plan.m35\n"

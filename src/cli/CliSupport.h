@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -23,3 +24,11 @@ int PrintToStdout(std::string_view text);
 // load is reported on standard error and its exit status returned; kExitSuccess otherwise.
 [[nodiscard]] int LoadFileArgument(const CliVerb& verb, const ParsedOptions& args,
                                    M35Contents& loaded);
+
+// Checks, before a verb does its work, that it may write the file `output`: it is none of `inputs`
+// (the same file by device and inode, so a link or another name of one counts) and its folder
+// takes it, or the file itself can be written (CheckFileWritable). List every file the verb
+// reads except the image it edits in place, which its output may replace. Fails with the line to
+// report.
+[[nodiscard]] Status CheckOutputFile(const std::string& output,
+                                     std::initializer_list<std::string> inputs = {});

@@ -1,66 +1,19 @@
 #include "cli/CliTransferHost.h"
 
-#include <signal.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <iterator>
 
+#include "cli/CliStopSignals.h"
 #include "radiolink/SteadyPause.h"
 
-namespace {
-
-// Ctrl+C, a terminal hang-up and a polite kill all end the transfer through its cancel exit, so the
-// port is closed (and its exclusive flag cleared) on the way out.
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
-
-volatile sig_atomic_t interrupted = 0;
-struct sigaction previousActions[std::size(kStopSignals)]{};
-
-void OnInterrupt(int) {
-    interrupted = 1;
-}
-
-}  // namespace
-
-CliTransferHost::CliTransferHost(CliAnswers answers, std::FILE* out)
-    : answers_(answers), out_(out), terminal_(isatty(fileno(out)) != 0) {
-    interrupted = 0;
-    // The first stop signal cancels at the transfer's next pass; a second one ends the program.
-    struct sigaction action {};
-    action.sa_handler = OnInterrupt;
-    action.sa_flags = SA_RESETHAND;
-    sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < std::size(kStopSignals); ++i) {
-        sigaction(kStopSignals[i], &action, &previousActions[i]);
-    }
-}
-
-CliTransferHost::~CliTransferHost() {
-    for (std::size_t i = 0; i < std::size(kStopSignals); ++i) {
-        sigaction(kStopSignals[i], &previousActions[i], nullptr);
-    }
-}
+CliTransferHost::CliTransferHost(CliAnswers answers, CliProgressDisplay& display)
+    : answers_(answers), display_(display) {}
 
 void CliTransferHost::Pause(int milliseconds) {
     SteadyPause(milliseconds);
 }
 
 bool CliTransferHost::CancelRequested() {
-    return interrupted != 0;
-}
-
-void CliTransferHost::ShowProgressCount(int) {
-    if (terminal_) {
-        DrawBar();
-        return;
-    }
-    const int span = std::max(1, upper_ - lower_);
-    const int tenth = (position_ - lower_) * 10 / span;
-    if (tenth != lastPlainTenth_) {
-        lastPlainTenth_ = tenth;
-        std::fprintf(out_, "%d/%d\n", position_, upper_);
-    }
+    return CliStopSignals::Requested();
 }
 
 void CliTransferHost::SetStatusText(const std::string& text) {
@@ -68,9 +21,7 @@ void CliTransferHost::SetStatusText(const std::string& text) {
         return;
     }
     lastStatus_ = text;
-    EndBarLine();
-    std::fprintf(out_, "%s\n", text.c_str());
-    std::fflush(out_);
+    display_.Line(text);
 }
 
 void CliTransferHost::SetProgressRange(int lower, int upper) {
@@ -80,39 +31,21 @@ void CliTransferHost::SetProgressRange(int lower, int upper) {
 
 void CliTransferHost::SetProgressPosition(int position) {
     position_ = std::clamp(position, lower_, upper_);
-    if (terminal_ && barShown_) {
-        DrawBar();
-    }
+    display_.Progress(position_, lower_, upper_, false);
 }
 
 void CliTransferHost::StepProgress() {
     position_ = std::min(position_ + 1, upper_);
-}
-
-void CliTransferHost::DrawBar() {
-    constexpr int kWidth = 40;
-    const int span = std::max(1, upper_ - lower_);
-    const int filled = (position_ - lower_) * kWidth / span;
-    std::fprintf(
-        out_, "\r[%s%s] %3d/%d", std::string(static_cast<std::size_t>(filled), '#').c_str(),
-        std::string(static_cast<std::size_t>(kWidth - filled), '.').c_str(), position_, upper_);
-    std::fflush(out_);
-    barShown_ = true;
-}
-
-void CliTransferHost::EndBarLine() {
-    if (barShown_) {
-        std::fputc('\n', out_);
-        barShown_ = false;
-    }
+    display_.Progress(position_, lower_, upper_, true);
 }
 
 HostAnswer CliTransferHost::ShowMessage(const std::string& text, HostButtons buttons,
                                         const std::string& detail) {
-    EndBarLine();
-    std::fprintf(out_, "%s\n", text.c_str());
+    display_.Line(text);
+    lastMessage_ = text;
     if (!detail.empty()) {
-        std::fprintf(out_, "%s\n", detail.c_str());
+        display_.Line(detail);
+        lastMessage_ += " (" + detail + ")";
     }
     HostAnswer answer = HostAnswer::Ok;
     if (buttons == HostButtons::RetryCancel) {
@@ -123,18 +56,18 @@ HostAnswer CliTransferHost::ShowMessage(const std::string& text, HostButtons but
     } else if (buttons == HostButtons::OkCancel) {
         answer = answers_.acceptModelMismatch ? HostAnswer::Ok : HostAnswer::Cancel;
     }
-    if (buttons != HostButtons::Ok) {
-        std::fprintf(out_, "-> %s\n",
-                     answer == HostAnswer::Retry ? "Retry"
-                     : answer == HostAnswer::Ok  ? "OK"
-                                                 : "Cancel");
+    if (buttons != HostButtons::Ok && answer == HostAnswer::Cancel) {
+        declinedQuestion_ = text;
     }
-    std::fflush(out_);
+    if (buttons != HostButtons::Ok) {
+        display_.Line(answer == HostAnswer::Retry ? "-> Retry"
+                      : answer == HostAnswer::Ok  ? "-> OK"
+                                                  : "-> Cancel");
+    }
     lastStatus_.clear();
     return answer;
 }
 
 void CliTransferHost::CloseProgress() {
-    EndBarLine();
-    std::fflush(out_);
+    display_.Close();
 }

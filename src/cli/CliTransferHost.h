@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdio>
 #include <string>
 
+#include "cli/CliProgressDisplay.h"
 #include "radiolink/TransferHost.h"
 
 // What the command line answers to the transfer's questions.
@@ -11,15 +11,13 @@ struct CliAnswers {
     bool acceptModelMismatch = false;  // OK to the radio-type question
 };
 
-// The terminal as a transfer host: progress on standard error (a bar on a terminal, plain lines
-// otherwise), the status texts and messages verbatim, questions answered from the options, and
-// Ctrl+C as Cancel.
+// The terminal as a transfer host: the status texts and messages verbatim and the progress on
+// `display`, questions answered from the options, and a stop signal (CliStopSignals) as Cancel.
+// One host serves one transfer (or one write and its verify) on one thread.
 class CliTransferHost : public TransferHost {
 public:
-    CliTransferHost(CliAnswers answers, std::FILE* out);
-    ~CliTransferHost() override;
-    CliTransferHost(const CliTransferHost&) = delete;
-    CliTransferHost& operator=(const CliTransferHost&) = delete;
+    // `display` (not owned) outlives the host.
+    CliTransferHost(CliAnswers answers, CliProgressDisplay& display);
 
     void Pause(int milliseconds) override;
     void PumpMessages() override {}
@@ -28,24 +26,25 @@ public:
     void SetProgressRange(int lower, int upper) override;
     int ProgressPosition() override { return position_; }
     void SetProgressPosition(int position) override;
+    // A block's step; the bar shows the count, so ShowProgressCount adds nothing.
     void StepProgress() override;
-    // Draws the bar on a terminal, else a "position/upper" line at each tenth of the way.
-    void ShowProgressCount(int position) override;
+    void ShowProgressCount(int) override {}
     HostAnswer ShowMessage(const std::string& text, HostButtons buttons,
                            const std::string& detail) override;
     void CloseProgress() override;
 
-private:
-    void DrawBar();
-    void EndBarLine();
+    // The last question the options answered Cancel to (empty when none), and the last message
+    // shown with its detail in brackets: what ended a transfer that failed.
+    const std::string& DeclinedQuestion() const { return declinedQuestion_; }
+    const std::string& LastMessage() const { return lastMessage_; }
 
+private:
     CliAnswers answers_;
-    std::FILE* out_;
-    bool terminal_;
-    bool barShown_ = false;
+    CliProgressDisplay& display_;
     int lower_ = 0;
     int upper_ = 16;
     int position_ = 0;
-    int lastPlainTenth_ = -1;
     std::string lastStatus_;
+    std::string declinedQuestion_;
+    std::string lastMessage_;
 };

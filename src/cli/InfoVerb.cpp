@@ -1,38 +1,18 @@
 #include "cli/InfoVerb.h"
 
 #include "cli/CliSupport.h"
-#include "image/ModelSettings.h"
-#include "image/OptionalFeatures.h"
+#include "document/ImageInfo.h"
 
 namespace {
-
-// An entry's text, or what stands in the byte when it selects none.
-template <typename Entries>
-std::string EntryText(const Entries& entries, int index, std::uint8_t byte) {
-    if (index < 0) {
-        return "(no entry: the byte holds " + std::to_string(byte) + ")";
-    }
-    return entries[static_cast<std::size_t>(index)];
-}
 
 int RunInfo(const ParsedOptions& args) {
     M35Contents loaded;
     if (const int status = LoadFileArgument(kInfoVerb, args, loaded); status != kExitSuccess) {
         return status;
     }
-    const MemoryImage& image = loaded.image;
-    const ModelSelection model = LoadModelSelection(image);
-    std::string text = std::string(kModelTypeLabel) + ": " +
-                       EntryText(kModelTypeEntries, model.modelType, image[Settings::ModelType]) +
-                       "\n";
-    text += std::string(kBandLabel) + ": " +
-            EntryText(kBandEntries, model.band, image[Settings::BandIndex]) + "\n";
-    text += "Channels: " + std::to_string(loaded.channelCount) + "\n";
-    const OptionSelection options = LoadOptionalFeatures(image);
-    for (const OptionDescriptor& option : OptionDescriptors()) {
-        text += std::string(option.label) + ": " +
-                option.entries[static_cast<std::size_t>(options[static_cast<int>(option.option)])] +
-                "\n";
+    std::string text;
+    for (const InfoLine& line : DescribeImage(loaded.image, loaded.channelCount)) {
+        text += line.label + ": " + line.entry + "\n";
     }
     return PrintToStdout(text);
 }

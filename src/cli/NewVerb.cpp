@@ -8,7 +8,11 @@ int RunNew(const ParsedOptions& args) {
     if (const Status one = args.ExpectPositionals(1); !one) {
         return UsageError(kNewVerb, one.error());
     }
-    const Status saved = SaveM35File(args.Positionals()[0], MemoryImage::NewImage());
+    const std::string& output = args.Positionals()[0];
+    if (const Status writable = CheckOutputFile(output); !writable) {
+        return ReportFailure(writable.error());
+    }
+    const Status saved = SaveM35File(output, MemoryImage::NewImage());
     return saved ? kExitSuccess : ReportFailure(saved.error());
 }
 

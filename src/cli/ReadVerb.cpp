@@ -2,8 +2,12 @@
 
 #include <cstdio>
 
+#include "cli/CliBackup.h"
+#include "cli/CliStopSignals.h"
 #include "cli/CliSupport.h"
 #include "cli/CliTransferHost.h"
+#include "cli/StreamProgress.h"
+#include "cli/TransferFailureText.h"
 #include "cli/TransferVerbOptions.h"
 #include "radiolink/PortMapping.h"
 #include "radiolink/SystemSerialPort.h"
@@ -17,16 +21,24 @@ int RunRead(const ParsedOptions& args) {
         return UsageError(kReadVerb, parsed.error());
     }
     const TransferVerbOptions& options = parsed.value();
-    SystemSerialPort port(ResolvePortDevice);
-    CliTransferHost host(options.answers, stderr);
-    // A new image underneath, so the bytes the radio never sends hold the new-image values.
-    const TransferOutcome outcome = RunTransfer(TransferDirection::Read, options.port,
-                                                MemoryImage::NewImage(), kRecordCount, port, host);
-    if (outcome.kind == TransferOutcomeKind::Cancelled) {
-        return ReportFailure("read cancelled; " + options.output + " not written");
+    // Checked first: a read takes 11 seconds.
+    if (const Status writable = CheckOutputFile(options.output); !writable) {
+        return ReportFailure(writable.error());
     }
+    const CliStopSignals stopSignals;
+    SystemSerialPort port(ResolvePortDevice);
+    StreamProgress display(stderr);
+    CliTransferHost host(options.answers, display);
+    // A new image underneath, so the bytes the radio never sends hold the new-image values.
+    const TransferOutcome outcome = RunTransfer(TransferDirection::Read, options.ports.front(),
+                                                MemoryImage::NewImage(), kRecordCount, port, host);
     if (outcome.kind != TransferOutcomeKind::ReadSucceeded) {
-        return ReportFailure("read failed; " + options.output + " not written");
+        return ReportFailure(TransferFailureText("read", outcome, host) + "; " + options.output +
+                             " not written");
+    }
+    // Kept first: the backup holds what was read even when the output cannot be written.
+    if (options.backup) {
+        StoreCliBackup(*outcome.image, BackupDirection::Read);
     }
     if (const Status saved = SaveM35File(options.output, *outcome.image); !saved) {
         return ReportFailure(saved.error());
@@ -40,10 +52,11 @@ int RunRead(const ParsedOptions& args) {
 
 const CliVerb kReadVerb = {
     "read",
-    "--port PORT -o OUT.m35 [--retry N]",
+    "--port PORT -o OUT.m35 [--retry N] [--no-backup]",
     "read the radio's memory into a new image file",
     "Reads the radio on PORT (COM1 to COM4, mapped by RK350_COM1..4 or the saved port devices,\n"
     "or a device path) and writes OUT.m35 once all 610 blocks have arrived; a failed or cancelled\n"
-    "read leaves OUT.m35 as it was. Ctrl+C cancels at the next pass.\n",
+    "read leaves OUT.m35 as it was. The image read is also stored in the backup folder (see\n"
+    "rk350-cli backups). Ctrl+C cancels at the next pass.\n",
     kReadOptions,
     RunRead};

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "core/QuotedText.h"
 #include "image/ChannelRow.h"
-#include "image/QuotedText.h"
 
 namespace {
 

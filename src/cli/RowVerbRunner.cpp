@@ -17,6 +17,10 @@ int RunRowVerb(const CliVerb& verb, const ParsedOptions& args,
     if (const int status = LoadFileArgument(verb, args, loaded); status != kExitSuccess) {
         return status;
     }
+    // FILE.m35 is edited in place, so the output may replace it.
+    if (const Status writable = CheckOutputFile(*output); !writable) {
+        return ReportFailure(writable.error());
+    }
     std::vector<ChannelRowTexts> cells = DecodeChannelRows(loaded.image, loaded.channelCount);
     ChannelRows rows(cells, loaded.image);
     if (const Status done = command(rows); !done) {

@@ -5,7 +5,7 @@
 #include "cli/CliSupport.h"
 #include "cli/RowLabelArguments.h"
 #include "cli/RowVerbRunner.h"
-#include "image/QuotedText.h"
+#include "core/QuotedText.h"
 #include "image/RowCommands.h"
 
 namespace {

@@ -1,15 +1,71 @@
 #include "cli/WriteVerb.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "cli/CliBackup.h"
+#include "cli/CliStopSignals.h"
 #include "cli/CliSupport.h"
-#include "cli/CliTransferHost.h"
+#include "cli/OutsideBandWarning.h"
+#include "cli/ParallelWrite.h"
+#include "cli/PortBoard.h"
+#include "cli/SamePort.h"
+#include "cli/StreamProgress.h"
 #include "cli/TransferVerbOptions.h"
 #include "radiolink/PortMapping.h"
-#include "radiolink/SystemSerialPort.h"
-#include "radiolink/TransferEngine.h"
 
 namespace {
+
+// One backup per distinct image: the image written once, and each read-back that differed.
+void StoreBackups(const std::vector<PortWriteResult>& results, const MemoryImage& written) {
+    bool writtenStored = false;
+    std::vector<const MemoryImage*> readBacks;
+    for (const PortWriteResult& result : results) {
+        switch (WhatTheRadioHolds(result.outcome)) {
+            case HeldImage::Written:
+                if (!writtenStored) {
+                    StoreCliBackup(written, BackupDirection::Written);
+                    writtenStored = true;
+                }
+                break;
+            case HeldImage::ReadBack: {
+                const MemoryImage& held = *result.outcome.verify->readBack;
+                if (std::none_of(readBacks.begin(), readBacks.end(),
+                                 [&](const MemoryImage* seen) { return *seen == held; })) {
+                    StoreCliBackup(held, BackupDirection::Read);
+                    readBacks.push_back(&held);
+                }
+                break;
+            }
+            case HeldImage::Unknown:
+                break;
+        }
+    }
+}
+
+// One radio: the lines as they always were, and the verify's verdict verbatim.
+int ReportOnePort(const PortWriteResult& result, const std::string& file) {
+    const WriteOutcome& outcome = result.outcome;
+    if (outcome.transfer.kind != TransferOutcomeKind::WriteFinished) {
+        return ReportFailure(result.failure == "cancelled" ? "write cancelled"
+                                                           : "write failed: " + result.failure);
+    }
+    if (outcome.verify && outcome.verify->kind == VerifyOutcomeKind::Cancelled) {
+        return ReportFailure("verify cancelled");
+    }
+    if (outcome.verify && outcome.verify->kind != VerifyOutcomeKind::Verified) {
+        std::fprintf(stderr, "%s\n", outcome.verify->message.c_str());
+        if (!outcome.verify->detail.empty()) {
+            std::fprintf(stderr, "%s\n", outcome.verify->detail.c_str());
+        }
+        return kExitFailed;
+    }
+    std::fprintf(stderr, "Wrote %s to the radio\n", file.c_str());
+    if (outcome.verify) {
+        std::fprintf(stderr, "%s\n", outcome.verify->message.c_str());
+    }
+    return kExitSuccess;
+}
 
 int RunWrite(const ParsedOptions& args) {
     const Result<TransferVerbOptions> parsed = ReadTransferVerbOptions(args, false);
@@ -17,33 +73,60 @@ int RunWrite(const ParsedOptions& args) {
         return UsageError(kWriteVerb, parsed.error());
     }
     const TransferVerbOptions& options = parsed.value();
+    if (const auto twice = FindPortNamedTwice(options.ports, ResolvePortDevice)) {
+        return UsageError(kWriteVerb, twice->first + " and " + twice->second + " are one port (" +
+                                          PortIdentity(twice->first, ResolvePortDevice) + ")");
+    }
     const Result<M35Contents> file = LoadM35File(options.input);
     if (!file) {
         return ReportFailure(file.error());
     }
     const M35Contents& loaded = file.value();
-    SystemSerialPort port(ResolvePortDevice);
-    CliTransferHost host(options.answers, stderr);
-    const TransferOutcome outcome = RunTransfer(TransferDirection::Write, options.port,
-                                                loaded.image, loaded.channelCount, port, host);
-    switch (outcome.kind) {
-        case TransferOutcomeKind::WriteFinished:
-            std::fprintf(stderr, "Wrote %s to the radio\n", options.input.c_str());
-            return kExitSuccess;
-        case TransferOutcomeKind::Cancelled:
-            return ReportFailure("write cancelled");
-        default:
-            return ReportFailure("write failed");
+    std::fputs(OutsideBandWarning(kWriteVerb.name, loaded.image, loaded.channelCount).c_str(),
+               stderr);
+    const CliStopSignals stopSignals;
+
+    std::vector<PortWriteResult> results;
+    int status = kExitSuccess;
+    if (options.ports.size() == 1) {
+        StreamProgress display(stderr);
+        results = WriteToEveryPort(options.ports, loaded.image, loaded.channelCount, options.verify,
+                                   options.answers, ResolvePortDevice,
+                                   [&](std::size_t) -> CliProgressDisplay& { return display; });
+        status = ReportOnePort(results.front(), options.input);
+    } else {
+        PortBoard board(stderr, options.ports);
+        results = WriteToEveryPort(
+            options.ports, loaded.image, loaded.channelCount, options.verify, options.answers,
+            ResolvePortDevice, [&](std::size_t i) -> CliProgressDisplay& { return board.Row(i); });
+        board.Finish();
+        std::string lines;
+        for (const PortWriteResult& result : results) {
+            lines += result.port + ": " + ResultText(result) + "\n";
+            status = Succeeded(result) ? status : kExitFailed;
+        }
+        if (const int printed = PrintToStdout(lines); printed != kExitSuccess) {
+            status = printed;
+        }
     }
+    if (options.backup) {
+        StoreBackups(results, loaded.image);
+    }
+    return status;
 }
 
 }  // namespace
 
 const CliVerb kWriteVerb = {
     "write",
-    "--port PORT FILE.m35 [--retry N] [--accept-model-mismatch]",
-    "write an image file to the radio",
+    "--port PORT [--port PORT...] FILE.m35 [--verify] [OPTIONS]",
+    "write an image file to the radio, or to several radios at once",
     "Writes FILE.m35 to the radio on PORT (COM1 to COM4, mapped by RK350_COM1..4 or the saved\n"
-    "port devices, or a device path). Ctrl+C cancels at the next pass.\n",
+    "port devices, or a device path). Given several ports, writes them all at the same time and\n"
+    "ends with one line per port on standard output: \"PORT: done\", \"PORT: verified\" or\n"
+    "\"PORT: failed: MESSAGE\"; the exit status is 0 only when every port succeeded. The image\n"
+    "written is stored in the backup folder (see rk350-cli backups). Channels outside the band\n"
+    "that Model Information sets are named in a warning and written. Ctrl+C cancels at the next\n"
+    "pass.\n",
     kWriteOptions,
     RunWrite};

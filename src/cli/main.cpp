@@ -5,24 +5,32 @@
 #include <vector>
 
 #include "cli/ApplyVerb.h"
+#include "cli/BackupsVerb.h"
 #include "cli/ChannelsVerb.h"
+#include "cli/CheckVerb.h"
 #include "cli/ClearVerb.h"
 #include "cli/CliSupport.h"
 #include "cli/CliVerb.h"
+#include "cli/DiffVerb.h"
 #include "cli/DumpVerb.h"
+#include "cli/ExportVerb.h"
+#include "cli/IdentifyVerb.h"
+#include "cli/ImportVerb.h"
 #include "cli/InfoVerb.h"
 #include "cli/MoveVerb.h"
 #include "cli/NewVerb.h"
 #include "cli/ReadVerb.h"
 #include "cli/SortVerb.h"
 #include "cli/WriteVerb.h"
+#include "core/QuotedText.h"
 
 namespace {
 
 // One line per verb; a verb lives in its own file.
 const CliVerb* const kVerbs[] = {
-    &kNewVerb,  &kChannelsVerb, &kDumpVerb,  &kInfoVerb, &kApplyVerb,
-    &kMoveVerb, &kSortVerb,     &kClearVerb, &kReadVerb, &kWriteVerb,
+    &kNewVerb,  &kChannelsVerb, &kDumpVerb,     &kInfoVerb,    &kCheckVerb,  &kApplyVerb,
+    &kMoveVerb, &kSortVerb,     &kClearVerb,    &kExportVerb,  &kImportVerb, &kDiffVerb,
+    &kReadVerb, &kWriteVerb,    &kIdentifyVerb, &kBackupsVerb,
 };
 
 void PrintOverview(std::FILE* out) {
@@ -65,6 +73,7 @@ int main(int argc, char** argv) {
             return RunVerb(*verb, std::vector<std::string>(argv + 2, argv + argc));
         }
     }
-    std::fprintf(stderr, "rk350-cli: unknown verb \"%s\" (see rk350-cli --help)\n", argv[1]);
+    std::fprintf(stderr, "rk350-cli: unknown verb %s (see rk350-cli --help)\n",
+                 QuoteForMessage(name).c_str());
     return kExitUsage;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/QuotedText.h"
+
 namespace {
 
 bool LooksLikeOption(std::string_view arg) {
@@ -81,7 +83,7 @@ Result<ParsedOptions> OptionParser::Parse(std::span<const std::string> args) con
         const std::string_view name = std::string_view(arg).substr(0, equals);
         const OptionSpec* option = Find(name);
         if (option == nullptr) {
-            return Failure{"unknown option " + std::string(name)};
+            return Failure{"unknown option " + EscapeForMessage(name)};
         }
         std::string value;
         if (option->valueName == nullptr) {

@@ -21,6 +21,7 @@ struct OptionPlace {
 };
 
 constexpr int kListWidth = 48;
+constexpr int kLabelGap = 1;
 
 // In the template's tab order; the buttons come after the Mode list.
 const OptionPlace kLeadingPlaces[] = {
@@ -61,8 +62,11 @@ COptionsDlg::COptionsDlg(CLumaretDoc* document, QWidget* parent)
         auto* label = new QLabel(QString::fromUtf8(descriptor.label), this);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(true);
-        units.Place(label, place.label.x(), place.label.y(), place.label.width(),
-                    place.label.height());
+        // A label may use the room up to its list: even in Tahoma, "Pri-scanning  time" is wider
+        // than the template's 50 units.
+        const int labelWidth =
+            std::max(place.label.width(), place.list.x() - place.label.x() - kLabelGap);
+        units.Place(label, place.label.x(), place.label.y(), labelWidth, place.label.height());
         // The substituted font may need a second line; there is room for one below every label.
         label->resize(label->width(),
                       std::max(label->height(), label->heightForWidth(label->width())));

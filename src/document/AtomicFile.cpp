@@ -80,37 +80,74 @@ Status WriteInPlace(const std::string& target, std::string_view bytes) {
     return {};
 }
 
-}  // namespace
+// The file a write of `path` replaces, and what stands there now.
+struct WriteTarget {
+    std::string path;
+    bool exists = false;
+    struct stat info {};
+    bool IsPlainFile() const { return exists && S_ISREG(info.st_mode); }
+};
 
-Status WriteFileAtomically(const std::string& path, std::string_view bytes, LinkHandling links) {
-    std::string target = path;
-    if (links == LinkHandling::FollowLink && !ResolveLinks(path, target)) {
+// Fails where nothing may be written: a folder, or a device, pipe or socket (which a plain file
+// would replace, by root even one in /dev).
+Result<WriteTarget> FindWriteTarget(const std::string& path, LinkHandling links) {
+    WriteTarget target;
+    target.path = path;
+    if (links == LinkHandling::FollowLink && !ResolveLinks(path, target.path)) {
         return Reason(errno);
     }
-
-    struct stat existing {};
-    const bool exists = lstat(target.c_str(), &existing) == 0;
-    if (exists && S_ISDIR(existing.st_mode)) {
+    target.exists = lstat(target.path.c_str(), &target.info) == 0;
+    if (target.exists && S_ISDIR(target.info.st_mode)) {
         return Reason(EISDIR);
     }
-    // A device, pipe or socket would be replaced by a plain file (by root even one in /dev).
-    const bool replaceable = S_ISREG(existing.st_mode) || S_ISLNK(existing.st_mode);
-    if (exists && !replaceable) {
+    if (target.exists && !S_ISREG(target.info.st_mode) && !S_ISLNK(target.info.st_mode)) {
         return Failure{"not a regular file"};
     }
-    const mode_t mode =
-        exists && S_ISREG(existing.st_mode) ? existing.st_mode & 07777 : 0666 & ~CurrentUmask();
+    return target;
+}
 
-    std::string temporary = target + ".XXXXXX";
+// A folder refusal after which the file itself may still be written in place.
+bool InPlaceMayFollow(int error, const WriteTarget& target) {
+    return (error == EACCES || error == EPERM || error == EROFS) && target.IsPlainFile() &&
+           access(target.path.c_str(), W_OK) == 0;
+}
+
+}  // namespace
+
+Status CheckFileWritable(const std::string& path, LinkHandling links) {
+    const Result<WriteTarget> found = FindWriteTarget(path, links);
+    if (!found) {
+        return Failure{found.error()};
+    }
+    const WriteTarget& target = found.value();
+    const std::string folder = DirectoryOf(target.path);
+    struct stat info {};
+    if (stat(folder.c_str(), &info) != 0) {
+        return Reason(errno);
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        return Reason(ENOTDIR);
+    }
+    if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0) {
+        return {};
+    }
+    const int error = errno;
+    return InPlaceMayFollow(error, target) ? Status() : Reason(error);
+}
+
+Status WriteFileAtomically(const std::string& path, std::string_view bytes, LinkHandling links) {
+    const Result<WriteTarget> found = FindWriteTarget(path, links);
+    if (!found) {
+        return Failure{found.error()};
+    }
+    const WriteTarget& target = found.value();
+    const mode_t mode = target.IsPlainFile() ? target.info.st_mode & 07777 : 0666 & ~CurrentUmask();
+
+    std::string temporary = target.path + ".XXXXXX";
     const int fd = mkstemp(temporary.data());
     if (fd < 0) {
         const int error = errno;
-        const bool plainFile = exists && S_ISREG(existing.st_mode);
-        if ((error == EACCES || error == EPERM || error == EROFS) && plainFile &&
-            access(target.c_str(), W_OK) == 0) {
-            return WriteInPlace(target, bytes);
-        }
-        return Reason(error);
+        return InPlaceMayFollow(error, target) ? WriteInPlace(target.path, bytes) : Reason(error);
     }
 
     if (fchmod(fd, mode) != 0 || !WriteAll(fd, bytes) || fsync(fd) != 0) {
@@ -124,13 +161,13 @@ Status WriteFileAtomically(const std::string& path, std::string_view bytes, Link
         unlink(temporary.c_str());
         return Reason(error);
     }
-    if (rename(temporary.c_str(), target.c_str()) != 0) {
+    if (rename(temporary.c_str(), target.path.c_str()) != 0) {
         const int error = errno;
         unlink(temporary.c_str());
         return Reason(error);
     }
     // Make the rename itself durable; a folder that cannot be synced does not undo the save.
-    const int folder = open(DirectoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = open(DirectoryOf(target.path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         fsync(folder);
         close(folder);

@@ -18,3 +18,10 @@ enum class LinkHandling {
 // system's reason.
 Status WriteFileAtomically(const std::string& path, std::string_view bytes,
                            LinkHandling links = LinkHandling::FollowLink);
+
+// Checks without writing anything that WriteFileAtomically(path, ..., links) has a place to write:
+// the target is no folder, device, pipe or socket, and its folder takes a new file or, where it
+// does not, the file itself is writable. Lets a caller refuse before long work (a radio read)
+// rather than after it; a full disk still shows only at the write. Fails with the reason the
+// write would give.
+Status CheckFileWritable(const std::string& path, LinkHandling links = LinkHandling::FollowLink);

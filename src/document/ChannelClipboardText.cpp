@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/QuotedText.h"
 #include "document/TabFields.h"
 #include "image/ChannelRowRules.h"
-#include "image/QuotedText.h"
 
 namespace {
 
@@ -25,28 +25,6 @@ bool IsHeader(const std::vector<std::string_view>& fields) {
         }
     }
     return true;
-}
-
-// What the row rules ask of a pasted row: a row without a frequency carries no tone, power or
-// lock; a row with one gets the new-row power and lock where those cells are empty. Gives the
-// refused column, or ColumnLabel when the row is fine.
-ChannelColumn ApplyRowRules(ChannelRowTexts& row) {
-    if (!ChannelRowRules::HasFrequency(row)) {
-        for (const ChannelColumn c :
-             {ColumnDecodeTone, ColumnEncodeTone, ColumnPower, ColumnLock}) {
-            if (!row[c].empty()) {
-                return c;
-            }
-        }
-        return ColumnLabel;
-    }
-    if (row[ColumnPower].empty()) {
-        row[ColumnPower] = ChannelRowRules::kDefaultPower;
-    }
-    if (row[ColumnLock].empty()) {
-        row[ColumnLock] = ChannelRowRules::kDefaultLock;
-    }
-    return ColumnLabel;
 }
 
 PastedRows Refused(std::string message) {
@@ -115,13 +93,9 @@ PastedRows ParsePastedRows(std::string_view text, int firstRow, int rowCount,
             }
             texts[column] = std::move(checked).value();
         }
-        if (const ChannelColumn refused = ApplyRowRules(texts); refused != ColumnLabel) {
-            return Refused(where + ", column \"" + kChannelHeaderTexts[refused] +
-                           "\": a row without an RX or TX frequency takes no " +
-                           (refused == ColumnPower  ? "power"
-                            : refused == ColumnLock ? "lock state"
-                                                    : "tone") +
-                           "; give it a frequency or leave the cell empty");
+        if (const auto refused = ChannelRowRules::CompleteGivenRow(texts)) {
+            return Refused(where + ", column \"" + kChannelHeaderTexts[refused->column] +
+                           "\": " + refused->reason);
         }
     }
     if (pasted.rows.empty()) {

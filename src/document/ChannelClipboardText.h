@@ -31,8 +31,9 @@ struct PastedRows {
 // rows. Each line holds 7 tab-separated cells; a header line in the layout of rk350-cli channels
 // (first line, with or without "Channel NO.") and a leading row label ("Pr", "  1" ... "199") are
 // recognised and skipped, empty lines too, and CR LF line ends are taken. Every cell is checked
-// as a typed-in cell is (ChannelRowRules::CheckCell); on a row without a frequency the tones, power
-// and lock must be empty (a name alone is a row the table can show), and on a row with one an empty
+// as a typed-in cell is (ChannelRowRules::CheckCell), and every row by the rules for a row given
+// whole (ChannelRowRules::CompleteGivenRow): on a row without a frequency the tones, power and
+// lock must be empty (a name alone is a row the table can show), and on a row with one an empty
 // power or lock takes the new-row default, High or Lock. A refused cell, a line of another shape,
 // or more lines than rows left refuse the whole paste with one message.
 PastedRows ParsePastedRows(std::string_view text, int firstRow, int rowCount,

@@ -3,7 +3,9 @@
 ChannelTable::ChannelTable(int capacity, QObject* parent)
     : QAbstractTableModel(parent),
       rows_(static_cast<std::size_t>(capacity)),
-      labels_(static_cast<std::size_t>(capacity)) {}
+      labels_(static_cast<std::size_t>(capacity)) {
+    alignments_.fill(Qt::AlignLeft | Qt::AlignVCenter);
+}
 
 int ChannelTable::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : shown_;
@@ -14,8 +16,13 @@ int ChannelTable::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ChannelTable::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= shown_ ||
-        (role != Qt::DisplayRole && role != Qt::EditRole)) {
+    if (!index.isValid() || index.row() >= shown_) {
+        return {};
+    }
+    if (role == Qt::TextAlignmentRole) {
+        return static_cast<int>(alignments_[static_cast<std::size_t>(index.column())]);
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole) {
         return {};
     }
     return QString::fromStdString(
@@ -66,6 +73,16 @@ bool ChannelTable::setHeaderData(int section, Qt::Orientation orientation, const
 
 Qt::ItemFlags ChannelTable::flags(const QModelIndex& index) const {
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+void ChannelTable::SetColumnAlignment(int column, Qt::Alignment alignment) {
+    if (column < 0 || column >= kCellColumns) {
+        return;
+    }
+    alignments_[static_cast<std::size_t>(column)] = alignment;
+    if (shown_ > 0) {
+        emit dataChanged(index(0, column), index(shown_ - 1, column), {Qt::TextAlignmentRole});
+    }
 }
 
 void ChannelTable::SetRowCount(int rows) {

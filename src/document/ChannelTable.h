@@ -32,6 +32,13 @@ public:
 
     // The number of data rows. Rows added start empty; rows dropped lose their texts and label.
     void SetRowCount(int rows);
+    // The alignment every cell of model column `column` is drawn with (TextAlignmentRole). Left
+    // and centred until set.
+    void SetColumnAlignment(int column, Qt::Alignment alignment);
+    Qt::Alignment ColumnAlignment(int column) const {
+        return alignments_[static_cast<std::size_t>(column)];
+    }
+
     // SetRowCount(n) with the labels "Pr" and "%3d"; the cells are left as they are.
     void SetChannelRows(int n);
 
@@ -64,5 +71,6 @@ private:
     std::vector<ChannelRowTexts> rows_;
     std::vector<QString> labels_;
     std::array<QString, kCellColumns> headers_;
+    std::array<Qt::Alignment, kCellColumns> alignments_;
     int shown_ = 0;
 };

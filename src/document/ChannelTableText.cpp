@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "core/QuotedText.h"
 #include "document/TabFields.h"
 #include "image/ChannelRow.h"
 #include "image/ChannelRowRules.h"
-#include "image/QuotedText.h"
 #include "image/ToneNameTable.h"
 
 namespace {
@@ -46,12 +46,10 @@ std::string FormatChannelTable(const MemoryImage& image, int channelCount) {
 
 Status ApplyChannelTable(MemoryImage& image, int channelCount, std::string_view table,
                          const std::string& tableName) {
-    std::vector<ChannelRowTexts> rows;
-    rows.reserve(static_cast<std::size_t>(channelCount));
-    for (int r = 0; r < channelCount; ++r) {
-        rows.push_back(DecodeChannelRow(image, r));
-    }
+    // The rows as given, and the line that gave each; only rows with a changed cell are stored.
+    std::vector<ChannelRowTexts> rows(static_cast<std::size_t>(channelCount));
     std::vector<int> namedOnLine(rows.size(), 0);
+    std::vector<bool> changed(rows.size(), false);
     const ToneNameTable tones;
 
     bool headerSeen = false;
@@ -82,14 +80,16 @@ Status ApplyChannelTable(MemoryImage& image, int channelCount, std::string_view 
                            " is not a row of this table (Pr, 1 to " +
                            std::to_string(channelCount - 1) + ")"};
         }
+        const auto r = static_cast<std::size_t>(*record);
         const std::string rowName = "row \"" + std::string(TrimBlanks(fields[0])) + "\"";
-        if (namedOnLine[*record] != 0) {
+        if (namedOnLine[r] != 0) {
             return Failure{where + ", " + rowName + ": the row is given already on line " +
-                           std::to_string(namedOnLine[*record])};
+                           std::to_string(namedOnLine[r])};
         }
-        namedOnLine[*record] = lineNumber;
-        ChannelRowTexts& row = rows[*record];
-        const ChannelRowTexts shown = row;
+        namedOnLine[r] = lineNumber;
+        const ChannelRowTexts shown = DecodeChannelRow(image, *record);
+        ChannelRowTexts& row = rows[r];
+        row = shown;
         for (int c = ColumnRx; c <= ColumnName; ++c) {
             const auto column = static_cast<ChannelColumn>(c);
             const std::string_view text = TrimBlanks(fields[c]);
@@ -103,6 +103,14 @@ Status ApplyChannelTable(MemoryImage& image, int channelCount, std::string_view 
             }
             row[column] = std::move(checked).value();
         }
+        changed[r] = row != shown;
+        if (!changed[r]) {
+            continue;
+        }
+        if (const auto refused = ChannelRowRules::CompleteGivenRow(row)) {
+            return Failure{where + ", " + rowName + ", column \"" +
+                           kChannelHeaderTexts[refused->column] + "\": " + refused->reason};
+        }
     }
     if (!headerSeen) {
         return Failure{
@@ -110,7 +118,9 @@ Status ApplyChannelTable(MemoryImage& image, int channelCount, std::string_view 
             ": the table is empty; its first line must be the header of rk350-cli channels"};
     }
     for (int r = 0; r < channelCount; ++r) {
-        EncodeChannelRow(image, r, rows[r]);
+        if (changed[static_cast<std::size_t>(r)]) {
+            EncodeChannelRow(image, r, rows[static_cast<std::size_t>(r)]);
+        }
     }
     return {};
 }

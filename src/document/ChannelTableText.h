@@ -14,8 +14,11 @@ std::string FormatChannelTable(const MemoryImage& image, int channelCount);
 // Applies a table in that format to the first `channelCount` rows of `image`: the header line, then
 // any of the rows, each named by its label (blanks around it optional), in any order. A cell equal
 // to what the image shows passes as it is; a changed one is checked as the table's editors would
-// (frequency raster and band, tone list, power, lock and name vocabularies). Then every row is
-// committed as a save does, without the image dump file. On a refusal the image is left untouched
-// and the failure is one line naming `tableName`, the line, row and column, and the reason.
+// (frequency raster and band, tone list, power, lock and name vocabularies), and a row with a
+// changed cell follows ChannelRowRules::CompleteGivenRow and is stored as a commit stores it,
+// without the image dump file. Every other byte stays as it was, also of rows given unchanged, so
+// bytes the codecs would not give back survive. On a refusal the image is left untouched and the
+// failure is one line naming `tableName`, the line, row and column, and the reason, input quoted
+// by QuoteForMessage.
 Status ApplyChannelTable(MemoryImage& image, int channelCount, std::string_view table,
                          const std::string& tableName);

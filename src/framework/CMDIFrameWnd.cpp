@@ -62,6 +62,19 @@ void CMDIFrameWnd::SetMessageText(const QString& text) {
     statusBar()->showMessage(text);
 }
 
+void CMDIFrameWnd::ShowNotice(const QString& text) {
+    notice_ = text;
+    statusBar()->showMessage(text, kNoticeMilliseconds);
+}
+
+void CMDIFrameWnd::SetHintText(const QString& text) {
+    // The status bar drops the notice when its time is up; a menu prompt may have replaced it.
+    if (!notice_.isEmpty() && statusBar()->currentMessage() == notice_) {
+        return;
+    }
+    SetMessageText(text);
+}
+
 QList<CCmdTarget*> CMDIFrameWnd::Route() const {
     QList<CCmdTarget*> route;
     if (CView* view = GetActiveView()) {

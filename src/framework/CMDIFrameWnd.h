@@ -30,6 +30,13 @@ public:
 
     // Text of the status bar's message pane (pane 0).
     virtual void SetMessageText(const QString& text);
+    // How long a notice stays in the message pane.
+    static constexpr int kNoticeMilliseconds = 5000;
+    // Says what was just done (a transfer's end, a value the table changed) in the message pane
+    // for kNoticeMilliseconds; hints given meanwhile do not replace it.
+    void ShowNotice(const QString& text);
+    // A hint about what the pointer is over: the message pane's text unless a notice is showing.
+    void SetHintText(const QString& text);
 
     // Carries out a command along the route: active view, its document, this frame, the
     // application.
@@ -55,6 +62,7 @@ private:
     QList<CCmdTarget*> Route() const;
 
     QString caption_;
+    QString notice_;
     QMdiArea* mdiArea_ = nullptr;
     CCmdTarget* applicationTarget_ = nullptr;
     QHash<int, QList<QAction*>> actions_;

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "framework/TemplateFontFiles.h"
+
 namespace {
 
 // Rounded a * b / c, as the window system scales dialog units.
@@ -14,6 +16,7 @@ int ScaleRounded(int a, int b, int c) {
 }  // namespace
 
 QFont DialogUnits::TemplateFont(const QString& family, int pointSize) {
+    LoadTemplateFontFiles();
     QFont font;
     // Liberation Sans is close to the template fonts in width; DejaVu Sans is always there.
     font.setFamilies(

@@ -6,8 +6,8 @@ namespace {
 
 class QtFileDialogService : public FileDialogService {
 public:
-    QString GetOpenFileName(QWidget* owner, const QString& filter) override {
-        return QFileDialog::getOpenFileName(owner, QStringLiteral("Open"), QString(), filter);
+    QString GetOpenFileName(QWidget* owner, const QString& filter, const QString& folder) override {
+        return QFileDialog::getOpenFileName(owner, QStringLiteral("Open"), folder, filter);
     }
     QString GetSaveFileName(QWidget* owner, const QString& filter,
                             const QString& suggestedName) override {
@@ -29,8 +29,8 @@ FileDialogService& Service() {
 
 }  // namespace
 
-QString GetOpenFileName(QWidget* owner, const QString& filter) {
-    return Service().GetOpenFileName(owner, filter);
+QString GetOpenFileName(QWidget* owner, const QString& filter, const QString& folder) {
+    return Service().GetOpenFileName(owner, filter, folder);
 }
 
 QString GetSaveFileName(QWidget* owner, const QString& filter, const QString& suggestedName) {

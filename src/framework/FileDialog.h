@@ -8,13 +8,15 @@ class QWidget;
 class FileDialogService {
 public:
     virtual ~FileDialogService() = default;
-    // The chosen path, or an empty string when the user cancelled.
-    virtual QString GetOpenFileName(QWidget* owner, const QString& filter) = 0;
+    // The chosen path, or an empty string when the user cancelled. The dialog starts in `folder`
+    // (empty: where the platform's dialog starts).
+    virtual QString GetOpenFileName(QWidget* owner, const QString& filter,
+                                    const QString& folder) = 0;
     virtual QString GetSaveFileName(QWidget* owner, const QString& filter,
                                     const QString& suggestedName) = 0;
 };
 
-QString GetOpenFileName(QWidget* owner, const QString& filter);
+QString GetOpenFileName(QWidget* owner, const QString& filter, const QString& folder = {});
 QString GetSaveFileName(QWidget* owner, const QString& filter, const QString& suggestedName);
 
 // Installs `service` (not owned); nullptr restores the default dialogs. Returns the previous one.

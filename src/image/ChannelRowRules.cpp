@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/QuotedText.h"
 #include "image/FrequencyValidation.h"
-#include "image/QuotedText.h"
 #include "image/ToneNameTable.h"
 
 namespace {
@@ -56,7 +56,7 @@ std::string ChannelRowRules::ToneValue(const ChannelRowTexts& row, std::string_v
     if (!HasFrequency(row)) {
         return {};
     }
-    const int index = tones.FindIgnoringCase(typed);
+    const int index = tones.Find(typed);
     return index < 0 ? std::string(kDefaultTone) : tones[index];
 }
 
@@ -80,7 +80,7 @@ Result<std::string> ChannelRowRules::CheckCell(ChannelColumn column, std::string
             if (text.empty()) {
                 return std::string();
             }
-            const int index = tones.FindIgnoringCase(text);
+            const int index = tones.Find(text);
             if (index < 0) {
                 return Failure{QuoteForMessage(text) +
                                " is not a tone of the list (e.g. OFF, 67.0, D023N)"};
@@ -105,8 +105,9 @@ Result<std::string> ChannelRowRules::CheckCell(ChannelColumn column, std::string
             }
             const auto refused = std::find_if_not(text.begin(), text.end(), IsNameCharacter);
             if (refused != text.end()) {
-                return Failure{QuoteForMessage(text) + " holds '" +
-                               EscapeForMessage(std::string_view(&*refused, 1)) +
+                const std::string_view character =
+                    CharacterAt(text, static_cast<std::size_t>(refused - text.begin()));
+                return Failure{QuoteForMessage(text) + " holds '" + EscapeForMessage(character) +
                                "'; a name takes 0-9, A-Z, - and _"};
             }
             return std::string(text);
@@ -114,4 +115,27 @@ Result<std::string> ChannelRowRules::CheckCell(ChannelColumn column, std::string
         default:
             return std::string(text);
     }
+}
+
+std::optional<ChannelRowRules::Refusal> ChannelRowRules::CompleteGivenRow(ChannelRowTexts& row) {
+    if (!HasFrequency(row)) {
+        for (const ChannelColumn c :
+             {ColumnDecodeTone, ColumnEncodeTone, ColumnPower, ColumnLock}) {
+            if (!row[c].empty()) {
+                const char* what = c == ColumnPower  ? "power"
+                                   : c == ColumnLock ? "lock state"
+                                                     : "tone";
+                return Refusal{c, std::string("a row without an RX or TX frequency takes no ") +
+                                      what + "; give it a frequency or leave the cell empty"};
+            }
+        }
+        return std::nullopt;
+    }
+    if (row[ColumnPower].empty()) {
+        row[ColumnPower] = kDefaultPower;
+    }
+    if (row[ColumnLock].empty()) {
+        row[ColumnLock] = kDefaultLock;
+    }
+    return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,8 @@ public:
                                 bool clearLock);
 
     // The value of a tone cell from the tone editor's text: empty on a row without frequencies,
-    // else the tone list's own spelling of the text (case ignored), or "OFF" for no tone.
+    // else the tone list's spelling of the entry the text names (ToneNameTable::Find: case
+    // ignored, a CTCSS tone also by its value), or "OFF" when it names none.
     static std::string ToneValue(const ChannelRowTexts& row, std::string_view typed,
                                  const ToneNameTable& tones);
 
@@ -39,9 +41,24 @@ public:
     static std::string LeaveValue(const ChannelRowTexts& row, const std::string& editorText);
 
     // The text a cell of `column` stores when `text` is put there whole, checked as the table's
-    // editors check it: the frequency raster and band, the tone list (its own spelling, case
-    // ignored), the power and lock words, the name's length and characters. An empty text is
-    // taken everywhere. Fails with the reason, quoting `text` with QuoteForMessage.
+    // editors check it: the frequency raster and band, the tone list (the spelling of the entry
+    // the text names, as ToneValue finds it), the power and lock words, the name's length and
+    // characters. An empty text is taken everywhere. Fails with the reason, quoting `text` as
+    // QuoteForMessage does.
     static Result<std::string> CheckCell(ChannelColumn column, std::string_view text,
                                          const ToneNameTable& tones);
+
+    // A cell a whole row given at once refuses, and why.
+    struct Refusal {
+        ChannelColumn column;
+        std::string reason;
+    };
+
+    // The rules for a row given whole, its cells already checked (a paste, an applied table), where
+    // the editors would have brought them cell by cell: on a row without a frequency the tone,
+    // power and lock cells must be empty (a name alone is a row the table can show), else the first
+    // one that is not is refused; on a row with one an empty power or lock takes the new-row
+    // default. An empty tone stays empty, which stores no tone as "OFF" does, so a copied row
+    // pastes as it showed; a TX left empty stays empty: a receive-only channel.
+    [[nodiscard]] static std::optional<Refusal> CompleteGivenRow(ChannelRowTexts& row);
 };

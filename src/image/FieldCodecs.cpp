@@ -61,15 +61,20 @@ bool IsFrequencySet(FrequencyView bytes) {
     return bytes[3] != 0x00 && bytes[3] != 0xFF;
 }
 
-std::string DecodeFrequency(FrequencyView bytes) {
+std::optional<long> DecodeFrequencyUnits(FrequencyView bytes) {
     if (!IsFrequencySet(bytes)) {
-        return {};
+        return std::nullopt;
     }
     long units = 0;
     for (int i = 3; i >= 0; --i) {
         units = units * 100 + PairValue(bytes[i]);
     }
-    return FormatFixed(units, 5);
+    return units;
+}
+
+std::string DecodeFrequency(FrequencyView bytes) {
+    const std::optional<long> units = DecodeFrequencyUnits(bytes);
+    return units ? FormatFixed(*units, 5) : std::string();
 }
 
 FrequencyBytes EncodeFrequency(std::string_view text) {
@@ -101,8 +106,9 @@ std::string DecodeTone(std::uint8_t low, std::uint8_t high, ToneColumn column) {
 ToneBytes EncodeTone(std::string_view text) {
     if (text.find('D') == std::string_view::npos) {
         const double tenths = std::trunc(ReadNumber(text) * 10.0);
-        // Four BCD digits hold 0.1 to 999.9 Hz; anything else stores as no tone.
-        if (!(tenths >= 1.0 && tenths < 10000.0)) {
+        // 0.1 to 799.9 Hz; from 800.0 Hz on the high byte would fall into the DCS codes, so that,
+        // like anything else, stores as no tone.
+        if (!(tenths >= 1.0 && tenths < 8000.0)) {
             return {0xFF, 0xFF};
         }
         const long t = static_cast<long>(tenths);

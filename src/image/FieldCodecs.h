@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ using NameBytes = std::array<std::uint8_t, kNameSlotSize>;
 
 // True when the most significant byte (byte 3) is neither 0x00 nor 0xFF.
 bool IsFrequencySet(FrequencyView bytes);
+// The frequency in units of 10 Hz; none when unset.
+std::optional<long> DecodeFrequencyUnits(FrequencyView bytes);
 // "%3.5f" MHz, e.g. "146.52000"; empty when unset.
 std::string DecodeFrequency(FrequencyView bytes);
 // The text as MHz, in units of 10 Hz, as 8 BCD digits; 0xFF x 4 when it reads as 0.
@@ -34,6 +37,8 @@ struct ToneBytes {
 
 // "67.0", "D023N", "D754I", or empty when the high byte is 0x00 or 0xFF.
 std::string DecodeTone(std::uint8_t low, std::uint8_t high, ToneColumn column);
+// A CTCSS text of 800.0 Hz or more, like any text that reads as no number, encodes as no tone
+// (0xFF 0xFF).
 ToneBytes EncodeTone(std::string_view text);
 
 // "High", "Middle", "Low" from bits 5-4 of byte 12; empty when neither frequency is set.

@@ -27,6 +27,28 @@ long UnitsOfFormattedText(std::string_view text) {
     return units;
 }
 
+// `text` with a decimal comma, as many locales type it, turned into the point: a comma right after
+// the leading digits (blanks and a sign before them) is the number's decimal point, so "146,52"
+// reads 146.52. Any other comma stays a trailing character.
+std::string WithDecimalPoint(std::string_view text) {
+    std::string result(text);
+    std::size_t i = result.find_first_not_of(" \t\n\v\f\r");
+    if (i == std::string::npos) {
+        return result;
+    }
+    if (result[i] == '+' || result[i] == '-') {
+        ++i;
+    }
+    const std::size_t digits = i;
+    while (i < result.size() && result[i] >= '0' && result[i] <= '9') {
+        ++i;
+    }
+    if (i > digits && i < result.size() && result[i] == ',') {
+        result[i] = '.';
+    }
+    return result;
+}
+
 }  // namespace
 
 FrequencyValidation ValidateFrequencyText(std::string_view text) {
@@ -35,7 +57,7 @@ FrequencyValidation ValidateFrequencyText(std::string_view text) {
     }
     // A double's "%.5f" text needs up to 309 integer digits; to_chars uses the C locale's point.
     std::array<char, 400> buffer{};
-    const double value = ReadNumber(text);
+    const double value = ReadNumber(WithDecimalPoint(text));
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       std::chars_format::fixed, 5);
     const std::string formatted(buffer.data(), result.ptr);

@@ -12,6 +12,7 @@ struct FrequencyValidation {
     const char* message = nullptr;  // the refusal to show, or nullptr
 };
 
-// The frequency editor's check: empty stays empty; otherwise the leading number, formatted
-// "%3.5f", accepted from 100 to 600 MHz on the 6.25 kHz or 5 kHz raster.
+// The frequency editor's check: empty stays empty; otherwise the leading number (a decimal comma
+// read as the point: "146,52" is 146.52), formatted "%3.5f", accepted from 100 to 600 MHz on the
+// 6.25 kHz or 5 kHz raster.
 FrequencyValidation ValidateFrequencyText(std::string_view text);

@@ -36,6 +36,36 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
                                               [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Digits with an optional point and fraction, written without leading zeros in the whole part and
+// without trailing zeros in the fraction ("067.50" gives "67.5", "100.0" gives "100"), so that
+// two such numbers are equal in value exactly when their forms are equal. Empty when `text` is
+// not such a number.
+std::string PlainDecimalForm(std::string_view text) {
+    const std::size_t point = std::min(text.find('.'), text.size());
+    std::string_view whole = text.substr(0, point);
+    std::string_view fraction = point < text.size() ? text.substr(point + 1) : std::string_view();
+    if (whole.empty() || !std::all_of(whole.begin(), whole.end(), IsDigit) ||
+        !std::all_of(fraction.begin(), fraction.end(), IsDigit)) {
+        return {};
+    }
+    while (whole.size() > 1 && whole.front() == '0') {
+        whole.remove_prefix(1);
+    }
+    while (!fraction.empty() && fraction.back() == '0') {
+        fraction.remove_suffix(1);
+    }
+    std::string form(whole);
+    if (!fraction.empty()) {
+        form += '.';
+        form += fraction;
+    }
+    return form;
+}
+
 }  // namespace
 
 ToneNameTable::ToneNameTable() {
@@ -60,6 +90,22 @@ int ToneNameTable::FindIgnoringCase(std::string_view text) const {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         if (EqualIgnoringCase(entries_[i], text)) {
             return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int ToneNameTable::Find(std::string_view text) const {
+    if (const int index = FindIgnoringCase(text); index >= 0) {
+        return index;
+    }
+    const std::string value = PlainDecimalForm(text);
+    if (value.empty()) {
+        return -1;
+    }
+    for (int i = kFirstCtcss; i < kFirstDcsNormal; ++i) {
+        if (PlainDecimalForm(entries_[static_cast<std::size_t>(i)]) == value) {
+            return i;
         }
     }
     return -1;

@@ -21,6 +21,10 @@ public:
 
     // Index of the entry equal to `text` without regard to ASCII case, or -1.
     int FindIgnoringCase(std::string_view text) const;
+    // Index of the entry `text` names, or -1: an entry equal to it without regard to ASCII case,
+    // or, for a plain decimal number, the CTCSS tone of that value ("100", "100.00" and "067"
+    // name "100.0").
+    int Find(std::string_view text) const;
 
 private:
     std::vector<std::string> entries_;

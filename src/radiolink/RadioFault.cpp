@@ -2,9 +2,34 @@
 
 #include <array>
 #include <charconv>
+#include <string_view>
 #include <utility>
 
+#include "radiolink/BlockMap.h"
 #include "radiolink/RadioProtocol.h"
+
+namespace {
+
+// A whole number after `prefix` in `text` (hex after 0x when `hexAllowed`), or -1.
+int NumberAfter(std::string_view text, std::string_view prefix, bool hexAllowed) {
+    if (text.size() <= prefix.size() || text.substr(0, prefix.size()) != prefix) {
+        return -1;
+    }
+    text.remove_prefix(prefix.size());
+    int base = 10;
+    if (hexAllowed && text.size() > 2 && (text.substr(0, 2) == "0x" || text.substr(0, 2) == "0X")) {
+        text.remove_prefix(2);
+        base = 16;
+    }
+    int value = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0) {
+        return -1;
+    }
+    return value;
+}
+
+}  // namespace
 
 std::optional<RadioFault> ParseRadioFault(const std::string& text) {
     static constexpr std::array<std::pair<const char*, RadioFaultKind>, 3> kPlain = {{
@@ -23,18 +48,21 @@ std::optional<RadioFault> ParseRadioFault(const std::string& text) {
         }
     }
     for (const auto& [prefix, kind] : kAtPosition) {
-        const std::string_view head(prefix);
-        if (text.size() <= head.size() || text.compare(0, head.size(), head) != 0) {
+        if (text.rfind(prefix, 0) != 0) {
             continue;
         }
-        int position = -1;
-        const char* first = text.data() + head.size();
-        const char* last = text.data() + text.size();
-        const auto [end, error] = std::from_chars(first, last, position);
-        if (error != std::errc() || end != last || position < 0 || position >= kBlockCount) {
+        const int position = NumberAfter(text, prefix, false);
+        if (position < 0 || position >= kBlockCount) {
             return std::nullopt;
         }
         return RadioFault{kind, position};
+    }
+    if (text.rfind("corrupt-at=", 0) == 0) {
+        const int address = NumberAfter(text, "corrupt-at=", true);
+        if (address < 0 || !BlockMap::IsTransferred(static_cast<std::size_t>(address))) {
+            return std::nullopt;
+        }
+        return RadioFault{RadioFaultKind::CorruptAt, -1, address};
     }
     return std::nullopt;
 }

@@ -22,14 +22,25 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto kLongestWait = std::chrono::milliseconds(50);
 
+// The name a reentrant lookup (getpwuid_r, getgrgid_r) finds for `id`, or the number: several
+// ports may be opened at once, one thread each.
+template <typename Entry, typename Id>
+std::string NameOrNumber(Id id, int (*find)(Id, Entry*, char*, std::size_t, Entry**),
+                         char* Entry::*name) {
+    Entry entry{};
+    Entry* found = nullptr;
+    char buffer[4096];
+    return find(id, &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr
+               ? found->*name
+               : std::to_string(id);
+}
+
 std::string UserName(uid_t uid) {
-    const passwd* entry = getpwuid(uid);
-    return entry != nullptr ? entry->pw_name : std::to_string(uid);
+    return NameOrNumber<passwd>(uid, getpwuid_r, &passwd::pw_name);
 }
 
 std::string GroupName(gid_t gid) {
-    const group* entry = getgrgid(gid);
-    return entry != nullptr ? entry->gr_name : std::to_string(gid);
+    return NameOrNumber<group>(gid, getgrgid_r, &group::gr_name);
 }
 
 // What the user can do about a refused device: who owns it and which group grants access.
@@ -51,19 +62,8 @@ std::string OpenFailure(const std::string& name, const PortDevice& port, int err
     if (error == EACCES) {
         reason += PermissionAdvice(port.device);
     }
-    switch (port.source) {
-        case PortMappingSource::Environment:
-            reason += " (" + name + " set by RK350_" + name + ")";
-            break;
-        case PortMappingSource::Settings:
-            reason += " (" + name + " as saved in Port Devices)";
-            break;
-        case PortMappingSource::Default:
-            reason += " (" + name + " by default; set RK350_" + name +
-                      " or choose another device in Port Devices)";
-            break;
-        case PortMappingSource::AsGiven:
-            break;
+    if (const std::string mapping = DescribePortMapping(name, port); !mapping.empty()) {
+        reason += " (" + mapping + ")";
     }
     return reason;
 }

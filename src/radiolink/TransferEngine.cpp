@@ -12,7 +12,6 @@ namespace {
 constexpr int kLastPosition = kBlockCount - 1;
 constexpr std::size_t kReadReplySize = 12;
 constexpr std::size_t kShortestReadReply = 10;
-constexpr std::size_t kIdentificationSize = 8;
 constexpr std::size_t kModelByteIndex = 4;
 constexpr int kAttemptsBeforeQuestion = 15;
 constexpr int kConfirmationResends = 3;
@@ -34,12 +33,16 @@ public:
         : direction_(direction), image_(documentImage), port_(port), host_(host) {}
 
     TransferOutcome Run(const std::string& portName, int currentChannelCount);
+    IdentifyOutcome Identify(const std::string& portName);
 
 private:
     enum class Handshake { Complete, Cancelled };
 
+    // Opens the port and applies its settings; shows the open failure.
+    Status OpenPort(const std::string& portName);
     Handshake RunHandshake();
     bool Greet();
+    void RequestIdentification();
     // Passes of the handshake: PumpMessages, cancel check, 1 ms pause. False when cancelled.
     bool WaitingPasses(int count);
     // True for Retry: the caller starts a new attempt; false for Cancel.
@@ -65,21 +68,27 @@ std::array<std::uint8_t, 4> BlockHeader(std::uint8_t command, std::uint16_t addr
             static_cast<std::uint8_t>(address & 0xFF), kBlockSize};
 }
 
-TransferOutcome Transfer::Run(const std::string& portName, int currentChannelCount) {
-    const Status opened = port_.Open(portName);
+Status Transfer::OpenPort(const std::string& portName) {
+    Status opened = port_.Open(portName);
     if (!opened) {
         host_.ShowMessage(TransferText::kOpenFailed, HostButtons::Ok, opened.error());
         host_.CloseProgress();
-        TransferOutcome outcome;
-        outcome.kind = TransferOutcomeKind::OpenFailed;
-        outcome.openFailureReason = opened.error();
-        return outcome;
+        return opened;
     }
     port_.SetQueueSizes(1024, 512);
     port_.SetTimeouts(SerialTimeouts{});
     port_.SetLineSettings(SerialLineSettings{});
     host_.SetStatusText(TransferText::kDetecting);
+    return opened;
+}
 
+TransferOutcome Transfer::Run(const std::string& portName, int currentChannelCount) {
+    if (const Status opened = OpenPort(portName); !opened) {
+        TransferOutcome outcome;
+        outcome.kind = TransferOutcomeKind::OpenFailed;
+        outcome.openFailureReason = opened.error();
+        return outcome;
+    }
     if (RunHandshake() == Handshake::Cancelled) {
         return End(TransferOutcomeKind::Cancelled);
     }
@@ -105,11 +114,7 @@ Transfer::Handshake Transfer::RunHandshake() {
             continue;
         }
 
-        for (std::uint8_t byte : kIdentificationRequest) {
-            host_.Pause(1);
-            port_.PurgeBuffers();
-            Send(byte);
-        }
+        RequestIdentification();
         std::array<std::uint8_t, kIdentificationSize> identification{};
         std::size_t received = 0;
         const bool identified = port_.Read(identification.data(), identification.size(), received);
@@ -180,6 +185,37 @@ bool Transfer::Greet() {
     }
     // The radio may send another byte first; the acknowledgement must be the next one.
     return ReadAck();
+}
+
+void Transfer::RequestIdentification() {
+    for (std::uint8_t byte : kIdentificationRequest) {
+        host_.Pause(1);
+        port_.PurgeBuffers();
+        Send(byte);
+    }
+}
+
+IdentifyOutcome Transfer::Identify(const std::string& portName) {
+    IdentifyOutcome outcome;
+    if (const Status opened = OpenPort(portName); !opened) {
+        outcome.kind = IdentifyOutcomeKind::OpenFailed;
+        outcome.openFailureReason = opened.error();
+        return outcome;
+    }
+    if (!WaitingPasses(7)) {
+        outcome.kind = IdentifyOutcomeKind::Cancelled;
+    } else if (!Greet()) {
+        outcome.kind = IdentifyOutcomeKind::NoAnswer;
+    } else {
+        RequestIdentification();
+        outcome.kind = port_.Read(outcome.identification.data(), outcome.identification.size(),
+                                  outcome.received)
+                           ? IdentifyOutcomeKind::Identified
+                           : IdentifyOutcomeKind::NoAnswer;
+    }
+    port_.Close();
+    host_.CloseProgress();
+    return outcome;
 }
 
 bool Transfer::ReadAck() {
@@ -327,4 +363,9 @@ TransferOutcome RunTransfer(TransferDirection direction, const std::string& port
                             SerialPort& port, TransferHost& host) {
     Transfer transfer(direction, documentImage, port, host);
     return transfer.Run(portName, currentChannelCount);
+}
+
+IdentifyOutcome IdentifyRadio(const std::string& portName, SerialPort& port, TransferHost& host) {
+    Transfer transfer(TransferDirection::Read, MemoryImage(), port, host);
+    return transfer.Identify(portName);
 }

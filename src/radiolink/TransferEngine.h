@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -35,3 +38,24 @@ struct TransferOutcome {
 TransferOutcome RunTransfer(TransferDirection direction, const std::string& portName,
                             const MemoryImage& documentImage, int currentChannelCount,
                             SerialPort& port, TransferHost& host);
+
+constexpr std::size_t kIdentificationSize = 8;
+
+enum class IdentifyOutcomeKind {
+    OpenFailed,  // the port could not be opened; the message was shown
+    Cancelled,   // Cancel in the passes before the greeting
+    NoAnswer,    // the greeting was not acknowledged, or the identification read failed
+    Identified,  // the greeting was acknowledged and the identification read ended
+};
+
+struct IdentifyOutcome {
+    IdentifyOutcomeKind kind = IdentifyOutcomeKind::Cancelled;
+    std::string openFailureReason;  // OpenFailed: the system's reason
+    std::array<std::uint8_t, kIdentificationSize> identification{};
+    std::size_t received = 0;  // Identified: the identification bytes that arrived (up to 8)
+};
+
+// One handshake attempt up to the identification reply and nothing more: opens `portName`,
+// greets, asks for the identification and closes the port, without a confirmation, a question
+// or a retry. The radio is left waiting for a confirmation that never comes.
+IdentifyOutcome IdentifyRadio(const std::string& portName, SerialPort& port, TransferHost& host);

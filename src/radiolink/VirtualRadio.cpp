@@ -16,6 +16,13 @@ constexpr std::size_t kShortReplySize = 9;
 VirtualRadio::VirtualRadio(const MemoryImage& image, RadioFault fault)
     : image_(image), fault_(fault) {}
 
+void VirtualRadio::EndExchange() {
+    phase_ = Phase::Greeting;
+    greetingMatched_ = 0;
+    frameLength_ = 0;
+    awaitingReadAck_ = false;
+}
+
 void VirtualRadio::Receive(const std::uint8_t* data, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         ReceiveByte(data[i]);
@@ -155,6 +162,10 @@ void VirtualRadio::FinishWriteBlock() {
     const std::uint16_t address = FrameAddress();
     for (std::size_t i = 0; i < kBlockSize; ++i) {
         image_[address + i] = frame_[4 + i];
+    }
+    if (fault_.kind == RadioFaultKind::CorruptAt && fault_.address >= address &&
+        fault_.address < address + static_cast<int>(kBlockSize)) {
+        image_[static_cast<std::size_t>(fault_.address)] ^= 0xFF;
     }
     if (FaultAt(RadioFaultKind::NoAckAt, position)) {
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -18,6 +19,11 @@ public:
 
     // Byte 4 of the identification reply; by default the image's byte 0x081B.
     void SetModelByte(std::uint8_t modelByte) { modelByte_ = modelByte; }
+
+    // The line has been quiet for kExchangeTimeout: the radio gives up the exchange it was in
+    // (say, waiting for the confirmation after an identification) and waits for a greeting.
+    void EndExchange();
+    static constexpr std::chrono::milliseconds kExchangeTimeout{2000};
 
     // Consumes bytes from the PC, queueing any replies.
     void Receive(const std::uint8_t* data, std::size_t count);

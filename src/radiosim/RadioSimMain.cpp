@@ -117,9 +117,15 @@ void Simulator::SaveAfterWrite() {
 int Simulator::Run() {
     std::uint8_t buffer[256];
     std::optional<Clock::time_point> stopAt;
+    // Set while an exchange may be under way: the time the last byte came.
+    std::optional<Clock::time_point> lastByte;
     while (!stopRequested) {
         if (stopAt && Clock::now() >= *stopAt) {
             break;
+        }
+        if (lastByte && Clock::now() - *lastByte >= VirtualRadio::kExchangeTimeout) {
+            radio_.EndExchange();
+            lastByte.reset();
         }
         pollfd waiting{fd_, POLLIN, 0};
         const int ready = poll(&waiting, 1, 50);
@@ -137,6 +143,7 @@ int Simulator::Run() {
         if (count <= 0) {
             continue;
         }
+        lastByte = Clock::now();
         if (!Answer(buffer, static_cast<std::size_t>(count))) {
             std::fprintf(stderr, "rk350-radiosim: write: %s\n", std::strerror(errno));
             return 1;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/OptionParser.h"
+#include "core/QuotedText.h"
 
 namespace {
 
@@ -14,14 +15,18 @@ constexpr OptionSpec kOptions[] = {
     {"--model", nullptr, "BYTE", "identification byte 4 (default: the image's byte 0x081B)"},
     {"--fault", nullptr, "MODE",
      "silent, greeting-noise, bad-confirm, short-reply-at=K,\n"
-     "no-ack-at=K or disconnect-at=K (K a block position 0-609)"},
+     "no-ack-at=K, disconnect-at=K (K a block position 0-609) or\n"
+     "corrupt-at=ADDR (a write stores another byte at ADDR, 0x hex or decimal)"},
     {"--line-time", nullptr, nullptr, "pace the line at 9600 baud"},
-    {"--once", nullptr, nullptr, "stop after one whole transfer"},
+    {"--once", nullptr, nullptr,
+     "stop after one whole transfer (otherwise it serves transfer after\n"
+     "transfer; after 2 s without a byte it waits for a greeting again)"},
 };
 
 // A byte in decimal or with 0x in hex.
 Result<std::uint8_t> ParseByte(std::string_view text) {
-    const Failure refused{"--model needs a byte (0-255 or 0x00-0xFF), not " + std::string(text)};
+    const Failure refused{"--model needs a byte (0-255 or 0x00-0xFF), not " +
+                          EscapeForMessage(text)};
     int base = 10;
     if (text.size() > 2 && (text.substr(0, 2) == "0x" || text.substr(0, 2) == "0X")) {
         text.remove_prefix(2);
@@ -66,7 +71,7 @@ Result<SimulatorOptions> ParseSimulatorOptions(std::span<const std::string> args
     if (const auto text = given.Value("--fault")) {
         const auto fault = ParseRadioFault(*text);
         if (!fault) {
-            return Failure{"unknown fault " + *text};
+            return Failure{"unknown fault " + EscapeForMessage(*text)};
         }
         options.fault = *fault;
     }

@@ -4,12 +4,16 @@
 #include <QLayout>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QStringList>
+#include <iterator>
+#include <numeric>
 
 #include "document/CLumaretDoc.h"
 #include "framework/CMDIChildWnd.h"
 #include "framework/DialogUnits.h"
 #include "image/ChannelRow.h"
+#include "table/BandWarningDelegate.h"
 #include "table/CMSFlexGrid.h"
 #include "table/ViewEditCommands.h"
 #include "table/ViewEditing.h"
@@ -36,6 +40,7 @@ CLumaretView::CLumaretView(CLumaretDoc* document, const ToneNameTable& tones, QW
     grid_ = new CMSFlexGrid(this);
     // Keys typed into a channel window go to its table, also when the window is activated.
     setFocusProxy(grid_);
+    grid_->setItemDelegate(new BandWarningDelegate(*GetDocument(), grid_));
     DialogUnits(formFont_).Place(grid_, kGridLeftUnits, kGridTopUnits, kGridWidthUnits,
                                  kGridHeightUnits);
     resize(FormSize());
@@ -98,9 +103,14 @@ void CLumaretView::SetUpGridLayout() {
     for (int c = 0; c < CMSFlexGrid::kColumnCount; ++c) {
         grid_->SetColAlignment(c, CMSFlexGrid::kAlignCenterCenter);
     }
-    const int w = grid_->ColWidth(2);
     // Widths in quarters of the default column width, label column first.
     static constexpr int kQuarters[CMSFlexGrid::kColumnCount] = {4, 6, 6, 5, 5, 4, 4, 5};
+    // The default width is the one at which the columns fill the grid of a window at its form
+    // size, so that such a window shows every column; the style's default section is too wide.
+    const int gridWidth = FormSize().width() - grid_->x() - kGridMargin;
+    const int inside =
+        gridWidth - 2 * grid_->frameWidth() - grid_->verticalScrollBar()->sizeHint().width();
+    const int w = inside * 4 / std::accumulate(std::begin(kQuarters), std::end(kQuarters), 0);
     for (int c = 0; c < CMSFlexGrid::kColumnCount; ++c) {
         grid_->SetColWidth(c, w * kQuarters[c] / 4);
     }

@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
-#include <QStyledItemDelegate>
 
 #include "document/ChannelTable.h"
 
@@ -36,21 +35,6 @@ private:
     CMSFlexGrid* grid_;
 };
 
-// Draws each cell with its column's alignment.
-class CMSFlexGrid::AlignedItemDelegate : public QStyledItemDelegate {
-public:
-    explicit AlignedItemDelegate(CMSFlexGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->displayAlignment = grid_->AlignmentOf(index.column() + 1);
-    }
-
-private:
-    CMSFlexGrid* grid_;
-};
-
 // The label column: a label shows as chosen only while its whole row is selected, not for the
 // current cell's row.
 class CMSFlexGrid::RowLabels : public QHeaderView {
@@ -69,7 +53,6 @@ protected:
 CMSFlexGrid::CMSFlexGrid(QWidget* parent) : QTableView(parent), table_(new ChannelTable(0, this)) {
     setVerticalHeader(new RowLabels(this));
     table_->SetRowCount(1);
-    setItemDelegate(new AlignedItemDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -96,7 +79,6 @@ CMSFlexGrid::CMSFlexGrid(QWidget* parent) : QTableView(parent), table_(new Chann
     verticalHeader()->setFixedWidth(horizontalHeader()->defaultSectionSize());
     // Rows as tight as a line of the grid's font allows, like the fixed-row grids users know.
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    alignments_.fill(Qt::AlignLeft | Qt::AlignVCenter);
 
     corner_ = findChild<QAbstractButton*>();
     if (corner_ != nullptr) {
@@ -291,7 +273,10 @@ QRect CMSFlexGrid::CellRect() const {
 }
 
 Qt::Alignment CMSFlexGrid::AlignmentOf(int col) const {
-    return alignments_[static_cast<std::size_t>(col)];
+    if (col == 0) {
+        return labelAlignment_;
+    }
+    return table_->ColumnAlignment(col - 1);
 }
 
 void CMSFlexGrid::SetColAlignment(int col, int alignment) {
@@ -302,11 +287,13 @@ void CMSFlexGrid::SetColAlignment(int col, int alignment) {
                                                     Qt::AlignRight};
     static constexpr Qt::Alignment kVertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
     const Qt::Alignment value = kHorizontal[alignment / 3] | kVertical[alignment % 3];
-    alignments_[static_cast<std::size_t>(col)] = value;
     if (col == 0) {
+        labelAlignment_ = value;
         verticalHeader()->setDefaultAlignment(value);
+        return;
     }
-    viewport()->update();
+    // The cells' alignment lives with their texts, as every grid on the table shows them.
+    table_->SetColumnAlignment(col - 1, value);
 }
 
 int CMSFlexGrid::ColWidth(int col) const {

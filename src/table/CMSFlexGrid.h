@@ -107,7 +107,6 @@ protected:
 private:
     class CellSelectionModel;
     friend class CellSelectionModel;
-    class AlignedItemDelegate;
     class RowLabels;
     class RowLabels;
 
@@ -126,7 +125,7 @@ private:
     ChannelTable* table_;
     QString cornerText_;
     QAbstractButton* corner_ = nullptr;
-    std::array<Qt::Alignment, kColumnCount> alignments_{};
+    Qt::Alignment labelAlignment_ = Qt::AlignLeft | Qt::AlignVCenter;
     bool cellEventsBlocked_ = false;
     // Where Shift extends the row selection from: the row chosen last, 0 when none.
     int rowAnchor_ = 0;

@@ -13,6 +13,7 @@
 #include "framework/MessageBox.h"
 #include "image/ChannelRowRules.h"
 #include "image/FrequencyValidation.h"
+#include "image/ToneNameTable.h"
 #include "table/CMSFlexGrid.h"
 #include "table/NameKeyFilter.h"
 
@@ -80,7 +81,9 @@ void ViewEditing::CreateEditors() {
 
 void ViewEditing::ResetEditors() {
     editors_->FreqEdit()->clear();
-    OnGridScroll();
+    for (QWidget* editor : editors_->AllButName()) {
+        HideEditor(editor);
+    }
 }
 
 bool ViewEditing::OnCommand(int id) {
@@ -147,7 +150,7 @@ void ViewEditing::ShowEditorAtCell(EditorOpener opener, QChar typedChar) {
     }
     editors_->Place(editor, Grid().CellRect());
     if (editor != editors_->FreqEdit() && editor != editors_->NameEdit()) {
-        // A list opens on the cell's entry, also after a scroll dropped what was chosen in it.
+        // A list opens on the cell's entry, also after Escape dropped what was chosen in it.
         editors_->Load(editor, cellText);
     }
 
@@ -207,8 +210,10 @@ void ViewEditing::OnGridKeyPress(int key) {
 }
 
 void ViewEditing::OnGridScroll() {
-    for (QWidget* editor : editors_->AllButName()) {
-        HideEditor(editor);
+    // The editor would no longer lie over its cell: what was typed is taken as leaving the cell
+    // takes it. The name editor stays open where it was.
+    if (EditorForColumn() != editors_->NameEdit()) {
+        OnLeaveCell();
     }
 }
 
@@ -234,8 +239,17 @@ void ViewEditing::CommitFrequencyText(const QString& text, bool clearLock) {
 }
 
 QString ViewEditing::CommitToneText() const {
+    const QString typed = editors_->ToneCombo()->currentText().trimmed();
+    const ChannelRowTexts row = RowTexts(Grid().Row());
+    if (!typed.isEmpty() && ChannelRowRules::HasFrequency(row) &&
+        tones_.Find(typed.toStdString()) < 0) {
+        if (CMDIFrameWnd* main = MainFrameOf(view_)) {
+            main->ShowNotice(QStringLiteral("No tone %1: %2 stored.")
+                                 .arg(typed, QString::fromLatin1(ChannelRowRules::kDefaultTone)));
+        }
+    }
     return QString::fromStdString(ChannelRowRules::ToneValue(
-        RowTexts(Grid().Row()), editors_->ToneCombo()->currentText().toStdString(), tones_));
+        row, editors_->ToneCombo()->currentText().toStdString(), tones_));
 }
 
 QString ViewEditing::ValidatedFrequency() const {
@@ -279,14 +293,25 @@ void ViewEditing::LeaveEditor(QWidget* editor) {
         Grid().SetText(QString::fromStdString(
             ChannelRowRules::LeaveValue(texts, editors_->Text(editor).toStdString())));
     } else if (editor == editors_->NameEdit()) {
-        if (ChannelRowRules::HasFrequency(texts)) {
-            Grid().SetText(editors_->NameEdit()->text());
-        } else {
-            Grid().SetTextMatrix(row, Grid().ColSel(), QString());
-        }
+        CommitName();
     } else {
         CommitFrequencyText(ValidatedFrequency(), true);
     }
+}
+
+void ViewEditing::CommitName() {
+    const int row = Grid().Row();
+    if (ChannelRowRules::HasFrequency(RowTexts(row))) {
+        Grid().SetText(editors_->NameEdit()->text());
+    } else {
+        Grid().SetTextMatrix(row, Grid().ColSel(), QString());
+    }
+}
+
+void ViewEditing::CancelEdit(QWidget* editor) {
+    HideEditor(editor);
+    // The next opening starts from the cell again, not from what was dropped.
+    editors_->Load(editor, Grid().Text());
 }
 
 void ViewEditing::CommitOnEnter(QWidget* editor) {
@@ -302,6 +327,8 @@ void ViewEditing::CommitEnteredText(QWidget* editor) {
         if (ChannelRowRules::HasFrequency(RowTexts(Grid().Row()))) {
             Grid().SetText(editors_->Text(editor));
         }
+    } else if (editor == editors_->NameEdit()) {
+        CommitName();
     }
 }
 
@@ -313,7 +340,8 @@ void ViewEditing::OnEditData() {
 }
 
 // Enter commits the open editor and opens the next one: RX, TX, the two tones, the power, then
-// the next row's RX. With no editor open it moves one cell to the right.
+// the next row's RX; the lock and name editors also go on to the next row's RX. With no editor
+// open it moves one cell to the right.
 bool ViewEditing::TranslateEnter(QWidget* focus) {
     if (focus == &Grid()) {
         SendKey(&Grid(), Grid().Col() == ColumnLock ? Qt::Key_Tab : Qt::Key_Right);
@@ -326,7 +354,8 @@ bool ViewEditing::TranslateEnter(QWidget* focus) {
         ShowEditorAtCell(EditorOpener::Enter);
         return true;
     }
-    if (focus == editors_->PowerCombo() || focus == editors_->LockCombo()) {
+    if (focus == editors_->PowerCombo() || focus == editors_->LockCombo() ||
+        focus == editors_->NameEdit()) {
         CommitOnEnter(focus);
         HideEditor(focus);
         if (Grid().Row() + 1 < Grid().Rows()) {
@@ -366,7 +395,7 @@ bool ViewEditing::PreTranslateMessage(QObject* target, QEvent* event) {
         case QEvent::Enter:
         case QEvent::MouseMove:
             if (CMDIFrameWnd* main = MainFrameOf(view_)) {
-                main->SetMessageText(HintFor(target));
+                main->SetHintText(HintFor(target));
             }
             return false;
         case QEvent::KeyPress:
@@ -379,7 +408,18 @@ bool ViewEditing::PreTranslateMessage(QObject* target, QEvent* event) {
         return false;  // the same key passing up to a parent
     }
     const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (key.key() == Qt::Key_Escape && editors_->Contains(focus)) {
+        CancelEdit(EditorForColumn());
+        return true;
+    }
     if (focus == editors_->NameEdit()) {
+        if (IsEnter(key)) {
+            return TranslateEnter(focus);
+        }
+        if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
+            OnLeaveCell();
+            return true;
+        }
         return !NameKeyFilter::Accepts(key);
     }
     return IsEnter(key) && TranslateEnter(focus);

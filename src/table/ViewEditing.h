@@ -20,8 +20,8 @@ enum class EditorOpener { Click, Enter, TypedCharacter };
 
 // A channel view's in-place editing: the five editors over the grid, loading and opening them,
 // taking their text into the cells with the frequency and tone checks, the keys the view sees
-// before its children (the name editor's filter, the Enter chain), the captions that follow the
-// current channel, Edit Data and the status-bar hints.
+// before its children (the name editor's filter, the Enter chain, Escape), the captions that
+// follow the current channel, Edit Data and the status-bar hints.
 class ViewEditing : public QObject {
     Q_OBJECT
 public:
@@ -48,12 +48,15 @@ public:
     void ShowEditorAtCell(EditorOpener opener, QChar typed = QChar());
     void OnGridMouseDown(int button, int shift, int x, int y);
     void OnGridKeyPress(int key);
+    // Takes the open editor's text, as leaving the cell does; the name editor stays open.
     void OnGridScroll();
     void UpdateChannelTitle();
 
     // Takes the open editor's text into the current cell and closes it.
     void OnLeaveCell();
     void CommitFrequencyText(const QString& text, bool clearLock);
+    // The tone cell's value from the tone editor; a text that names no tone is stored as "OFF",
+    // and the status bar says so.
     QString CommitToneText() const;
     void CommitOnEnter(QWidget* editor);
     void OnEditData();
@@ -71,6 +74,10 @@ private:
     // Checks the frequency editor's text, showing the refusal; empty when refused.
     QString ValidatedFrequency() const;
     void HideEditor(QWidget* editor);
+    // The name editor's text into its cell: kept only on a row with a frequency.
+    void CommitName();
+    // Escape: closes `editor` and leaves its cell as it was.
+    void CancelEdit(QWidget* editor);
     bool TranslateEnter(QWidget* focus);
     QString HintFor(const QObject* target) const;
     // Runs `commit` on the current row as one undo step.

@@ -7,11 +7,16 @@
 
 #include "document/CLumaretDoc.h"
 #include "framework/CCmdTarget.h"
+#include "framework/CMDIFrameWnd.h"
 #include "framework/CommandIds.h"
+#include "framework/MessageBox.h"
+#include "image/BandCheck.h"
 #include "radiolink/PortMapping.h"
 #include "table/CMSFlexGrid.h"
 #include "transfer/RunningTransfer.h"
+#include "transfer/TransferFollowUp.h"
 #include "transfer/TransferStartEvent.h"
+#include "transfer/VerifyAfterWriting.h"
 
 namespace {
 
@@ -53,6 +58,17 @@ private:
     bool& flag_;
 };
 
+// What the status bar says after a write that finished, with the verify's verdict when it ran.
+QString WrittenText(const WriteOutcome& outcome, const QString& port) {
+    if (!outcome.verify || outcome.verify->kind == VerifyOutcomeKind::Cancelled) {
+        return QStringLiteral("Written to %1.").arg(port);
+    }
+    if (outcome.verify->kind == VerifyOutcomeKind::Verified) {
+        return QStringLiteral("Written to %1 and verified.").arg(port);
+    }
+    return QStringLiteral("Written to %1, but the verify failed.").arg(port);
+}
+
 }  // namespace
 
 ViewTransfer::ViewTransfer(QWidget* view, CMSFlexGrid& grid, CLumaretDoc& document)
@@ -60,7 +76,11 @@ ViewTransfer::ViewTransfer(QWidget* view, CMSFlexGrid& grid, CLumaretDoc& docume
       grid_(grid),
       document_(document),
       transferDlg_(view),
-      systemPort_(ResolvePortDevice) {
+      systemPort_([this](const std::string& portName) {
+          PortDevice opened = ResolvePortDevice(portName);
+          openedDevice_ = QString::fromStdString(opened.device);
+          return opened;
+      }) {
     view_->installEventFilter(this);
 }
 
@@ -166,20 +186,38 @@ void ViewTransfer::OnTransferStart() {
     if (!transferDlg_.HasWindow()) {
         return;
     }
-    const RunningTransfer running(&document_);
-    const TransferringFlag transferring(transferring_);
-    qApp->installEventFilter(this);
-
     const TransferDirection direction = direction_;
+    const QString portName = portName_;
     if (direction == TransferDirection::Write) {
         // The image dump is a diagnostic only: the write goes on without it.
         if (const Status committed = document_.CommitGridToImage(document_.ChannelCount());
             !committed) {
             qWarning("%s", committed.error().c_str());
         }
+        if (!ConfirmChannelsOutsideBand()) {
+            transferDlg_.DestroyWindow();
+            return;
+        }
     }
+    const RunningTransfer running(&document_);
+    const TransferringFlag transferring(transferring_);
+    qApp->installEventFilter(this);
+
     ViewTransferHost host(transferDlg_, view_, pause_);
-    TransferOutcome outcome = RunTransfer(direction, portName_.toStdString(), document_.Image(),
+    openedDevice_.clear();
+    if (direction == TransferDirection::Write) {
+        const MemoryImage written = document_.Image();
+        const WriteOutcome outcome =
+            RunVerifiedWrite(portName.toStdString(), written, document_.ChannelCount(),
+                             VerifyAfterWriting(), *port_, host);
+        qApp->removeEventFilter(this);
+        if (outcome.transfer.kind == TransferOutcomeKind::WriteFinished) {
+            SayDone(WrittenText(outcome, OpenedPortText(portName)));
+        }
+        FollowUpWrite(outcome, written, view_);
+        return;
+    }
+    TransferOutcome outcome = RunTransfer(direction, portName.toStdString(), document_.Image(),
                                           document_.ChannelCount(), *port_, host);
     qApp->removeEventFilter(this);
 
@@ -191,7 +229,40 @@ void ViewTransfer::OnTransferStart() {
             document_.FillGridFromImage(outcome.channelCount);
             return true;
         });
+        SayDone(QStringLiteral("Read from %1: %2 channels.")
+                    .arg(OpenedPortText(portName))
+                    .arg(outcome.channelCount));
     }
+    FollowUpRead(outcome, view_);
+}
+
+QString ViewTransfer::OpenedPortText(const QString& portName) const {
+    return openedDevice_.isEmpty() ? portName
+                                   : QStringLiteral("%1 (%2)").arg(portName, openedDevice_);
+}
+
+void ViewTransfer::SayDone(const QString& text) const {
+    if (CMDIFrameWnd* main = MainFrameOf(view_)) {
+        main->ShowNotice(text);
+    }
+}
+
+bool ViewTransfer::ConfirmChannelsOutsideBand() const {
+    const MemoryImage& image = document_.Image();
+    const std::vector<ChannelOutsideBand> outside =
+        ChannelsOutsideBand(image, document_.ChannelCount());
+    if (outside.empty()) {
+        return true;
+    }
+    MessageBoxRequest request;
+    request.text = QString::fromStdString(
+                       OutsideBandText(outside.size(), *BandOf(image[Settings::BandIndex]))) +
+                   QStringLiteral(". Write anyway?");
+    request.caption = QStringLiteral("Prompt");
+    request.buttons = MessageButtons::OkCancel;
+    request.icon = MessageIcon::Warning;
+    request.owner = view_;
+    return ShowMessageBox(request) == MessageResult::Ok;
 }
 
 bool ViewTransfer::eventFilter(QObject* watched, QEvent* event) {

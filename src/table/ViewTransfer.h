@@ -54,7 +54,15 @@ protected:
 
 private:
     void ShowTransferDialog(TransferDirection direction);
+    // True when no channel lies outside the band set in Model Information, or the user answers OK
+    // to the question that counts them.
+    bool ConfirmChannelsOutsideBand() const;
     bool IsTableInput(QObject* watched, QEvent* event) const;
+    // The port `portName` as the last transfer opened it: with the device the port mapping chose
+    // ("COM1 (/dev/ttyUSB0)"), or the name alone on a line that was not mapped.
+    QString OpenedPortText(const QString& portName) const;
+    // What a transfer did, in the status bar for a while.
+    void SayDone(const QString& text) const;
 
     QWidget* view_;
     CMSFlexGrid& grid_;
@@ -62,6 +70,8 @@ private:
     QString portName_ = QString::fromLatin1(kPortNames.front());
     TransferDirection direction_ = TransferDirection::Read;
     CTransferDlg transferDlg_;
+    // The device the port mapping gave the last open of the machine's port.
+    QString openedDevice_;
     SystemSerialPort systemPort_;
     SerialPort* port_ = &systemPort_;
     ViewTransferHost::PauseFunction pause_;

@@ -4,54 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "CliVerbs.h"
 #include "document/ChannelTableText.h"
 #include "document/ImageDump.h"
 #include "document/M35File.h"
 #include "image/ChannelRow.h"
-#include "support/ChildProcess.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-// A folder of its own per test, which is also the tool's current folder.
-class CliVerbs : public ::testing::Test {
-protected:
-    std::string At(const std::string& name) const { return folder_ / name; }
-
-    std::vector<std::string> Entries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_.path())) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    CliRun Invoke(const std::vector<std::string>& args, const std::string& stdoutPath = "") const {
-        const std::string out = stdoutPath.empty() ? At(".out") : stdoutPath;
-        const std::string err = At(".err");
-        std::vector<std::string> arguments = {RK350_CLI};
-        arguments.insert(arguments.end(), args.begin(), args.end());
-        const pid_t child = StartProcess(arguments, out, err, folder_.path());
-        CliRun run{child > 0 ? WaitForProcess(child) : -1, "", TemporaryFolder::Read(err)};
-        fs::remove(err);
-        if (stdoutPath.empty()) {
-            run.out = TemporaryFolder::Read(out);
-            fs::remove(out);
-        }
-        return run;
-    }
-
-    TemporaryFolder folder_;
-};
 
 const std::string kHeader =
     "Channel NO.\tRX Freq\tTX Freq\tQT/DQT Dec\tQT/DQT Enc\tTX Power\tCHN Lock\tChannel Name\n";
@@ -88,6 +50,13 @@ TEST_F(CliVerbs, ExitStatusesOfEachVerb) {
         {{"apply", "plain.m35", "missing.tsv", "-o", "x.m35"}, 1},
         {{"apply", "short.m35", "plan.tsv", "-o", "x.m35"}, 1},
         {{"apply", "--help"}, 0},
+        {{"check", "plain.m35"}, 0},
+        {{"check", "missing.m35"}, 2},
+        {{"check", "short.m35"}, 2},
+        {{"check"}, 2},
+        {{"check", "plain.m35", "plain.m35"}, 2},
+        {{"check", "-v", "plain.m35"}, 2},
+        {{"check", "--help"}, 0},
     };
     for (const Case& c : cases) {
         const CliRun run = Invoke(c.args);
@@ -144,7 +113,7 @@ TEST_F(CliVerbs, OfflineVerbsShowTheFile) {
         << "no 1.txt, no leftovers";
 }
 
-TEST_F(CliVerbs, ApplyWritesTheCommittedTable) {
+TEST_F(CliVerbs, ApplyWritesTheRowsGiven) {
     TemporaryFolder::Write(At("plan.tsv"),
                            kHeader + "  2\t146.52\t146.52\t88.5\t88.5\tMiddle\tUnLock\tRPT\n");
     const CliRun run = Invoke({"apply", "--new", "plan.tsv", "-o", "out.m35"});
@@ -154,7 +123,12 @@ TEST_F(CliVerbs, ApplyWritesTheCommittedTable) {
     const std::string table = Invoke({"channels", "out.m35"}).out;
     EXPECT_NE(table.find("\n  2\t146.52000\t146.52000\t88.5\t88.5\tMiddle\tUnLock\tRPT\n"),
               std::string::npos);
-    EXPECT_EQ(out.value().image.Record(0)[12], 0xC7) << "every row is committed as a save does";
+    EXPECT_EQ(out.value().image, [] {
+        MemoryImage expected = MemoryImage::NewImage();
+        EncodeChannelRow(expected, 2,
+                         {{"146.52000", "146.52000", "88.5", "88.5", "Middle", "UnLock", "RPT"}});
+        return expected;
+    }()) << "only the row given is stored";
 
     // Editing the result in place keeps the rows the table leaves out.
     TemporaryFolder::Write(At("edit.tsv"), kHeader + "Pr\t433.5\t\t\t\tLow\tLock\t\n");
@@ -163,6 +137,21 @@ TEST_F(CliVerbs, ApplyWritesTheCommittedTable) {
     EXPECT_NE(edited.find("\nPr\t433.50000\t\t\t\tLow\tLock\t\n"), std::string::npos);
     EXPECT_NE(edited.find("\n  2\t146.52000\t"), std::string::npos);
     EXPECT_FALSE(fs::exists(At("1.txt")));
+}
+
+TEST_F(CliVerbs, ApplyTakesTonesByValueAndFrequenciesWithADecimalComma) {
+    TemporaryFolder::Write(At("plan.tsv"),
+                           kHeader + "  3\t146,52\t145,5\t100\t67.00\tHigh\tLock\t\n" +
+                               "  4\t433,0125\t433.0125\t0100.0\td023n\tLow\tLock\t\n");
+    const CliRun run = Invoke({"apply", "--new", "plan.tsv", "-o", "out.m35"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string table = Invoke({"channels", "out.m35"}).out;
+    EXPECT_NE(table.find("\n  3\t146.52000\t145.50000\t100.0\t67.0\tHigh\tLock\t\n"),
+              std::string::npos)
+        << table;
+    EXPECT_NE(table.find("\n  4\t433.01250\t433.01250\t100.0\tD023N\tLow\tLock\t\n"),
+              std::string::npos)
+        << table;
 }
 
 TEST_F(CliVerbs, OutputTakesItsShortAndLongForms) {
@@ -213,11 +202,167 @@ TEST_F(CliVerbs, ARefusedApplyWritesNothing) {
     EXPECT_EQ(Entries(), (std::vector<std::string>{"bad.tsv", "kept.m35"}));
 }
 
+// A NUL byte cannot cut a message short, a control byte reaches no terminal and a huge cell is not
+// echoed whole.
+TEST_F(CliVerbs, MessagesQuoteInputEscapedAndCut) {
+    TemporaryFolder::Write(At("nul.tsv"), kHeader + std::string("  7\t\t\t\t\t\t\tA\0B\n", 13));
+    TemporaryFolder::Write(At("huge.tsv"),
+                           kHeader + "  7\t145.5\t\t\t\t" + std::string(1 << 20, 'H') + "\t\t\n");
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"apply", "--new", "nul.tsv", "-o", "x.m35"},
+         "rk350-cli: nul.tsv: line 2, row \"7\", column \"Channel Name\": \"A\\0B\" holds '\\0'; a "
+         "name takes 0-9, A-Z, - and _\n"},
+        {{"apply", "--new", "huge.tsv", "-o", "x.m35"},
+         "rk350-cli: huge.tsv: line 2, row \"7\", column \"TX Power\": \"" + std::string(40, 'H') +
+             "...\" is not a power (High, Middle, Low or empty)\n"},
+        {{"fr\x1B[2J"}, "rk350-cli: unknown verb \"fr\\x1B[2J\" (see rk350-cli --help)\n"},
+        {{"new", "--\x07", "x.m35"},
+         "rk350-cli new: unknown option --\\x07\nusage: rk350-cli new OUT.m35 (see rk350-cli new "
+         "--help)\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Invoke(c.args);
+        EXPECT_NE(run.status, 0);
+        EXPECT_EQ(run.err, c.err);
+    }
+    EXPECT_FALSE(fs::exists(At("x.m35")));
+}
+
+// No verb writes its output over one of its inputs, by name, link or hard link; the image a verb
+// edits in place may be replaced.
+TEST_F(CliVerbs, AnOutputThatIsAnInputIsRefused) {
+    ASSERT_EQ(Invoke({"new", "plan.m35"}).status, 0);
+    const std::string table = kHeader + "  1\t145.5\t\t\t\t\t\t\n";
+    TemporaryFolder::Write(At("t.tsv"), table);
+    fs::create_symlink("t.tsv", At("link.tsv"));
+    fs::create_hard_link(At("t.tsv"), At("hard.tsv"));
+    fs::create_symlink("plan.m35", At("plan-link.m35"));
+    const std::string plan = TemporaryFolder::Read(At("plan.m35"));
+    const struct {
+        std::vector<std::string> args;
+        std::string err;  // empty: done
+    } cases[] = {
+        {{"apply", "plan.m35", "t.tsv", "-o", "t.tsv"},
+         "rk350-cli: the output t.tsv would replace the input t.tsv; give the output another "
+         "name\n"},
+        {{"apply", "--new", "t.tsv", "--output=t.tsv"},
+         "rk350-cli: the output t.tsv would replace the input t.tsv; give the output another "
+         "name\n"},
+        {{"apply", "plan.m35", "t.tsv", "-o", "link.tsv"},
+         "rk350-cli: the output link.tsv would replace the input t.tsv (the same file); give the "
+         "output another name\n"},
+        {{"apply", "plan.m35", "link.tsv", "-o", "hard.tsv"},
+         "rk350-cli: the output hard.tsv would replace the input link.tsv (the same file); give "
+         "the output another name\n"},
+        {{"apply", "plan.m35", "t.tsv", "-o", "plan-link.m35"}, ""},
+        {{"apply", "plan.m35", "t.tsv", "-o", "plan.m35"}, ""},
+        {{"export", "plan.m35", "-o", "plan-link.m35"},
+         "rk350-cli: the output plan-link.m35 would replace the input plan.m35 (the same file); "
+         "give the output another name\n"},
+        {{"import", "hard.tsv", "-o", "t.tsv"},
+         "rk350-cli: the output t.tsv would replace the input hard.tsv (the same file); give the "
+         "output another name\n"},
+        {{"import", "t.tsv", "--into", "plan.m35", "-o", "hard.tsv"},
+         "rk350-cli: the output hard.tsv would replace the input t.tsv (the same file); give the "
+         "output another name\n"},
+        {{"move", "plan.m35", "--from", "1", "--to", "2", "-o", "plan-link.m35"}, ""},
+        {{"sort", "plan-link.m35", "--by", "rx", "-o", "plan.m35"}, ""},
+        {{"clear", "plan.m35", "--rows", "2", "-o", "plan.m35"}, ""},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Invoke(c.args);
+        EXPECT_EQ(run.status, c.err.empty() ? 0 : 1) << c.args[0] << " " << c.args[1];
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_TRUE(TemporaryFolder::Read(At("t.tsv")) == table) << "the table is kept";
+    }
+    EXPECT_NE(TemporaryFolder::Read(At("plan.m35")), plan) << "edited in place";
+    EXPECT_TRUE(fs::is_symlink(At("plan-link.m35")));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"hard.tsv", "link.tsv", "plan-link.m35",
+                                                   "plan.m35", "t.tsv"}));
+}
+
+// Every verb that writes a file checks the output's folder before its work.
+TEST_F(CliVerbs, AnOutputFolderThatDoesNotExistIsRefusedFirst) {
+    ASSERT_EQ(Invoke({"new", "plan.m35"}).status, 0);
+    TemporaryFolder::Write(At("t.tsv"), kHeader);
+    const std::vector<std::vector<std::string>> cases = {
+        {"new", "no/such/out.m35"},
+        {"apply", "plan.m35", "t.tsv", "-o", "no/such/out.m35"},
+        {"export", "plan.m35", "-o", "no/such/out.m35"},
+        {"import", "t.tsv", "-o", "no/such/out.m35"},  // no CSV: the folder is refused first
+        {"move", "plan.m35", "--from", "1", "--to", "2", "-o", "no/such/out.m35"},
+        {"sort", "plan.m35", "--by", "rx", "-o", "no/such/out.m35"},
+        {"clear", "plan.m35", "--rows", "2", "-o", "no/such/out.m35"},
+    };
+    for (const auto& args : cases) {
+        const CliRun run = Invoke(args);
+        EXPECT_EQ(run.status, 1) << args[0];
+        EXPECT_EQ(run.err, "rk350-cli: no/such/out.m35: No such file or directory\n") << args[0];
+    }
+}
+
+TEST_F(CliVerbs, CheckListsTheChannelsOutsideTheBand) {
+    TemporaryFolder::Write(At("plan.tsv"), kHeader +
+                                               "Pr\t433.5\t433.5\t\t\tLow\tUnLock\t\n"
+                                               "  1\t136\t174\t\t\tLow\tUnLock\tEDGES\n"
+                                               "  2\t146.52\t146.52\t\t\tLow\tUnLock\t\n"
+                                               " 10\t146.52\t450\t\t\tHigh\tUnLock\tSPLIT\n"
+                                               "199\t135.995\t\t\t\tLow\tUnLock\t\n");
+    ASSERT_EQ(Invoke({"apply", "--new", "plan.tsv", "-o", "plan.m35"}).status, 0);
+    const MemoryImage plan = LoadM35File(At("plan.m35")).value().image;
+    struct Case {
+        std::uint8_t bandIndex;
+        int status;
+        std::string out;
+        std::string err;
+    };
+    const Case cases[] = {
+        {0, 1, "Pr\t433.50000\t433.50000\n 10\t146.52000\t450.00000\n199\t135.99500\t\n",
+         "rk350-cli check: band.m35: 3 channels lie outside the band VHF: 136-174MHz set in "
+         "Model "
+         "Information\n"},
+        {4, 1,
+         "  1\t136.00000\t174.00000\n  2\t146.52000\t146.52000\n 10\t146.52000\t450.00000\n"
+         "199\t135.99500\t\n",
+         "rk350-cli check: band.m35: 4 channels lie outside the band 300 - 480MHz set in Model "
+         "Information\n"},
+        {6, 0, "",
+         "rk350-cli check: band.m35: the band byte holds 6, which names no band of Model "
+         "Information; nothing is checked\n"},
+    };
+    for (const Case& c : cases) {
+        MemoryImage image = plan;
+        image[Settings::BandIndex] = c.bandIndex;
+        ASSERT_TRUE(SaveM35File(At("band.m35"), image).ok());
+        const CliRun run = Invoke({"check", "band.m35"});
+        EXPECT_EQ(run.status, c.status) << int(c.bandIndex);
+        EXPECT_EQ(run.out, c.out) << int(c.bandIndex);
+        EXPECT_EQ(run.err, c.err) << int(c.bandIndex);
+    }
+
+    // The channels and info verbs say nothing of the band check.
+    EXPECT_EQ(Invoke({"channels", "plan.m35"}).out, FormatChannelTable(plan, 200));
+    EXPECT_EQ(Invoke({"info", "plan.m35"}).err, "");
+}
+
+TEST_F(CliVerbs, TheDemoPlanFitsItsBand) {
+    const CliRun demo = Invoke({"check", RK350_DEMO_IMAGE});
+    EXPECT_EQ(demo.status, 0) << demo.out;
+    EXPECT_EQ(demo.out, "");
+}
+
 TEST_F(CliVerbs, AnOutputThatCannotBeWrittenFails) {
     ASSERT_EQ(Invoke({"new", "plain.m35"}).status, 0);
     const CliRun full = Invoke({"channels", "plain.m35"}, "/dev/full");
     EXPECT_EQ(full.status, 1);
     EXPECT_EQ(full.err, "rk350-cli: cannot write the output: No space left on device\n");
+    MemoryImage outside = MemoryImage::NewImage();
+    outside.Record(3)[3] = 0x45;  // 450 MHz
+    ASSERT_TRUE(SaveM35File(At("outside.m35"), outside).ok());
+    EXPECT_EQ(Invoke({"check", "outside.m35"}, "/dev/full").status, 2);
     const CliRun noFolder = Invoke({"new", "no/such/out.m35"});
     EXPECT_EQ(noFolder.status, 1);
     EXPECT_EQ(noFolder.err, "rk350-cli: no/such/out.m35: No such file or directory\n");

@@ -1,8 +1,10 @@
 // rk350-cli read and write against rk350-radiosim over a real pseudo-terminal.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -10,12 +12,15 @@
 #include <thread>
 #include <vector>
 
+#include "RadioProcess.h"
+#include "document/BackupStore.h"
 #include "document/M35File.h"
 #include "radiolink/BlockMap.h"
 #include "support/ChildProcess.h"
 #include "support/PatternImage.h"
 #include "support/TemporaryFolder.h"
 #include "support/TransferMessageTexts.h"
+#include "support/UnprivilegedUser.h"
 
 namespace {
 
@@ -40,27 +45,10 @@ MemoryImage RadioImage(std::uint8_t seed) {
 
 class RadioLinkCliTest : public ::testing::Test {
 protected:
-    void TearDown() override { StopRadio(); }
+    void SetUp() override { setenv("RK350_BACKUP_DIR", (dir / "backups").c_str(), 1); }
 
-    void StartRadio(std::vector<std::string> options) {
-        std::vector<std::string> args = {RK350_RADIOSIM, "--link", link};
-        args.insert(args.end(), options.begin(), options.end());
-        radio = Spawn(args, dir / "radio.out", dir / "radio.err");
-        ASSERT_GT(radio, 0);
-        // It prints the link once it is ready.
-        for (int i = 0; i < 500 && ReadFile(dir / "radio.out").empty(); ++i) {
-            std::this_thread::sleep_for(milliseconds(10));
-        }
-        ASSERT_EQ(ReadFile(dir / "radio.out"), link + "\n") << ReadFile(dir / "radio.err");
-    }
-    void StopRadio() {
-        if (radio > 0) {
-            kill(radio, SIGTERM);
-            EXPECT_EQ(WaitForProcess(radio), 0);
-            radio = -1;
-            EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
-        }
-    }
+    void StartRadio(std::vector<std::string> options) { radio.Start(options); }
+    void StopRadio() { radio.Stop(); }
 
     struct Result {
         int status;
@@ -78,8 +66,8 @@ protected:
 
     TemporaryFolder folder;
     fs::path dir = folder.path();
-    std::string link = (dir / "radio").string();
-    pid_t radio = -1;
+    RadioProcess radio{dir, "radio"};
+    std::string link = radio.Link();
 };
 
 TEST_F(RadioLinkCliTest, ReadsTheRadioIntoAFileAndWritesAFileIntoTheRadio) {
@@ -112,15 +100,94 @@ TEST_F(RadioLinkCliTest, ReadsTheRadioIntoAFileAndWritesAFileIntoTheRadio) {
     }
 }
 
-TEST_F(RadioLinkCliTest, FailedReadLeavesTheOutputFileAsItWas) {
-    StartRadio({"--fault", "short-reply-at=3"});
+TEST_F(RadioLinkCliTest, WriteNamesTheChannelsOutsideTheBandAndWritesThem) {
+    MemoryImage plan = MemoryImage::NewImage();
+    const auto setRx = [&plan](int record, std::uint8_t mhzHigh, std::uint8_t mhzLow) {
+        plan.Record(record)[0] = 0x00;
+        plan.Record(record)[1] = 0x00;
+        plan.Record(record)[2] = mhzLow;
+        plan.Record(record)[3] = mhzHigh;
+    };
+    setRx(0, 0x43, 0x35);  // 433.5 MHz
+    setRx(1, 0x14, 0x65);  // 146.5 MHz
+    setRx(12, 0x45, 0x00);
+    SaveImage(dir / "plan.m35", plan);
+    StartRadio({"--save", (dir / "saved.m35").string()});
+
+    const Result write = Cli({"write", "--port", link, (dir / "plan.m35").string()});
+    EXPECT_EQ(write.status, 0) << write.err;
+    EXPECT_EQ(write.err.substr(0, write.err.find('\n') + 1),
+              "rk350-cli write: warning: 2 channels lie outside the band VHF: 136-174MHz set in "
+              "Model Information (Pr, 12); writing them all the same\n");
+    const auto saved = LoadM35File((dir / "saved.m35").string());
+    ASSERT_TRUE(saved.ok()) << saved.error();
+    const MemoryImage& stored = saved.value().image;
+    EXPECT_TRUE(std::equal(stored.data(), stored.data() + kChannelAreaEnd, plan.data()));
+
+    // A plan inside its band writes without a word about it.
+    plan[Settings::BandIndex] = 5;
+    setRx(1, 0x45, 0x00);
+    setRx(12, 0x54, 0x00);
+    SaveImage(dir / "plan.m35", plan);
+    const Result inside = Cli({"write", "--port", link, (dir / "plan.m35").string()});
+    EXPECT_EQ(inside.status, 0) << inside.err;
+    EXPECT_EQ(inside.err.find("outside the band"), std::string::npos) << inside.err;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The last line says why, in the command line's words where its own answer ended the read.
+TEST_F(RadioLinkCliTest, FailedReadSaysWhyAndLeavesTheOutputFileAsItWas) {
+    const struct {
+        std::vector<std::string> radioOptions;
+        std::string last;
+    } cases[] = {
+        {{"--fault", "short-reply-at=3"}, "read failed: not received enough  byte"},
+        {{"--fault", "bad-confirm"}, "read failed: the radio did not answer"},
+        {{"--fault", "no-ack-at=5"}, "read failed: Error had happen,please try again"},
+    };
     const fs::path out = dir / "out.m35";
     std::ofstream(out) << "kept";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.last);
+        StartRadio(c.radioOptions);
+        const Result read = Cli({"read", "--port", link, "-o", out.string()});
+        EXPECT_EQ(read.status, 1);
+        EXPECT_TRUE(
+            EndsWith(read.err, "\nrk350-cli: " + c.last + "; " + out.string() + " not written\n"))
+            << read.err;
+        EXPECT_EQ(ReadFile(out), "kept");
+        StopRadio();
+    }
+}
 
-    const Result read = Cli({"read", "--port", link, "-o", out.string()});
+// The output's folder is checked before the port is opened, so a read that could not be stored
+// never starts; root writes into any folder, so that case runs as an unprivileged user.
+TEST_F(RadioLinkCliTest, ReadChecksItsOutputFolderFirst) {
+    StartRadio({});
+    const std::string missing = (dir / "missing/out.m35").string();
+    const Result read = Cli({"read", "--port", link, "-o", missing});
     EXPECT_EQ(read.status, 1);
-    EXPECT_NE(read.err.find(ExpectedText::kNotEnoughBytes + "\n"), std::string::npos);
-    EXPECT_EQ(ReadFile(out), "kept");
+    EXPECT_EQ(read.err, "rk350-cli: " + missing + ": No such file or directory\n");
+    StopRadio();
+
+    const std::string readOnly = (dir / "ro").string();
+    const std::string output = readOnly + "/out.m35";
+    fs::remove(dir / "cli.out");  // the unprivileged run makes its own
+    fs::remove(dir / "cli.err");
+    const bool passed = AsUnprivilegedUser(dir.string(), [&] {
+        fs::create_directory(readOnly);
+        chmod(readOnly.c_str(), 0555);
+        const Result refused = Cli({"read", "--port", "/dev/rk350-no-such-port", "-o", output});
+        chmod(readOnly.c_str(), 0755);
+        return refused.status == 1 &&
+               refused.err == "rk350-cli: " + output + ": Permission denied\n" &&
+               !fs::exists(output);
+    });
+    EXPECT_TRUE(passed) << ReadFile(dir / "cli.err");
 }
 
 TEST_F(RadioLinkCliTest, QuestionsAreAnsweredFromTheOptions) {
@@ -129,24 +196,42 @@ TEST_F(RadioLinkCliTest, QuestionsAreAnsweredFromTheOptions) {
         std::vector<std::string> radioOptions;
         std::vector<std::string> cliOptions;
         int status;
-        std::vector<std::string> lines;  // in this order on standard error
+        std::vector<std::string> lines;  // in this order on standard error, the last one last
     };
     const std::string error = ExpectedText::kCommunicationError;
     const std::string mismatch = ExpectedText::kModelMismatch;
+    const std::string noAnswer = "rk350-cli: write failed: the radio did not answer";
     const Case cases[] = {
-        {"bad confirmation, Cancel", {"--fault", "bad-confirm"}, {}, 1, {error, "-> Cancel"}},
+        {"bad confirmation, Cancel",
+         {"--fault", "bad-confirm"},
+         {},
+         1,
+         {error, "-> Cancel", noAnswer}},
         {"bad confirmation, one Retry",
          {"--fault", "bad-confirm"},
          {"--retry", "1"},
          1,
-         {error, "-> Retry", error, "-> Cancel"}},
-        {"radio type differs", {"--model", "0x05"}, {}, 1, {mismatch, "-> Cancel"}},
+         {error, "-> Retry", error, "-> Cancel", noAnswer}},
+        {"radio type differs",
+         {"--model", "0x05"},
+         {},
+         1,
+         {mismatch, "-> Cancel",
+          "rk350-cli: write failed: the radio's type does not match the file's "
+          "(--accept-model-mismatch writes all the same)"}},
         {"radio type accepted",
          {"--model", "5"},
          {"--accept-model-mismatch"},
          0,
          {mismatch, "-> OK"}},
         {"radio type 0xFF", {"--model", "255"}, {}, 0, {}},
+        {"block not acknowledged",
+         {"--fault", "no-ack-at=5"},
+         {},
+         1,
+         {ExpectedText::kProgramInterrupt,
+          "rk350-cli: write failed: Program Interrupt\uFF0CPlease reset the radio and try "
+          "again"}},
     };
     SaveImage(dir / "write.m35", RadioImage(3));
     for (const Case& c : cases) {
@@ -164,6 +249,8 @@ TEST_F(RadioLinkCliTest, QuestionsAreAnsweredFromTheOptions) {
         }
         if (c.lines.empty()) {
             EXPECT_EQ(write.err.find("->"), std::string::npos);
+        } else if (c.status != 0) {
+            EXPECT_TRUE(EndsWith(write.err, c.lines.back() + "\n")) << write.err;
         }
         StopRadio();
     }
@@ -184,25 +271,29 @@ TEST_F(RadioLinkCliTest, StopSignalsCancelAtTheNextPassWithThePortClosed) {
         }
         kill(pid, signal);
         EXPECT_EQ(WaitForProcess(pid), 1);
-        EXPECT_NE(ReadFile(dir / "cli.err").find("read cancelled"), std::string::npos);
+        EXPECT_TRUE(EndsWith(ReadFile(dir / "cli.err"),
+                             "\nrk350-cli: read cancelled; " + out.string() + " not written\n"))
+            << ReadFile(dir / "cli.err");
         EXPECT_FALSE(fs::exists(out));
     }
-    // The radio is free for the next transfer.
+    // The radio is free for the next transfer; only that one stores a backup.
+    EXPECT_TRUE(BackupStore((dir / "backups").string()).List().empty());
     EXPECT_EQ(Cli({"read", "--port", link, "-o", out.string()}).status, 0);
     EXPECT_TRUE(fs::exists(out));
+    EXPECT_EQ(BackupStore((dir / "backups").string()).List().size(), 1u);
 }
 
 TEST_F(RadioLinkCliTest, RadioWithOnceStopsAfterOneWholeTransfer) {
     SaveImage(dir / "write.m35", RadioImage(5));
     StartRadio({"--once", "--fault", "no-ack-at=609"});
     EXPECT_EQ(Cli({"write", "--port", link, (dir / "write.m35").string()}).status, 1);
-    EXPECT_EQ(waitpid(radio, nullptr, WNOHANG), 0);  // an interrupted write is not whole
+    EXPECT_EQ(waitpid(radio.Pid(), nullptr, WNOHANG), 0);  // an interrupted write is not whole
     StopRadio();
 
     StartRadio({"--once"});
     EXPECT_EQ(Cli({"write", "--port", link, (dir / "write.m35").string()}).status, 0);
-    EXPECT_EQ(WaitForProcess(radio), 0);
-    radio = -1;
+    EXPECT_EQ(WaitForProcess(radio.Pid()), 0);
+    radio.Ended();
     EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
 }
 
@@ -210,10 +301,12 @@ TEST_F(RadioLinkCliTest, PortThatCannotBeOpenedIsReported) {
     const Result read =
         Cli({"read", "--port", "/dev/rk350-no-such-port", "-o", (dir / "o.m35").string()});
     EXPECT_EQ(read.status, 1);
-    EXPECT_NE(read.err.find(ExpectedText::kOpenFailed +
-                            "\n/dev/rk350-no-such-port: No such file or directory\n"),
-              std::string::npos)
-        << read.err;
+    EXPECT_EQ(read.err,
+              ExpectedText::kOpenFailed +
+                  "\n/dev/rk350-no-such-port: No such file or directory\n"
+                  "rk350-cli: read failed: the port did not open (/dev/rk350-no-such-port: "
+                  "No such file or directory); " +
+                  (dir / "o.m35").string() + " not written\n");
     EXPECT_FALSE(fs::exists(dir / "o.m35"));
 }
 
@@ -229,6 +322,12 @@ TEST_F(RadioLinkCliTest, UsageErrorsExitWith2) {
         {"write", "--port", "COM1", "a.m35", "--retry", "-1"},
         {"write", "--port", "COM1", "a.m35", "--fast"},
         {"write", "--port"},
+        {"read", "--port", "COM1", "--port", "COM2", "-o", "x.m35"},
+        {"write", "--port", "COM1", "--port", "COM1", "a.m35"},
+        {"identify"},
+        {"identify", "--port", "COM1", "--port", "COM2"},
+        {"identify", "--port", "COM1", "extra"},
+        {"backups", "extra"},
     };
     for (const auto& args : cases) {
         const Result result = Cli(args);

@@ -66,6 +66,8 @@ TEST(OptionParser, RefusesTheFirstArgumentThatDoesNotFit) {
         {{"-o=a"}, "unknown option -o=a"},
         {{"--"}, "unknown option --"},
         {{"--new", "--Port", "COM1", "-x"}, "unknown option --Port"},
+        {{"-x\n\x1B[2J" + std::string(50, 'y')},
+         "unknown option -x\\n\\x1B[2J" + std::string(33, 'y') + "..."},
     };
     for (const auto& c : cases) {
         const Result<ParsedOptions> parsed = OptionParser(kOptions).Parse(c.args);

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 
 #include "support/TemporaryFolder.h"
+#include "support/UnprivilegedUser.h"
 
 namespace {
 
@@ -114,27 +114,6 @@ TEST(WriteFileAtomically, AWriteThatFailsMidwayLeavesTheOldFile) {
     EXPECT_EQ(EntriesIn(folder.path()), 1u);
 }
 
-// Runs `check` as an unprivileged user when the tests run as root, where folder permissions bind
-// nobody. Returns whether it passed.
-template <typename Check>
-bool AsUnprivilegedUser(const std::string& folder, Check check) {
-    if (geteuid() != 0) {
-        return check();
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        const uid_t nobody = 65534;
-        if (chown(folder.c_str(), nobody, nobody) != 0 || setgid(nobody) != 0 ||
-            setuid(nobody) != 0) {
-            _exit(2);
-        }
-        _exit(check() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 TEST(WriteFileAtomically, WritesInPlaceWhenOnlyTheFileIsWritable) {
     TemporaryFolder folder;
     const std::string file = folder / "plan.m35";
@@ -146,6 +125,50 @@ TEST(WriteFileAtomically, WritesInPlaceWhenOnlyTheFileIsWritable) {
         ok = ok && WriteFileAtomically(file, "refused").error() == "Permission denied" &&
              TemporaryFolder::Read(file) == "new" &&
              WriteFileAtomically(folder / "other.m35", "x").error() == "Permission denied";
+        chmod(folder.path().c_str(), 0755);
+        return ok;
+    });
+    EXPECT_TRUE(passed);
+}
+
+// The check a verb makes before long work gives the reason the write would give, without writing.
+TEST(CheckFileWritable, SaysWhyAWriteCouldNotTakePlace) {
+    TemporaryFolder folder;
+    fs::create_directory(folder / "a-folder");
+    TemporaryFolder::Write(folder / "plan.m35", "old");
+    fs::create_symlink("plan.m35", folder / "link.m35");
+    fs::create_symlink("loop", folder / "loop");
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        std::string error;  // empty: writable
+    } cases[] = {
+        {folder / "new.m35", ""},
+        {folder / "plan.m35", ""},
+        {folder / "link.m35", ""},
+        {folder / "no/such/folder.m35", "No such file or directory"},
+        {folder / "plan.m35/below.m35", "Not a directory"},
+        {folder / "a-folder", "Is a directory"},
+        {folder / "loop", "Too many levels of symbolic links"},
+        {folder / "pipe", "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CheckFileWritable(c.path).error(), c.error) << c.path;
+    }
+    EXPECT_EQ(EntriesIn(folder.path()), 5u);
+    EXPECT_EQ(TemporaryFolder::Read(folder / "plan.m35"), "old");
+}
+
+TEST(CheckFileWritable, AFolderThatTakesNoFileLeavesOnlyWritingInPlace) {
+    TemporaryFolder folder;
+    const std::string file = folder / "plan.m35";
+    const bool passed = AsUnprivilegedUser(folder.path(), [&] {
+        TemporaryFolder::Write(file, "old");
+        chmod(folder.path().c_str(), 0555);
+        bool ok = CheckFileWritable(file).ok() &&
+                  CheckFileWritable(folder / "other.m35").error() == "Permission denied";
+        chmod(file.c_str(), 0444);
+        ok = ok && CheckFileWritable(file).error() == "Permission denied";
         chmod(folder.path().c_str(), 0755);
         return ok;
     });

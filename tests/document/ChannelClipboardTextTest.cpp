@@ -94,6 +94,19 @@ TEST(ChannelClipboardText, PasteChecksCellsAndRowRules) {
     EXPECT_EQ(pasted.rows, expected);
 }
 
+TEST(ChannelClipboardText, PasteTakesTonesByValueAndFrequenciesWithADecimalComma) {
+    const ToneNameTable tones;
+    const PastedRows pasted = ParsePastedRows(
+        "146,52\t145,5\t100\t67.00\tHigh\tLock\tA\n433,0125\t\t0254.10\td023n\tLow\tUnLock\t\n", 3,
+        200, tones);
+    ASSERT_EQ(pasted.outcome, PastedRows::Outcome::Rows) << pasted.message;
+    ASSERT_EQ(pasted.rows.size(), 2u);
+    EXPECT_EQ(pasted.rows[0],
+              (ChannelRowTexts{{"146.52000", "145.50000", "100.0", "67.0", "High", "Lock", "A"}}));
+    EXPECT_EQ(pasted.rows[1],
+              (ChannelRowTexts{{"433.01250", "", "254.1", "D023N", "Low", "UnLock", ""}}));
+}
+
 TEST(ChannelClipboardText, ARefusedPasteNamesTheLineAndColumn) {
     const ToneNameTable tones;
     struct Case {

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "image/ChannelRow.h"
+#include "support/PatternImage.h"
 
 namespace {
 
@@ -35,7 +38,7 @@ TEST(FormatChannelTable, PrintsHeaderThenOneLinePerRow) {
     EXPECT_EQ(text.find("\n160\t"), std::string::npos);
 }
 
-TEST(ApplyChannelTable, StoresCheckedTextsAndCommitsEveryRow) {
+TEST(ApplyChannelTable, StoresCheckedTextsOfTheRowsGiven) {
     MemoryImage image = MemoryImage::NewImage();
     const std::string table = Table({
         "  3\t 145.5abc\t145.5\td023n\toff\tMiddle\tUnLock\tRPT-1",
@@ -49,10 +52,136 @@ TEST(ApplyChannelTable, StoresCheckedTextsAndCommitsEveryRow) {
     EXPECT_EQ(DecodeChannelRow(image, 0),
               (ChannelRowTexts{{"100.00000", "600.00000", "67.0", "254.1", "High", "Lock", ""}}));
     EXPECT_EQ(DecodeChannelRow(image, 12),
-              (ChannelRowTexts{{"128.20000", "", "", "D754I", "Low", "UnLock", "SAR"}}));
-    EXPECT_EQ(image.Record(199)[12], 0xC7)
-        << "rows the table does not name are committed as they show";
+              (ChannelRowTexts{{"128.20000", "", "", "D754I", "Low", "Lock", "SAR"}}));
+    EXPECT_EQ(image.Record(199)[12], 0xFF) << "rows the table does not name keep their bytes";
     EXPECT_EQ(image[Settings::OptFlagsB], 0xB9);
+}
+
+// A row given whole follows the rules the window's editors apply cell by cell: nothing but a name
+// on a row without a frequency; on a row with one, an empty power is High, an empty lock is Lock,
+// an empty tone is OFF (stored as no tone), and an empty TX stays empty (receive-only).
+TEST(ApplyChannelTable, RowsFollowTheWindowsRowRules) {
+    struct Case {
+        const char* name;
+        std::string row;
+        std::array<std::string, 7> shown;  // the row as channels shows it afterwards
+        std::string error;                 // or why the table is refused
+    };
+    const std::string noFrequency = "a row without an RX or TX frequency takes no ";
+    const std::string orEmpty = "; give it a frequency or leave the cell empty";
+    const Case cases[] = {
+        {"power and lock without a frequency",
+         "  5\t\t\t\t\tHigh\tLock\t",
+         {},
+         "t.tsv: line 2, row \"5\", column \"TX Power\": " + noFrequency + "power" + orEmpty},
+        {"lock without a frequency",
+         "5\t\t\t\t\t\tUnLock\t",
+         {},
+         "t.tsv: line 2, row \"5\", column \"CHN Lock\": " + noFrequency + "lock state" + orEmpty},
+        {"decode tone without a frequency",
+         "5\t\t\t67.0\t\t\t\tAB",
+         {},
+         "t.tsv: line 2, row \"5\", column \"QT/DQT Dec\": " + noFrequency + "tone" + orEmpty},
+        {"encode tone OFF without a frequency",
+         "5\t\t\t\tOFF\t\t\t",
+         {},
+         "t.tsv: line 2, row \"5\", column \"QT/DQT Enc\": " + noFrequency + "tone" + orEmpty},
+        {"a name alone", "5\t\t\t\t\t\t\tAB-1", {"", "", "", "", "", "", "AB-1"}, ""},
+        {"RX alone: defaults, TX stays empty",
+         "5\t145.5\t\t\t\t\t\t",
+         {"145.50000", "", "", "", "High", "Lock", ""},
+         ""},
+        {"TX alone: defaults, RX stays empty",
+         "5\t\t146.52\t\t\t\t\t",
+         {"", "146.52000", "", "", "High", "Lock", ""},
+         ""},
+        {"given power and lock are kept",
+         "5\t145.5\t145.5\t67.0\t\tLow\tUnLock\tX",
+         {"145.50000", "145.50000", "67.0", "", "Low", "UnLock", "X"},
+         ""},
+        {"an empty lock only",
+         "5\t145.5\t145.5\t\t\tMiddle\t\t",
+         {"145.50000", "145.50000", "", "", "Middle", "Lock", ""},
+         ""},
+    };
+    for (const Case& c : cases) {
+        MemoryImage image = MemoryImage::NewImage();
+        const Status applied = ApplyChannelTable(image, 200, Table({c.row}), "t.tsv");
+        EXPECT_EQ(applied.error(), c.error) << c.name;
+        if (c.error.empty()) {
+            EXPECT_EQ(DecodeChannelRow(image, 5), ChannelRowTexts{c.shown}) << c.name;
+            EXPECT_EQ(
+                ApplyChannelTable(image, 200, FormatChannelTable(image, 200), "t.tsv").error(), "")
+                << c.name << ": what the table shows applies again";
+        } else {
+            EXPECT_EQ(image, MemoryImage::NewImage()) << c.name;
+        }
+    }
+}
+
+TEST(ApplyChannelTable, ARowThatLosesItsFrequenciesMustLoseToneAndPowerToo) {
+    MemoryImage image = MemoryImage::NewImage();
+    ASSERT_TRUE(
+        ApplyChannelTable(image, 200, Table({"5\t145.5\t145.5\t67.0\t\tLow\tLock\tX"}), "t.tsv")
+            .ok());
+    const MemoryImage before = image;
+    EXPECT_EQ(
+        ApplyChannelTable(image, 200, Table({"5\t\t\t67.0\t\tLow\tLock\tX"}), "t.tsv").error(),
+        "t.tsv: line 2, row \"5\", column \"QT/DQT Dec\": a row without an RX or TX frequency "
+        "takes no tone; give it a frequency or leave the cell empty");
+    EXPECT_EQ(image, before);
+    ASSERT_TRUE(ApplyChannelTable(image, 200, Table({"5\t\t\t\t\t\t\tX"}), "t.tsv").ok());
+    EXPECT_EQ(DecodeChannelRow(image, 5), (ChannelRowTexts{{"", "", "", "", "", "", "X"}}));
+}
+
+// Only rows with a changed cell are stored; every other byte, also of rows given unchanged and of
+// bytes the codecs would not give back (nibbles above 9, CTCSS texts from 800.0 Hz on, DCS codes
+// past 777), stays as it was.
+TEST(ApplyChannelTable, ChangesOnlyTheRowsWithAChangedCell) {
+    MemoryImage image = PatternImage(7);
+    // Record 4: RX 0x00 0x00 0x50 0xA4 reads as "1045.00000", which no encoder gives back; the
+    // decode tone 0x00 0x7A reads as "800.0", the encode tone 0x10 0xA5 as "D3710N"; the name
+    // "A" ends at code 37 with bytes after it.
+    const std::uint8_t record[] = {0x00, 0x00, 0x50, 0xA4, 0x00, 0x00, 0x50, 0x14,
+                                   0x00, 0x7A, 0x10, 0xA5, 0xEF, 0x12, 0x34, 0x56};
+    std::copy(std::begin(record), std::end(record), image.Record(4).begin());
+    const std::uint8_t name[] = {10, 37, 0x41, 0x42, 0x43, 0x44, 0x45, 0x46};
+    std::copy(std::begin(name), std::end(name), image.NameSlot(4).begin());
+    const std::string row4 = "  4\t1045.00000\t145.00000\t800.0\tD3710N\tHigh\tLock\tA";
+    ASSERT_NE(FormatChannelTable(image, 200).find("\n" + row4 + "\n"), std::string::npos)
+        << "the fixture shows as written";
+    const MemoryImage before = image;
+
+    ASSERT_TRUE(ApplyChannelTable(image, 200, FormatChannelTable(image, 200), "t.tsv").ok());
+    EXPECT_EQ(image, before) << "its own table, applied, changes no byte";
+
+    ASSERT_TRUE(ApplyChannelTable(image, 200,
+                                  Table({row4, "  9\t145.5\t145.5\t\t\tHigh\tLock\tNINE"}), "t.tsv")
+                    .ok());
+    EXPECT_EQ(DecodeChannelRow(image, 9),
+              (ChannelRowTexts{{"145.50000", "145.50000", "", "", "High", "Lock", "NINE"}}));
+    MemoryImage expected = before;
+    std::copy(image.Record(9).begin(), image.Record(9).end(), expected.Record(9).begin());
+    std::copy(image.NameSlot(9).begin(), image.NameSlot(9).end(), expected.NameSlot(9).begin());
+    EXPECT_EQ(image, expected) << "only record 9 and name slot 9 changed";
+}
+
+// A changed row is stored as a commit stores it: a CTCSS text from 800.0 Hz on becomes no tone,
+// never a DCS code.
+TEST(ApplyChannelTable, AChangedRowIsEncodedAsACommitEncodesIt) {
+    MemoryImage image = MemoryImage::NewImage();
+    const std::uint8_t row[] = {0x00, 0x00, 0x50, 0x14, 0x00, 0x00, 0x50, 0x14,
+                                0x00, 0x7A, 0x70, 0x06, 0xEF, 0xFF, 0xFF, 0xFF};
+    std::copy(std::begin(row), std::end(row), image.Record(6).begin());
+    ASSERT_EQ(DecodeChannelRow(image, 6)[ColumnDecodeTone], "800.0");
+    ASSERT_TRUE(ApplyChannelTable(image, 200,
+                                  Table({"6\t145.00000\t145.00000\t800.0\t67.0\tHigh\tLock\tNEW"}),
+                                  "t.tsv")
+                    .ok());
+    EXPECT_EQ(image.Record(6)[8], 0xFF);
+    EXPECT_EQ(image.Record(6)[9], 0xFF);
+    EXPECT_EQ(DecodeChannelRow(image, 6),
+              (ChannelRowTexts{{"145.00000", "145.00000", "", "67.0", "High", "Lock", "NEW"}}));
 }
 
 TEST(ApplyChannelTable, UnchangedCellsPassUnchecked) {
@@ -96,9 +225,18 @@ TEST(ApplyChannelTable, RefusalsNameLineRowAndColumnAndLeaveTheImage) {
         {Table({"7\t\t\t\t\t\t\tAB CD"}),
          "t.tsv: line 2, row \"7\", column \"Channel Name\": \"AB CD\" holds ' '; a name takes "
          "0-9, A-Z, - and _"},
+        // Input in a message: control bytes escaped, whole characters, cut past 40 characters.
         {Table({std::string("7\t\t\t\t\t\t\tA\0B", 11)}),
          "t.tsv: line 2, row \"7\", column \"Channel Name\": \"A\\0B\" holds '\\0'; a name takes "
          "0-9, A-Z, - and _"},
+        {Table({"7\t\t\t\t\t\t\tA\xC3\x84"}),
+         "t.tsv: line 2, row \"7\", column \"Channel Name\": \"A\xC3\x84\" holds '\xC3\x84'; a "
+         "name takes 0-9, A-Z, - and _"},
+        {Table({"7\t145.5\t145.5\t\t\t" + std::string(1000000, 'H') + "\t\t"}),
+         "t.tsv: line 2, row \"7\", column \"TX Power\": \"" + std::string(40, 'H') +
+             "...\" is not a power (High, Middle, Low or empty)"},
+        {Table({std::string("P\0r\t\t\t\t\t\t\t", 10)}),
+         "t.tsv: line 2: \"P\\0r\" is not a row of this table (Pr, 1 to 199)"},
         {Table({"7\t\t\t\t\t\t\t" + std::string(100, 'A')}),
          "t.tsv: line 2, row \"7\", column \"Channel Name\": \"" + std::string(40, 'A') +
              "...\" is longer than 6 characters"},

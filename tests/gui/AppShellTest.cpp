@@ -109,9 +109,9 @@ TEST_F(AppShellTest, MenuCaptionsAreExact) {
     ASSERT_TRUE(StartApp());
     const QList<std::pair<QString, QStringList>> expected = {
         {"&File",
-         {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...", "-",
-          "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-",
-          "E&xit"}},
+         {"&New\tCtrl+N", "&Open...\tCtrl+O", "Open &Backup...", "&Close", "&Save\tCtrl+S",
+          "Save &As...", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-",
+          "Recent File", "-", "E&xit"}},
         {"&Model", {"&Model Information"}},
         {"&Edit",
          {"&Optional Features", "-", "&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X",
@@ -119,7 +119,8 @@ TEST_F(AppShellTest, MenuCaptionsAreExact) {
           "&Delete Row\tCtrl+Del", "&Move Up\tCtrl+Up", "Move Dow&n\tCtrl+Down", "-", "&Sort...",
           "&Fill..."}},
         {"&Program",
-         {"&Read From Radio\tCtrl+R", "-", "&Write To Radio\tCtrl+W", "-", "&Edit Data\tCtrl+G"}},
+         {"&Read From Radio\tCtrl+R", "-", "&Write To Radio\tCtrl+W", "&Verify After Writing", "-",
+          "&Edit Data\tCtrl+G"}},
         {"&Setup",
          {"COM1(&P)\tCtrl+C", "COM2(&Q)\tCtrl+D", "COM3(&S)\tCtrl+E", "COM4(&T)\tCtrl+F", "-",
           "Port &Devices..."}},
@@ -134,17 +135,24 @@ TEST_F(AppShellTest, MenuCaptionsAreExact) {
         EXPECT_EQ(expected[i].second, Captions(menus[i]->menu()))
             << expected[i].first.toStdString();
     }
-    // The key names are caption text only: no item carries a shortcut (the table's keys are its
-    // own). Within a popup, no two items share a mnemonic.
+    // The File and Program items bind the keys they show; every other item binds none (the Setup
+    // items' keys stay caption text, the table's keys are its own). Within a popup, no two items
+    // share a mnemonic.
+    const QStringList bound = {
+        "&New\tCtrl+N",      "&Open...\tCtrl+O",         "&Save\tCtrl+S",
+        "&Print...\tCtrl+P", "&Read From Radio\tCtrl+R", "&Write To Radio\tCtrl+W",
+        "&Edit Data\tCtrl+G"};
     for (const QAction* menu : menus) {
         QString mnemonics;
         for (const QAction* action : menu->menu()->actions()) {
-            EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
-            const QString text = action->text();
-            const qsizetype amp = text.indexOf(QLatin1Char('&'));
-            if (amp >= 0 && amp + 1 < text.size()) {
-                const QChar mnemonic = text.at(amp + 1).toLower();
-                EXPECT_FALSE(mnemonics.contains(mnemonic)) << text.toStdString();
+            const QString caption = action->text();
+            EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText),
+                      bound.contains(caption) ? caption.section('\t', 1) : QString())
+                << caption.toStdString();
+            const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+            if (amp >= 0 && amp + 1 < caption.size()) {
+                const QChar mnemonic = caption.at(amp + 1).toLower();
+                EXPECT_FALSE(mnemonics.contains(mnemonic)) << caption.toStdString();
                 mnemonics += mnemonic;
             }
         }
@@ -160,6 +168,7 @@ TEST_F(AppShellTest, PromptsAndTooltipsAreExactTrailingBlanksIncluded) {
     } cases[] = {
         {Cmd::FileNew, "Create a new document", "New"},
         {Cmd::FileOpen, "Open an existing document", "Open"},
+        {Cmd::FileOpenBackup, "Open an automatic backup of a radio's data", "Open Backup"},
         {Cmd::FileClose, "Close the active document", "Close"},
         {Cmd::FileSave, "Save the active document", "Save"},
         {Cmd::FileSaveAs, "Save the active document with a new name", "Save As"},
@@ -169,6 +178,8 @@ TEST_F(AppShellTest, PromptsAndTooltipsAreExactTrailingBlanksIncluded) {
         {Cmd::AppExit, "Quit the application; prompts to save documents", "Exit"},
         {Cmd::ReadFromRadio, "Read Data From Radio", "Read"},
         {Cmd::WriteToRadio, "Write Data to Radio ", "Write"},
+        {Cmd::VerifyAfterWriting, "Read the radio back after each write and compare",
+         "Verify After Writing"},
         {Cmd::EditData, "Edit channel Data ", "Edit"},
         {Cmd::ChoosePort1, "Choose Communication Port one ", "Com1"},
         {Cmd::ChoosePort2, "Choose Communication Port two ", "Com2"},

@@ -1,3 +1,5 @@
+#include <QStatusBar>
+
 #include "support/ChannelTableFixture.h"
 
 namespace {
@@ -15,8 +17,7 @@ protected:
         Key(Qt::Key_Backspace);
         Type(text);
     }
-    // Leaves the cell by clicking the one below, which is in view: a scroll would close the
-    // editor without a commit.
+    // Leaves the cell by clicking the one below, which is in view.
     void ClickElsewhere() { Click(grid->Row() + 1, grid->Col()); }
 };
 
@@ -34,6 +35,8 @@ TEST_F(CellCommitTest, FrequencyTypedOnAnEmptyRowIsCheckedFormattedAndBringsTheD
         {"128.2", "128.20000", ""},
         {"145.5abc", kF, ""},
         {"  145.5", kF, ""},
+        {"146,52", kG, ""},
+        {"146,52abc", kG, ""},
         {"99.99999", "", kFormat},
         {"600.00625", "", kFormat},
         {"-145", "", kFormat},
@@ -123,16 +126,28 @@ TEST_F(CellCommitTest, ErasingBothFrequenciesByLeavingClearsTheLockButByEnterKee
     EXPECT_TRUE(Boxes().Texts().isEmpty());
 }
 
-TEST_F(CellCommitTest, ToneTextIsLookedUpInTheToneList) {
+TEST_F(CellCommitTest, ToneTextIsLookedUpInTheToneListByNameOrValue) {
     const struct {
         QString typed;
         QString stored;
-    } cases[] = {{"d023n", "D023N"}, {"off", "OFF"}, {"xyz", "OFF"},
-                 {"254.1", "254.1"}, {"67", "OFF"},  {"D754i", "D754I"}};
+        QString notice;  // the status bar's text afterwards; empty: no notice
+    } cases[] = {
+        {"d023n", "D023N", ""},
+        {"off", "OFF", ""},
+        {"254.1", "254.1", ""},
+        {"D754i", "D754I", ""},
+        {"100", "100.0", ""},
+        {"100.00", "100.0", ""},
+        {"67", "67.0", ""},
+        {"xyz", "OFF", "No tone xyz: OFF stored."},
+        {"67.05", "OFF", "No tone 67.05: OFF stored."},
+        {"", "OFF", ""},
+    };
     for (const bool byEnter : {false, true}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.typed.toStdString() + (byEnter ? " by Enter" : " by leaving"));
             SetRowCells(5, {kF, kF, "OFF", "OFF", "High", "Lock", ""});
+            main->statusBar()->clearMessage();
             Click(5, 4);
             Retype(c.typed);
             if (byEnter) {
@@ -142,6 +157,15 @@ TEST_F(CellCommitTest, ToneTextIsLookedUpInTheToneList) {
                 ClickElsewhere();
             }
             EXPECT_EQ(Cell(5, 4), c.stored);
+            // The pointer moving over the table does not replace the notice.
+            QTest::mouseMove(grid->viewport(), CellRect(8, 2).center());
+            QTest::mouseMove(grid->viewport(), CellRect(9, 2).center());
+            if (c.notice.isEmpty()) {
+                EXPECT_FALSE(main->MessagePaneText().startsWith("No tone"))
+                    << main->MessagePaneText().toStdString();
+            } else {
+                EXPECT_EQ(main->MessagePaneText(), c.notice);
+            }
         }
     }
     SetRowCells(6, {"", "", "", "", "", "", "AB"});

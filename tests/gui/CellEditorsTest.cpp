@@ -157,33 +157,58 @@ TEST_F(CellEditorsTest, RightClickAndFixedCellsOpenNothing) {
     EXPECT_EQ(OpenEditor(), nullptr);
 }
 
-TEST_F(CellEditorsTest, ScrollingClosesEveryEditorButTheNameEditorWithoutCommitting) {
-    for (const int col : {1, 2, 3, 4, 5, 6, 7}) {
-        SCOPED_TRACE(col);
+TEST_F(CellEditorsTest, ScrollingTakesWhatWasTypedAndKeepsTheNameEditorOpen) {
+    const QString format = QString::fromUtf8("Error Data Format\uFF0CPlease input again");
+    const struct {
+        int col;
+        const char* typed;  // nullptr: Down in the list
+        QStringList after;
+        QString box;
+    } cases[] = {
+        {1, "146,52", {"146.52000", kF, "D023N", "67.0", "Middle", "UnLock", "AB"}, ""},
+        {2, "147", {kF, "147.00000", "D023N", "67.0", "Middle", "UnLock", "AB"}, ""},
+        {1, "700", {"", kF, "", "67.0", "Middle", "UnLock", "AB"}, format},
+        {3, "100", {kF, kF, "100.0", "67.0", "Middle", "UnLock", "AB"}, ""},
+        {4, "d754i", {kF, kF, "D023N", "D754I", "Middle", "UnLock", "AB"}, ""},
+        {5, nullptr, {kF, kF, "D023N", "67.0", "Low", "UnLock", "AB"}, ""},
+        {6, nullptr, {kF, kF, "D023N", "67.0", "Middle", "Lock", "AB"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.col);
         SetRowCells(2, kFullRow);
         grid->verticalScrollBar()->setValue(0);
-        Click(2, col);
-        QWidget* open = OpenEditor();
-        ASSERT_NE(open, nullptr);
-        if (col != 5 && col != 6) {
-            Type("9");
+        Click(2, c.col);
+        ASSERT_NE(OpenEditor(), nullptr);
+        if (c.typed != nullptr) {
+            Key(Qt::Key_Backspace);
+            Type(c.typed);
         } else {
-            Key(Qt::Key_Down);
+            Key(c.col == 6 ? Qt::Key_Up : Qt::Key_Down);
+        }
+        if (!c.box.isEmpty()) {
+            ExpectBox(c.box);
         }
         grid->verticalScrollBar()->setValue(20);
-        if (col == 7) {
-            EXPECT_TRUE(open->isVisible());
-            EXPECT_EQ(open->geometry(), CellRect(2, 7));
-            EXPECT_EQ(Editors().NameEdit()->text(), "9");
-            grid->setFocus();
-            open->hide();
-        } else {
-            EXPECT_EQ(OpenEditor(), nullptr);
-        }
-        EXPECT_EQ(RowCells(2), kFullRow);
+        EXPECT_EQ(TakeBoxTexts(), c.box.isEmpty() ? QStringList{} : QStringList{c.box});
+        EXPECT_EQ(OpenEditor(), nullptr);
+        EXPECT_EQ(RowCells(2), c.after);
         EXPECT_EQ(grid->Row(), 2);
-        EXPECT_EQ(grid->Col(), col);
+        EXPECT_EQ(grid->Col(), c.col);
+        EXPECT_TRUE(grid->hasFocus());
     }
+
+    // The name editor stays open over its cell, holding what was typed, until the cell is left.
+    SetRowCells(2, kFullRow);
+    grid->verticalScrollBar()->setValue(0);
+    Click(2, 7);
+    Type("9");
+    grid->verticalScrollBar()->setValue(20);
+    EXPECT_EQ(OpenEditor(), Editors().NameEdit());
+    EXPECT_EQ(Editors().NameEdit()->geometry(), CellRect(2, 7));
+    EXPECT_EQ(Editors().NameEdit()->text(), "9");
+    EXPECT_EQ(Cell(2, 7), "AB");
+    Click(25, 1);
+    EXPECT_EQ(Cell(2, 7), "9");
 }
 
 TEST_F(CellEditorsTest, ToneEditorListsTheToneTableAndComboListsTheirEntries) {

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScrollBar>
 
 #include "app/CLumaretApp.h"
 #include "app/CMainFrame.h"
@@ -74,14 +75,20 @@ TEST_F(DocumentWindowTest, NewDocumentShowsPrAndChannelsOneTo199WithEmptyCells) 
     EXPECT_EQ(QStringLiteral("Edit Channel Data2"), ActiveDocument()->Title());
 }
 
-TEST_F(DocumentWindowTest, ColumnLayoutFollowsTheDefaultWidthAndTheHeaderIsTallerByAQuarter) {
+TEST_F(DocumentWindowTest, ColumnsFillTheFormInProportionAndTheHeaderIsTallerByAQuarter) {
     ASSERT_TRUE(StartApp());
     const CMSFlexGrid& grid = ActiveGrid();
-    const int w = CMSFlexGrid(nullptr).ColWidth(2);
+    ASSERT_EQ(ActiveView()->FormSize(), ActiveView()->size());
+    const int w = grid.ColWidth(0);
     const int widths[] = {w, w * 3 / 2, w * 3 / 2, w * 5 / 4, w * 5 / 4, w, w, w * 5 / 4};
+    int dataColumns = 0;
     for (int c = 0; c < 8; ++c) {
         EXPECT_EQ(widths[c], grid.ColWidth(c)) << c;
+        dataColumns += c > 0 ? grid.ColWidth(c) : 0;
     }
+    // A window at its form's size shows every column, with little room to spare.
+    EXPECT_EQ(0, grid.horizontalScrollBar()->maximum());
+    EXPECT_LE(grid.viewport()->width() - dataColumns, w / 2);
     EXPECT_EQ(grid.RowHeight(2) * 5 / 4, grid.RowHeight(0));
     // Every column centred both ways, the labels included.
     EXPECT_EQ(Qt::Alignment(Qt::AlignCenter), grid.verticalHeader()->defaultAlignment());

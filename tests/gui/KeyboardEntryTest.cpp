@@ -164,9 +164,8 @@ TEST_F(KeyboardEntryTest, NameEditorTakesOnlyTheCharactersOfANameAndTheEditingKe
           Press{Qt::Key_Period, Qt::KeypadModifier, '.'}},
          "",
          0},
-        {"Enter, Tab, Escape, Home, F2 do nothing",
-         {ch('x'), key(Qt::Key_Return), key(Qt::Key_Tab), key(Qt::Key_Escape), key(Qt::Key_Home),
-          key(Qt::Key_F2)},
+        {"Home, End, Insert, F2 do nothing",
+         {ch('x'), key(Qt::Key_Home), key(Qt::Key_End), key(Qt::Key_Insert), key(Qt::Key_F2)},
          "X",
          1},
         {"Backspace", {ch('a'), ch('b'), key(Qt::Key_Backspace)}, "A", 1},
@@ -201,6 +200,86 @@ TEST_F(KeyboardEntryTest, NameEditorTakesOnlyTheCharactersOfANameAndTheEditingKe
         Click(5, 1);
         EXPECT_EQ(Cell(4, 7), c.text);
     }
+}
+
+TEST_F(KeyboardEntryTest, EnterInTheNameEditorTakesTheNameAndOpensTheNextRowsRx) {
+    SetRowCells(4, {kF, kF, "OFF", "OFF", "High", "Lock", ""});
+    Click(4, 7);
+    Type("home");
+    Enter();
+    EXPECT_EQ(RowCells(4), QStringList({kF, kF, "OFF", "OFF", "High", "Lock", "HOME"}));
+    ExpectOpen(Editors().FreqEdit(), 5, 1, "");
+
+    // A row without a frequency keeps no name, as leaving the cell keeps none.
+    grid->setFocus();
+    Click(6, 7);
+    Type("x");
+    Enter();
+    EXPECT_EQ(Cell(6, 7), "");
+    ExpectOpen(Editors().FreqEdit(), 7, 1, "");
+
+    // On the last row Enter takes the name and leaves the focus on the table.
+    const int last = grid->Rows() - 1;
+    SetRowCells(last, {kF, kF, "OFF", "OFF", "High", "Lock", ""});
+    Click(last, 7);
+    Type("end");
+    Enter();
+    EXPECT_EQ(Cell(last, 7), "END");
+    EXPECT_EQ(OpenEditor(), nullptr);
+    EXPECT_EQ(grid->Row(), last);
+    EXPECT_TRUE(grid->hasFocus());
+}
+
+TEST_F(KeyboardEntryTest, TabInTheNameEditorTakesTheNameAndLeavesTheFocusOnTheTable) {
+    for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+        SCOPED_TRACE(modifiers == Qt::NoModifier ? "Tab" : "Shift+Tab");
+        SetRowCells(4, {kF, kF, "OFF", "OFF", "High", "Lock", ""});
+        Click(4, 7);
+        Type("rpt");
+        Key(modifiers == Qt::NoModifier ? Qt::Key_Tab : Qt::Key_Backtab, modifiers);
+        EXPECT_EQ(Cell(4, 7), "RPT");
+        EXPECT_EQ(OpenEditor(), nullptr);
+        EXPECT_TRUE(grid->hasFocus()) << Focus()->metaObject()->className();
+        EXPECT_EQ(grid->Row(), 4);
+        EXPECT_EQ(grid->Col(), 7);
+        // The table has the keys again: Down moves, Enter goes right.
+        Key(Qt::Key_Down);
+        EXPECT_EQ(grid->Row(), 5);
+    }
+}
+
+TEST_F(KeyboardEntryTest, EscapeClosesEveryEditorAndLeavesTheCellAsItWas) {
+    const QStringList row = {kF, kF, "D023N", "67.0", "Middle", "UnLock", "AB"};
+    const struct {
+        int col;
+        const char* typed;  // nullptr: Down in the list
+    } cases[] = {{1, "146.52"}, {2, "700"},   {3, "100"}, {4, "xyz"},
+                 {5, nullptr},  {6, nullptr}, {7, "CD"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.col);
+        SetRowCells(3, row);
+        Click(3, c.col);
+        QWidget* editor = OpenEditor();
+        ASSERT_NE(editor, nullptr);
+        if (c.typed != nullptr) {
+            Key(Qt::Key_Backspace);
+            Type(c.typed);
+        } else {
+            Key(c.col == 6 ? Qt::Key_Up : Qt::Key_Down);
+        }
+        Key(Qt::Key_Escape);
+        EXPECT_EQ(OpenEditor(), nullptr);
+        EXPECT_TRUE(grid->hasFocus());
+        EXPECT_EQ(grid->Row(), 3);
+        EXPECT_EQ(grid->Col(), c.col);
+        // Leaving the cell afterwards takes nothing, and the editor opens on the cell again.
+        Click(4, c.col);
+        Click(3, c.col);
+        EXPECT_EQ(RowCells(3), row);
+        ExpectOpen(editor, 3, c.col, row[c.col - 1]);
+        Key(Qt::Key_Escape);
+    }
+    EXPECT_TRUE(Boxes().Texts().isEmpty());
 }
 
 TEST_F(KeyboardEntryTest, NamePastedIntoTheNameEditorKeepsOnlyNameCharacters) {

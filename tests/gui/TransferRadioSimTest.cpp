@@ -30,6 +30,8 @@ MemoryImage RadioImage() {
     // The model check reads a tone byte of record 129, which the write's commit re-encodes from
     // the table; 0xFF is kept by that and skips the check.
     image[kModelCheckAddress] = 0xFF;
+    // A band byte that names no band: the pattern's frequencies raise no band question.
+    image[Settings::BandIndex] = 0xFF;
     return image;
 }
 
@@ -83,11 +85,15 @@ TEST_F(TransferRadioSimTest, ReadsTheRadioThenWritesTheEditedTableBack) {
     }
     EXPECT_EQ(view->Grid()->TextMatrix(200, ColumnName).toStdString(),
               DecodeChannelRow(radioImage, 199)[ColumnName]);
+    // The port mapping led COM1 to the link.
+    EXPECT_EQ(MainFrame().MessagePaneText(),
+              QStringLiteral("Read from COM1 (%1): 200 channels.").arg(link));
 
     view->Grid()->SetTextMatrix(2, ColumnRx, "438.50000");
     view->Grid()->SetTextMatrix(2, ColumnTx, "431.50000");
     view->Grid()->SetTextMatrix(2, ColumnName, "RPT");
     Transfer(Cmd::WriteToRadio);
+    EXPECT_EQ(MainFrame().MessagePaneText(), QStringLiteral("Written to COM1 (%1).").arg(link));
 
     // The radio stores what it was sent once the whole image has arrived.
     QElapsedTimer waited;

@@ -27,6 +27,7 @@
 #include "support/GuiAppTest.h"
 #include "support/PatternImage.h"
 #include "support/TransferMessageTexts.h"
+#include "support/TransferWindowFixture.h"
 #include "table/CLumaretView.h"
 #include "table/CMSFlexGrid.h"
 #include "table/ViewEditing.h"
@@ -37,13 +38,6 @@
 namespace {
 
 const QString kNotStartYet = QStringLiteral("   Not start yet");
-
-// Every byte distinct per address; model byte 4 selects 160 rows.
-MemoryImage RadioImage() {
-    MemoryImage image = PatternImage(5);
-    image[Settings::ModelType] = 4;
-    return image;
-}
 
 // Counts the modal dialogs the view runs and closes them with Cancel.
 class CountingDialogRunner : public DialogRunner {
@@ -61,34 +55,8 @@ private:
     DialogRunner* previous_;
 };
 
-class TransferWindowTest : public GuiAppTest {
+class TransferWindowTest : public TransferWindowFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(StartApp());
-        view = ActiveView();
-        ASSERT_NE(view, nullptr);
-        document = view->GetDocument();
-        UseRadio(RadioImage());
-    }
-
-    // A fresh radio with `image` and `fault` on the in-process port of every view given.
-    void UseRadio(const MemoryImage& image, RadioFault fault = {}) {
-        port.reset();
-        radio = std::make_unique<VirtualRadio>(image, fault);
-        port = std::make_unique<FakeSerialPort>(*radio, clock);
-        Attach(*view);
-    }
-
-    void Attach(CLumaretView& target) {
-        target.Transfer().SetTransferLine(port.get(), [this](int milliseconds) {
-            clock.Advance(std::chrono::milliseconds(milliseconds));
-            ++pauses;
-            if (onPause) {
-                onPause(pauses);
-            }
-        });
-    }
-
     // A second channel window on a new document, sharing the radio.
     CLumaretView* OpenSecondWindow() {
         App().NewDocument();
@@ -96,24 +64,6 @@ protected:
         EXPECT_NE(second, view);
         Attach(*second);
         return second;
-    }
-
-    void Activate(CLumaretView* target) {
-        MainFrame().MdiArea()->setActiveSubWindow(ChildFrameOf(target));
-    }
-
-    // Runs `id` on `target` as its menu item does.
-    void Command(CLumaretView* target, int id) {
-        Activate(target);
-        MainFrame().RouteCommand(id);
-    }
-
-    static CTransferDlg& Dialog(CLumaretView* target) { return target->Transfer().TransferDlg(); }
-
-    // Presses Start and delivers the posted start event, which runs the whole transfer.
-    static void PressStart(CLumaretView* target) {
-        Dialog(target).StartButton()->click();
-        QCoreApplication::sendPostedEvents(target, TransferStartEvent::EventType());
     }
 
     QStringList Table(CLumaretView* target) const {
@@ -139,21 +89,6 @@ protected:
         EXPECT_TRUE(dialog.StartButton()->isEnabled());
         EXPECT_FALSE(dialog.CancelRequested());
     }
-
-    void ExpectEnded() {
-        EXPECT_EQ(Dialog(view).CurrentState(), CTransferDlg::State::Closed);
-        EXPECT_FALSE(port->IsOpen());
-        EXPECT_EQ(port->OpenCount(), port->CloseCount());
-        EXPECT_FALSE(RunningTransfer::Active());
-    }
-
-    CLumaretView* view = nullptr;
-    CLumaretDoc* document = nullptr;
-    VirtualClock clock;
-    std::unique_ptr<VirtualRadio> radio;
-    std::unique_ptr<FakeSerialPort> port;
-    int pauses = 0;
-    std::function<void(int pause)> onPause;
 };
 
 TEST_F(TransferWindowTest, ReadTakesTheRadiosImageAndRebuildsTheTable) {
@@ -220,6 +155,58 @@ TEST_F(TransferWindowTest, WriteCommitsTheTableAndSendsTheWholeImage) {
         }
     }
     EXPECT_EQ(Table(view), table);
+}
+
+TEST_F(TransferWindowTest, ChannelsOutsideTheBandAreWrittenOnlyAfterOk) {
+    UseRadio(MemoryImage::NewImage());
+    ActiveGrid().SetTextMatrix(3, ColumnRx, "433.50000");
+    ActiveGrid().SetTextMatrix(3, ColumnTx, "433.50000");
+    ActiveGrid().SetTextMatrix(5, ColumnRx, "146.52000");
+    ActiveGrid().SetTextMatrix(5, ColumnTx, "450.00000");
+    struct Case {
+        int bandIndex;
+        MessageResult answer;
+        const char* question;
+        int writes;
+    };
+    const Case cases[] = {
+        {0, MessageResult::Cancel,
+         "2 channels lie outside the band VHF: 136-174MHz set in Model Information. Write anyway?",
+         0},
+        {1, MessageResult::Cancel,
+         "1 channel lies outside the band UHF: 400-480MHz set in Model Information. Write anyway?",
+         0},
+        {0, MessageResult::Ok,
+         "2 channels lie outside the band VHF: 136-174MHz set in Model Information. Write anyway?",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.question);
+        document->Image()[Settings::BandIndex] = static_cast<std::uint8_t>(c.bandIndex);
+        Boxes().Clear();
+        Boxes().Expect(QString::fromLatin1(c.question), c.answer);
+        Command(view, Cmd::WriteToRadio);
+        PressStart(view);
+        ASSERT_TRUE(Boxes().AllAnswered());
+        const MessageBoxRequest& asked = Boxes().Requests().first();
+        EXPECT_EQ(asked.caption, "Prompt");
+        EXPECT_EQ(asked.buttons, MessageButtons::OkCancel);
+        ExpectEnded();
+        EXPECT_EQ(radio->CompletedWrites(), c.writes);
+        EXPECT_EQ(port->OpenCount(), c.writes) << "Cancel sends nothing";
+    }
+    EXPECT_EQ(DecodeChannelRow(radio->Image(), 2)[ColumnRx], "433.50000");
+
+    // With a band byte that names no band, or every channel inside the band, it asks nothing.
+    for (const int bandIndex : {0xFF, 1}) {
+        document->Image()[Settings::BandIndex] = static_cast<std::uint8_t>(bandIndex);
+        ActiveGrid().SetTextMatrix(5, ColumnRx, "446.00000");
+        Boxes().Clear();
+        Command(view, Cmd::WriteToRadio);
+        PressStart(view);
+        EXPECT_TRUE(Boxes().Requests().isEmpty()) << Boxes().Texts().join("|").toStdString();
+    }
+    EXPECT_EQ(radio->CompletedWrites(), 3);
 }
 
 TEST_F(TransferWindowTest, ReadCommandTakesTheOpenEditAndCancelBeforeStartSendsNothing) {
@@ -323,6 +310,43 @@ TEST_F(TransferWindowTest, FailedReadLeavesImageAndTableAsTheyWere) {
     }
 }
 
+TEST_F(TransferWindowTest, StatusBarSaysWhatATransferDidForFiveSecondsOverTheTablesHints) {
+    const QString gridHint = QString::fromUtf8(
+        "Please Click the cell to edit or input data\uFF0CFor help\uFF0Cplease press F1");
+    CMSFlexGrid& grid = ActiveGrid();
+    const auto hover = [&grid](int row) {
+        const QRect cell(grid.columnViewportPosition(1), grid.rowViewportPosition(row - 1),
+                         grid.columnWidth(1), grid.rowHeight(row - 1));
+        QTest::mouseMove(grid.viewport(), cell.center());
+    };
+
+    // A failed read says nothing of its own.
+    UseRadio(RadioImage(), RadioFault{RadioFaultKind::NoAckAt, 300});
+    Boxes().Answer(MessageResult::Ok);
+    Command(view, Cmd::ReadFromRadio);
+    PressStart(view);
+    hover(3);
+    EXPECT_EQ(MainFrame().MessagePaneText(), gridHint);
+
+    // This line is no mapped device, so the port's name stands alone.
+    UseRadio(MemoryImage::NewImage());
+    Command(view, Cmd::ReadFromRadio);
+    PressStart(view);
+    EXPECT_EQ(MainFrame().MessagePaneText(), "Read from COM1: 200 channels.");
+    hover(2);
+    EXPECT_EQ(MainFrame().MessagePaneText(), "Read from COM1: 200 channels.");
+
+    Command(view, Cmd::WriteToRadio);
+    PressStart(view);
+    EXPECT_EQ(MainFrame().MessagePaneText(), "Written to COM1.");
+    QTest::qWait(4500);
+    hover(3);
+    EXPECT_EQ(MainFrame().MessagePaneText(), "Written to COM1.");
+    QTRY_VERIFY_WITH_TIMEOUT(MainFrame().MessagePaneText() != "Written to COM1.", 3000);
+    hover(2);
+    EXPECT_EQ(MainFrame().MessagePaneText(), gridHint);
+}
+
 TEST_F(TransferWindowTest, PortThatWillNotOpenIsReportedAfterTheTableWasCommitted) {
     port->FailOpen("/dev/ttyUSB0: Permission denied (join the group dialout)");
     ActiveGrid().SetTextMatrix(2, ColumnName, "CALL");
@@ -342,13 +366,14 @@ TEST_F(TransferWindowTest, PortThatWillNotOpenIsReportedAfterTheTableWasCommitte
 
 TEST_F(TransferWindowTest, EveryTransferGetsAFreshDialog) {
     Command(view, Cmd::ReadFromRadio);
-    const QDialog* first = Dialog(view).Window();
+    // A pointer that follows the window's life: a new window may take the old one's address.
+    const QPointer<QDialog> first = Dialog(view).Window();
     PressStart(view);
     ExpectEnded();
     ProcessEvents();
 
     Command(view, Cmd::WriteToRadio);
-    EXPECT_NE(Dialog(view).Window(), first);
+    EXPECT_TRUE(first.isNull() || Dialog(view).Window() != first.data());
     ExpectReady(view, "Writing Data Progress");
 }
 

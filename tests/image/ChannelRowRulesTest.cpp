@@ -75,9 +75,10 @@ TEST(ChannelRowRulesTest, ToneValueStoresTheListsSpellingOrOff) {
         std::string typed;
         std::string stored;
     } cases[] = {
-        {"d023n", "D023N"}, {"D754I", "D754I"}, {"off", "OFF"},     {"67.0", "67.0"},
-        {"254.1", "254.1"}, {"xyz", "OFF"},     {"67", "OFF"},      {"D023", "OFF"},
-        {" 67.0", "OFF"},   {"", "OFF"},        {"d246n", "D246N"},
+        {"d023n", "D023N"}, {"D754I", "D754I"}, {"off", "OFF"},   {"67.0", "67.0"},
+        {"254.1", "254.1"}, {"xyz", "OFF"},     {"67", "67.0"},   {"100.00", "100.0"},
+        {"100.05", "OFF"},  {"D023", "OFF"},    {" 67.0", "OFF"}, {"", "OFF"},
+        {"d246n", "D246N"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ChannelRowRules::ToneValue(withRx, c.typed, tones), c.stored) << c.typed;
@@ -104,13 +105,17 @@ TEST(ChannelRowRulesTest, CheckCellStoresTheVocabularysSpellingOrSaysWhy) {
         std::string reason;
     } cases[] = {
         {ColumnRx, "146.52", "146.52000", ""},
+        {ColumnRx, "146,52", "146.52000", ""},
         {ColumnTx, "", "", ""},
         {ColumnRx, "146.521", "",
          "Error data Value\xEF\xBC\x8CPlease input according the step value(6.25K/5k)"},
         {ColumnDecodeTone, "d023n", "D023N", ""},
         {ColumnEncodeTone, "off", "OFF", ""},
         {ColumnEncodeTone, "", "", ""},
-        {ColumnDecodeTone, "67", "", "\"67\" is not a tone of the list (e.g. OFF, 67.0, D023N)"},
+        {ColumnDecodeTone, "67", "67.0", ""},
+        {ColumnEncodeTone, "100.00", "100.0", ""},
+        {ColumnDecodeTone, "67.05", "",
+         "\"67.05\" is not a tone of the list (e.g. OFF, 67.0, D023N)"},
         {ColumnPower, "Middle", "Middle", ""},
         {ColumnPower, "", "", ""},
         {ColumnPower, "HIGH", "", "\"HIGH\" is not a power (High, Middle, Low or empty)"},
@@ -128,6 +133,59 @@ TEST(ChannelRowRulesTest, CheckCellStoresTheVocabularysSpellingOrSaysWhy) {
         } else {
             ASSERT_FALSE(checked.ok()) << c.text;
             EXPECT_EQ(checked.error(), c.reason) << c.text;
+        }
+    }
+}
+
+TEST(ChannelRowRulesTest, CompleteGivenRowRefusesWhatARowWithoutFrequencyCannotShow) {
+    const std::string noFrequency = "a row without an RX or TX frequency takes no ";
+    const std::string orEmpty = "; give it a frequency or leave the cell empty";
+    const struct {
+        const char* name;
+        ChannelRowTexts given;
+        ChannelRowTexts completed;  // when taken
+        ChannelColumn refused;      // ColumnLabel when taken
+        std::string reason;
+    } cases[] = {
+        {"a name alone", Row({"", "", "", "", "", "", "AB"}), Row({"", "", "", "", "", "", "AB"}),
+         ColumnLabel, ""},
+        {"RX alone", Row({kF, "", "", "", "", "", ""}), Row({kF, "", "", "", "High", "Lock", ""}),
+         ColumnLabel, ""},
+        {"TX alone", Row({"", kG, "", "", "", "", "X"}), Row({"", kG, "", "", "High", "Lock", "X"}),
+         ColumnLabel, ""},
+        {"given cells kept", Row({kF, kG, "67.0", "D023N", "Low", "UnLock", ""}),
+         Row({kF, kG, "67.0", "D023N", "Low", "UnLock", ""}), ColumnLabel, ""},
+        {"decode tone",
+         Row({"", "", "67.0", "", "", "", ""}),
+         {},
+         ColumnDecodeTone,
+         noFrequency + "tone" + orEmpty},
+        {"encode tone",
+         Row({"", "", "", "OFF", "High", "", ""}),
+         {},
+         ColumnEncodeTone,
+         noFrequency + "tone" + orEmpty},
+        {"power",
+         Row({"", "", "", "", "High", "Lock", ""}),
+         {},
+         ColumnPower,
+         noFrequency + "power" + orEmpty},
+        {"lock",
+         Row({"", "", "", "", "", "UnLock", "AB"}),
+         {},
+         ColumnLock,
+         noFrequency + "lock state" + orEmpty},
+    };
+    for (const auto& c : cases) {
+        ChannelRowTexts row = c.given;
+        const auto refusal = ChannelRowRules::CompleteGivenRow(row);
+        if (c.refused == ColumnLabel) {
+            EXPECT_FALSE(refusal) << c.name;
+            EXPECT_EQ(row, c.completed) << c.name;
+        } else {
+            ASSERT_TRUE(refusal) << c.name;
+            EXPECT_EQ(refusal->column, c.refused) << c.name;
+            EXPECT_EQ(refusal->reason, c.reason) << c.name;
         }
     }
 }

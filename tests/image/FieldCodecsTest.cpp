@@ -105,12 +105,26 @@ TEST(ToneCodec, Encodes) {
         ToneBytes bytes;
     };
     const std::vector<Case> cases = {
-        {"67.0", {0x70, 0x06}},  {"254.1", {0x41, 0x25}}, {"100.0", {0x00, 0x10}},
-        {"D023N", {0x23, 0x80}}, {"D754I", {0x54, 0xC7}}, {"D023", {0x23, 0xC0}},
-        {"D023X", {0x23, 0xC0}}, {"D023n", {0x23, 0xC0}}, {"OFF", {0xFF, 0xFF}},
-        {"", {0xFF, 0xFF}},      {"xyz", {0xFF, 0xFF}},   {"0", {0xFF, 0xFF}},
+        {"67.0", {0x70, 0x06}},
+        {"254.1", {0x41, 0x25}},
+        {"100.0", {0x00, 0x10}},
+        {"D023N", {0x23, 0x80}},
+        {"D754I", {0x54, 0xC7}},
+        {"D023", {0x23, 0xC0}},
+        {"D023X", {0x23, 0xC0}},
+        {"D023n", {0x23, 0xC0}},
+        {"OFF", {0xFF, 0xFF}},
+        {"", {0xFF, 0xFF}},
+        {"xyz", {0xFF, 0xFF}},
+        {"0", {0xFF, 0xFF}},
         {"67.09", {0x70, 0x06}},  // tenths are truncated
-        {"-67.0", {0xFF, 0xFF}}, {"1e9", {0xFF, 0xFF}},
+        {"-67.0", {0xFF, 0xFF}},
+        {"1e9", {0xFF, 0xFF}},
+        // From 800.0 Hz on the high byte would read as a DCS code: no tone instead.
+        {"799.9", {0x99, 0x79}},
+        {"800.0", {0xFF, 0xFF}},
+        {"950.0", {0xFF, 0xFF}},
+        {"999.9", {0xFF, 0xFF}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(EncodeTone(c.text), c.bytes) << c.text;

@@ -27,6 +27,22 @@ TEST(ValidateFrequencyText, AcceptsBandEdgesAndBothRasters) {
     }
 }
 
+TEST(ValidateFrequencyText, ReadsADecimalCommaAsThePoint) {
+    const std::vector<Case> cases = {
+        {"146,52", "146.52000"},    {" 146,52", "146.52000"},  {"+433,0125", "433.01250"},
+        {"146,52abc", "146.52000"}, {"146,52,5", "146.52000"}, {"146,", "146.00000"},
+        {"146.5,2", "146.50000"},   {"146,5.2", "146.50000"},
+    };
+    for (const Case& c : cases) {
+        const FrequencyValidation result = ValidateFrequencyText(c.typed);
+        EXPECT_EQ(result.text, c.stored) << c.typed;
+        EXPECT_EQ(result.message, nullptr) << c.typed;
+    }
+    // A comma with no digits before it is no decimal comma.
+    EXPECT_STREQ(ValidateFrequencyText(",5").message,
+                 "Error Data Format\xEF\xBC\x8CPlease input again");
+}
+
 TEST(ValidateFrequencyText, RefusesOutsideTheBandWithTheFormatMessage) {
     for (const char* typed : {"99.99999", "600.00625", "-145", "abc", "0", "1e300", "1e400",
                               "-1e400", " ", "600.00001"}) {

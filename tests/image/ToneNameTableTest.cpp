@@ -69,4 +69,29 @@ TEST(ToneNameTable, FindsWithoutRegardToCase) {
     EXPECT_EQ(tones.FindIgnoringCase(""), -1);
 }
 
+TEST(ToneNameTable, FindNamesAnEntryByItsTextOrACtcssToneByItsValue) {
+    const ToneNameTable tones;
+    const struct {
+        const char* typed;
+        const char* entry;  // nullptr: names no entry
+    } cases[] = {
+        {"d023n", "D023N"},   {"off", "OFF"},      {"D754i", "D754I"},  {"67.0", "67.0"},
+        {"100", "100.0"},     {"100.00", "100.0"}, {"67", "67.0"},      {"067", "67.0"},
+        {"0067.000", "67.0"}, {"100.", "100.0"},   {"254.10", "254.1"}, {"69.30", "69.3"},
+        {"69.31", nullptr},   {"100.05", nullptr}, {"1000", nullptr},   {"10", nullptr},
+        {"0", nullptr},       {"254.2", nullptr},  {"67,0", nullptr},   {"+67", nullptr},
+        {" 67", nullptr},     {"67 ", nullptr},    {".5", nullptr},     {"-67", nullptr},
+        {"D23N", nullptr},    {"67.0.0", nullptr}, {"xyz", nullptr},    {"", nullptr},
+    };
+    for (const auto& c : cases) {
+        const int index = tones.Find(c.typed);
+        if (c.entry == nullptr) {
+            EXPECT_EQ(index, -1) << c.typed;
+        } else {
+            ASSERT_GE(index, 0) << c.typed;
+            EXPECT_EQ(tones[index], c.entry) << c.typed;
+        }
+    }
+}
+
 }  // namespace

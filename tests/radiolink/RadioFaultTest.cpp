@@ -11,6 +11,7 @@ TEST(RadioFaultTest, ParsesEveryModeAndRefusesTheRest) {
         bool valid;
         RadioFaultKind kind;
         int position;
+        int address = -1;
     };
     const Case cases[] = {
         {"silent", true, RadioFaultKind::Silent, -1},
@@ -23,6 +24,15 @@ TEST(RadioFaultTest, ParsesEveryModeAndRefusesTheRest) {
         {"no-ack-at=-1", false, {}, 0},
         {"no-ack-at=", false, {}, 0},
         {"no-ack-at=12x", false, {}, 0},
+        {"corrupt-at=0", true, RadioFaultKind::CorruptAt, -1, 0},
+        {"corrupt-at=0x12CF", true, RadioFaultKind::CorruptAt, -1, 0x12CF},
+        {"corrupt-at=0x1fc0", true, RadioFaultKind::CorruptAt, -1, 0x1FC0},
+        {"corrupt-at=8191", true, RadioFaultKind::CorruptAt, -1, 8191},
+        {"corrupt-at=0x12D0", false, {}, 0},  // never sent by a write
+        {"corrupt-at=0x1FBF", false, {}, 0},
+        {"corrupt-at=0x2000", false, {}, 0},
+        {"corrupt-at=0x", false, {}, 0},
+        {"corrupt-at=-5", false, {}, 0},
         {"silent=3", false, {}, 0},
         {"Silent", false, {}, 0},
         {"", false, {}, 0},
@@ -34,6 +44,7 @@ TEST(RadioFaultTest, ParsesEveryModeAndRefusesTheRest) {
         if (c.valid) {
             EXPECT_EQ(fault->kind, c.kind);
             EXPECT_EQ(fault->position, c.position);
+            EXPECT_EQ(fault->address, c.address);
         }
     }
 }

@@ -32,6 +32,7 @@ GuiAppTest::GuiAppTest() : previousDir_(QDir::currentPath()) {
     QDir::setCurrent(Dir());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Dir());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Dir());
+    qputenv("RK350_BACKUP_DIR", BackupFolder().toLocal8Bit());
     app_ = std::make_unique<CLumaretApp>();
 }
 

@@ -53,6 +53,8 @@ protected:
 
     // The test's own folder (also the current directory) and a path inside it.
     QString Dir() const { return QString::fromStdString(dir_.path()); }
+    // Where the program's automatic backups go (RK350_BACKUP_DIR): inside the test's folder.
+    QString BackupFolder() const { return PathIn(QStringLiteral("backups")); }
     QString PathIn(const QString& name) const;
     // Writes `image` to a ".m35" file in the test's folder; returns its path.
     QString WriteImageFile(const QString& name, const MemoryImage& image) const;

@@ -19,9 +19,11 @@ QString ScriptedFileDialogService::Next() {
     return path;
 }
 
-QString ScriptedFileDialogService::GetOpenFileName(QWidget* owner, const QString& filter) {
+QString ScriptedFileDialogService::GetOpenFileName(QWidget* owner, const QString& filter,
+                                                   const QString& folder) {
     (void)owner;
     lastFilter_ = filter;
+    lastFolder_ = folder;
     return Next();
 }
 

@@ -17,12 +17,13 @@ public:
     // The suggested names the save dialogs were given, in order.
     const QStringList& SuggestedNames() const { return suggested_; }
 
-    QString GetOpenFileName(QWidget* owner, const QString& filter) override;
+    QString GetOpenFileName(QWidget* owner, const QString& filter, const QString& folder) override;
     QString GetSaveFileName(QWidget* owner, const QString& filter,
                             const QString& suggestedName) override;
 
-    // The filter the last dialog was given.
+    // The filter the last dialog was given, and the folder the last open dialog started in.
     const QString& LastFilter() const { return lastFilter_; }
+    const QString& LastFolder() const { return lastFolder_; }
 
 private:
     QString Next();
@@ -30,5 +31,6 @@ private:
     std::deque<QString> paths_;
     QStringList suggested_;
     QString lastFilter_;
+    QString lastFolder_;
     FileDialogService* previous_;
 };

@@ -1,0 +1,51 @@
+// rk350-cli export and import of a 200-row channel CSV as whole processes: wall time and peak
+// memory of the child.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "BenchFigures.h"
+
+namespace {
+
+bool Report(const char* what, const std::vector<std::string>& args) {
+    constexpr int kRuns = 50;
+    std::vector<double> walls;
+    std::vector<double> peaks;
+    std::vector<std::string> arguments = {RK350_CLI};
+    arguments.insert(arguments.end(), args.begin(), args.end());
+    bool allOk = RunProcess(arguments).ok;  // warm the page cache
+    for (int i = 0; i < kRuns; ++i) {
+        const ProcessRun run = RunProcess(arguments);
+        allOk = allOk && run.ok;
+        walls.push_back(run.wallMs);
+        peaks.push_back(run.peakMb);
+    }
+    const BenchFigures wall = Summarise(walls);
+    const BenchFigures peak = Summarise(peaks);
+    std::printf("  %-28s wall min %6.2f  median %6.2f  max %6.2f ms   peak median %5.2f MB\n", what,
+                wall.min, wall.median, wall.max, peak.median);
+    return allOk;
+}
+
+}  // namespace
+
+int main() {
+    const std::string folder = FolderWithFullChannelFile();
+    if (folder.empty()) {
+        return 1;
+    }
+    const std::string plan = folder + "/full.m35";
+    const std::string csv = folder + "/full.csv";
+    std::printf("rk350-cli on a 200-row channel CSV, 50 runs each:\n");
+    bool ok = Report("export FILE.m35 -o OUT.csv", {"export", plan, "-o", csv});
+    ok = Report("import FILE.csv -o OUT.m35", {"import", csv, "-o", folder + "/back.m35"}) && ok;
+    std::filesystem::remove_all(folder);
+    if (!ok) {
+        std::fprintf(stderr, "rk350-cli failed in at least one run\n");
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Runs `check` in a child process as the unprivileged user nobody when the tests run as root,
+// where folder modes and a tty's exclusive flag bind nobody; else in the process itself. `folder`
+// is given to nobody first, so `check` can make files there. Returns whether `check` passed.
+bool AsUnprivilegedUser(const std::string& folder, const std::function<bool()>& check);
