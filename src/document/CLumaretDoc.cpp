@@ -1,6 +1,7 @@
 #include "document/CLumaretDoc.h"
 
 #include <QFile>
+#include <QScopedValueRollback>
 
 #include "document/ImageDump.h"
 #include "document/M35File.h"
@@ -22,19 +23,6 @@ bool IsRowByte(std::size_t address) {
     constexpr std::size_t slotsEnd = kNameSlotBase + kRecordCount * kNameSlotSize;
     return address < recordsEnd || (address >= kNameSlotBase && address < slotsEnd);
 }
-
-// Restores a flag however the scope that set it ends.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : flag_(flag), outer_(flag) { flag_ = true; }
-    ~FlagScope() { flag_ = outer_; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& flag_;
-    bool outer_;
-};
 
 }  // namespace
 
@@ -76,7 +64,7 @@ void CLumaretDoc::EditRow(int record, const QString& name, const std::function<v
     }
     ChannelRowsSnapshot before = ChannelRowsSnapshot::Take(AllRows(), {record, 1});
     {
-        const FlagScope inStep(inStep_);
+        const QScopedValueRollback inStep(inStep_, true);
         edit();
     }
     if (!before.Matches(AllRows())) {
@@ -91,7 +79,7 @@ void CLumaretDoc::ChangeDocument(const QString& name, const std::function<bool()
     const int countBefore = channelCount_;
     bool isStep = false;
     {
-        const FlagScope inStep(inStep_);
+        const QScopedValueRollback inStep(inStep_, true);
         isStep = change();
     }
     if (!isStep) {

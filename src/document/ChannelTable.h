@@ -44,12 +44,8 @@ public:
 
     // The cells of the shown rows, record r at [r].
     std::span<ChannelRowTexts> Cells() { return {rows_.data(), static_cast<std::size_t>(shown_)}; }
-    std::span<const ChannelRowTexts> Cells() const {
-        return {rows_.data(), static_cast<std::size_t>(shown_)};
-    }
     // Every row the table has held, shown or not; the rows not shown are empty.
     std::span<ChannelRowTexts> AllCells() { return rows_; }
-    std::span<const ChannelRowTexts> AllCells() const { return rows_; }
 
     // Tells the grids that the cells of records first to last changed.
     void NoteRecordsChanged(int first, int last);

@@ -238,7 +238,10 @@ void ViewEditCommands::OnEditRedo() {
 void ViewEditCommands::OnEditCopy() {
     // Copy changes nothing, so a transfer does not refuse it; open edits are taken all the same.
     document_.TakeOpenEdits();
-    const RowList records = ChosenRecords();
+    CopyRows(ChosenRecords());
+}
+
+void ViewEditCommands::CopyRows(const RowList& records) const {
     QGuiApplication::clipboard()->setText(
         QString::fromStdString(FormatClipboardRows(document_.Table().Cells(), records)));
 }
@@ -249,8 +252,7 @@ void ViewEditCommands::OnEditCut() {
     }
     // The rows copied are the rows emptied, so a paste elsewhere moves them.
     const RowList records = ChosenRecords();
-    QGuiApplication::clipboard()->setText(
-        QString::fromStdString(FormatClipboardRows(document_.Table().Cells(), records)));
+    CopyRows(records);
     Apply(QStringLiteral("Cut %1").arg(RowCount(records.size())),
           [&records](ChannelRows& rows) { return ClearRows(rows, records); });
 }

@@ -60,6 +60,8 @@ private:
     // Runs `command` as one step named `name`; a refusal is shown. True when it was not refused.
     bool Apply(const QString& name, const CLumaretDoc::RowCommand& command);
     void Refuse(const QString& text) const;
+    // The rows' cells on the clipboard as table text.
+    void CopyRows(const RowList& records) const;
     void SelectRecords(RowBlock block);
     void ShowContextMenu(const QPoint& globalPos);
     void AddShortcuts();
