@@ -1,6 +1,7 @@
 # Shared set-up of ./run, ./test and ./bench: install missing Debian packages, configure, build.
 # Sourced, not run; expects ROOT to be the repository's top folder.
 
+# rk350_missing_packages LIST: the packages of LIST (a file beside this folder) not installed.
 rk350_missing_packages() {
     local pkg missing=()
     while read -r pkg; do
@@ -10,14 +11,15 @@ rk350_missing_packages() {
         if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$pkg")
         fi
-    done < "$ROOT/debian-packages.txt"
+    done < "$ROOT/$1"
     [ ${#missing[@]} -gt 0 ] && printf '%s\n' "${missing[@]}"
     return 0
 }
 
+# rk350_install_packages [LIST]: installs what LIST (default debian-packages.txt) names and misses.
 rk350_install_packages() {
     local missing
-    mapfile -t missing < <(rk350_missing_packages)
+    mapfile -t missing < <(rk350_missing_packages "${1:-debian-packages.txt}")
     [ ${#missing[@]} -eq 0 ] && return 0
     local apt=(apt-get)
     if [ "$(id -u)" -ne 0 ]; then
@@ -45,4 +47,17 @@ rk350_build() {
         -DRK350_WERROR=$werror "$@" >"$dir/configure.log" 2>&1 \
         || { cat "$dir/configure.log" >&2; return 1; }
     cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# Whether clang can build a libFuzzer target here (the compiler and its fuzzer runtime).
+rk350_fuzzer_toolchain() {
+    local probe
+    command -v clang++ >/dev/null || return 1
+    probe=$(mktemp -d)
+    echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' \
+        >"$probe/probe.cpp"
+    clang++ -fsanitize=fuzzer "$probe/probe.cpp" -o "$probe/probe" >/dev/null 2>&1
+    local status=$?
+    rm -rf "$probe"
+    return $status
 }

@@ -2,6 +2,7 @@
 
 #include <signal.h>
 
+#include <array>
 #include <atomic>
 #include <iterator>
 
@@ -13,8 +14,26 @@ std::atomic<bool> stopRequested{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
 struct sigaction previousActions[std::size(kStopSignals)]{};
 
-void OnStopSignal(int) {
-    stopRequested = true;
+// The open ports of the running transfers (one for each radio written at once), read by the
+// signal handler, so slots rather than a container that could move while it reads.
+std::array<std::atomic<SerialPort*>, 64> portsToClose{};
+static_assert(std::atomic<SerialPort*>::is_always_lock_free, "read from a signal handler");
+
+void OnStopSignal(int signal) {
+    if (!stopRequested.exchange(true)) {
+        return;
+    }
+    // Closing a port is an ioctl and a close, both safe here.
+    for (std::atomic<SerialPort*>& slot : portsToClose) {
+        if (SerialPort* port = slot.load(); port != nullptr) {
+            port->Close();
+        }
+    }
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    sigaction(signal, &fallback, nullptr);
+    raise(signal);  // delivered, and fatal, as the handler returns
 }
 
 }  // namespace
@@ -23,8 +42,10 @@ CliStopSignals::CliStopSignals() {
     stopRequested = false;
     struct sigaction action {};
     action.sa_handler = OnStopSignal;
-    action.sa_flags = SA_RESETHAND;
     sigemptyset(&action.sa_mask);
+    for (int signal : kStopSignals) {
+        sigaddset(&action.sa_mask, signal);  // one handler at a time
+    }
     for (std::size_t i = 0; i < std::size(kStopSignals); ++i) {
         sigaction(kStopSignals[i], &action, &previousActions[i]);
     }
@@ -38,4 +59,20 @@ CliStopSignals::~CliStopSignals() {
 
 bool CliStopSignals::Requested() {
     return stopRequested;
+}
+
+CliStopSignals::PortToClose::PortToClose(SerialPort& port) {
+    for (std::size_t i = 0; i < portsToClose.size(); ++i) {
+        SerialPort* empty = nullptr;
+        if (portsToClose[i].compare_exchange_strong(empty, &port)) {
+            slot_ = static_cast<int>(i);
+            return;
+        }
+    }
+}
+
+CliStopSignals::PortToClose::~PortToClose() {
+    if (slot_ >= 0) {
+        portsToClose[static_cast<std::size_t>(slot_)] = nullptr;
+    }
 }

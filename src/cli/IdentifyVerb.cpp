@@ -53,6 +53,7 @@ int RunIdentify(const ParsedOptions& args) {
     }
     const CliStopSignals stopSignals;
     SystemSerialPort port(ResolvePortDevice);
+    const CliStopSignals::PortToClose closing(port);
     StreamProgress display(stderr);
     CliTransferHost host({}, display);
     const IdentifyOutcome outcome = IdentifyRadio(ports.front(), port, host);

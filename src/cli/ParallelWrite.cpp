@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "cli/CliStopSignals.h"
 #include "cli/TransferFailureText.h"
 #include "radiolink/SystemSerialPort.h"
 
@@ -36,6 +37,7 @@ std::vector<PortWriteResult> WriteToEveryPort(
     std::vector<PortWriteResult> results(ports.size());
     const auto writeTo = [&](std::size_t i) {
         SystemSerialPort port(resolve);
+        const CliStopSignals::PortToClose closing(port);
         CliTransferHost host(answers, displayOf(i));
         results[i].port = ports[i];
         results[i].outcome = RunVerifiedWrite(ports[i], image, channelCount, verify, port, host);

@@ -27,6 +27,7 @@ int RunRead(const ParsedOptions& args) {
     }
     const CliStopSignals stopSignals;
     SystemSerialPort port(ResolvePortDevice);
+    const CliStopSignals::PortToClose closing(port);
     StreamProgress display(stderr);
     CliTransferHost host(options.answers, display);
     // A new image underneath, so the bytes the radio never sends hold the new-image values.

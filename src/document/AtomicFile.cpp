@@ -63,10 +63,25 @@ mode_t CurrentUmask() {
 }
 
 // For a folder that takes no new file: overwrite the existing file's bytes, then cut it to size.
+// The whole size is reserved first, so a full disk refuses before the old bytes are touched.
+// Linux's fallocate, not posix_fallocate: where the file system cannot reserve, the latter falls
+// back to writing into the file.
 Status WriteInPlace(const std::string& target, std::string_view bytes) {
     const int fd = open(target.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) {
         return Reason(errno);
+    }
+    if (!bytes.empty() &&
+        fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0) {
+        const int error = errno;
+        close(fd);
+        if (error == EOPNOTSUPP || error == ENOSYS) {
+            return Failure{
+                "the folder takes no new file and the file system cannot reserve the "
+                "space to write the file in place (" +
+                std::string(std::strerror(error)) + ")"};
+        }
+        return Reason(error);
     }
     if (!WriteAll(fd, bytes) || ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 ||
         fsync(fd) != 0) {

@@ -14,8 +14,11 @@ enum class LinkHandling {
 // Writes `bytes` to `path` through a temporary file beside it that is renamed over the target, so a
 // failure never leaves a truncated file where a good one stood. An existing file keeps its
 // permissions; a device, pipe or socket standing there is refused. Where the folder cannot take a
-// temporary file but the file itself is writable, the file is written in place. Fails with the
-// system's reason.
+// temporary file but the file itself is writable, the file is written in place, only after its
+// whole size is reserved on the disk: a full disk, or a file system that cannot reserve, refuses
+// with the file untouched. In place cannot promise what the rename does: a crash or an I/O error
+// in the middle of that write can leave the file part old, part new. Fails with the system's
+// reason.
 Status WriteFileAtomically(const std::string& path, std::string_view bytes,
                            LinkHandling links = LinkHandling::FollowLink);
 

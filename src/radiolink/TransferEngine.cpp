@@ -270,11 +270,14 @@ TransferOutcome Transfer::WriteBlocks() {
         const std::uint16_t address = BlockMap::BlockAddress(position);
         const std::array<std::uint8_t, 4> header = BlockHeader(kWriteCommand, address);
         port_.PurgeBuffers();
-        port_.Write(header.data(), header.size());
-        host_.Pause(1);
-        port_.PurgeBuffers();
-        port_.Write(image_.data() + address, kBlockSize);
-        if (!ReadAck()) {
+        // A frame that did not go out is answered by no acknowledgement: end as if none came.
+        bool sent = port_.Write(header.data(), header.size());
+        if (sent) {
+            host_.Pause(1);
+            port_.PurgeBuffers();
+            sent = port_.Write(image_.data() + address, kBlockSize);
+        }
+        if (!sent || !ReadAck()) {
             host_.ShowMessage(TransferText::kProgramInterrupt, HostButtons::Ok, {});
             return End(TransferOutcomeKind::WriteInterrupted);
         }
@@ -295,7 +298,10 @@ TransferOutcome Transfer::ReadBlocks(int currentChannelCount) {
         const std::uint16_t address = BlockMap::BlockAddress(position);
         const std::array<std::uint8_t, 4> request = BlockHeader(kReadCommand, address);
         port_.PurgeBuffers();
-        port_.Write(request.data(), request.size());
+        if (!port_.Write(request.data(), request.size())) {
+            host_.ShowMessage(TransferText::kReadAckError, HostButtons::Ok, {});
+            return End(TransferOutcomeKind::ReadFailed);
+        }
 
         std::array<std::uint8_t, kReadReplySize> reply{};
         std::size_t received = 0;

@@ -1,6 +1,7 @@
 #include "radiosim/PseudoTerminal.h"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -60,6 +61,15 @@ Status PseudoTerminal::Create(const std::string& link) {
     }
     link_ = link;
     return {};
+}
+
+bool PseudoTerminal::IsExclusive() const {
+    int exclusive = 0;
+    return ioctl(slave_, TIOCGEXCL, &exclusive) == 0 && exclusive != 0;
+}
+
+void PseudoTerminal::ClearExclusive() const {
+    ioctl(slave_, TIOCNXCL);
 }
 
 PseudoTerminal::~PseudoTerminal() {

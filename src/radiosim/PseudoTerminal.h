@@ -18,6 +18,12 @@ public:
 
     int MasterFd() const { return master_; }
 
+    // The kernel's exclusive flag on the PC's end, set by the program that opened it. It lasts
+    // while any descriptor of that end is open, and this side keeps one, so a PC killed with its
+    // port open would leave the line refused to every later normal user.
+    bool IsExclusive() const;
+    void ClearExclusive() const;
+
 private:
     int master_ = -1;
     int slave_ = -1;  // kept open so the master never sees a hang-up between two transfers

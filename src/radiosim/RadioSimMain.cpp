@@ -3,10 +3,12 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,8 +45,8 @@ void InstallStopHandlers() {
 
 class Simulator {
 public:
-    Simulator(const SimulatorOptions& options, VirtualRadio& radio, int fd)
-        : options_(options), radio_(radio), fd_(fd) {}
+    Simulator(const SimulatorOptions& options, VirtualRadio& radio, const PseudoTerminal& terminal)
+        : options_(options), radio_(radio), terminal_(terminal), fd_(terminal.MasterFd()) {}
 
     int Run();
 
@@ -53,11 +55,16 @@ private:
     [[nodiscard]] bool Answer(const std::uint8_t* data, std::size_t count);
     [[nodiscard]] bool SendReplies();
     void SaveAfterWrite();
+    void ReleaseFinishedLine();
 
     const SimulatorOptions& options_;
     VirtualRadio& radio_;
+    const PseudoTerminal& terminal_;
     int fd_;
     int savedWrites_ = 0;
+    int transfersSeen_ = 0;
+    Clock::time_point lastByte_ = Clock::now();  // when the PC last sent a byte
+    std::optional<Clock::time_point> exclusiveSince_;
 };
 
 bool Simulator::Answer(const std::uint8_t* data, std::size_t count) {
@@ -114,6 +121,28 @@ void Simulator::SaveAfterWrite() {
     }
 }
 
+// Clears the line's exclusive flag once the transfer of the PC that set it has ended, or once that
+// PC has been quiet as long as ends an exchange: it is done or gone (killed without closing its
+// port). Taken early, that costs a PC still waiting on its line only the exclusivity.
+void Simulator::ReleaseFinishedLine() {
+    const int transfers = radio_.CompletedWrites() + radio_.CompletedReads();
+    if (!terminal_.IsExclusive()) {
+        exclusiveSince_.reset();
+        transfersSeen_ = transfers;
+        return;
+    }
+    const auto now = Clock::now();
+    if (!exclusiveSince_) {
+        exclusiveSince_ = now;
+    }
+    if (transfers != transfersSeen_ ||
+        now - std::max(*exclusiveSince_, lastByte_) >= VirtualRadio::kExchangeTimeout) {
+        terminal_.ClearExclusive();
+        exclusiveSince_.reset();
+        transfersSeen_ = transfers;
+    }
+}
+
 int Simulator::Run() {
     std::uint8_t buffer[256];
     std::optional<Clock::time_point> stopAt;
@@ -129,6 +158,7 @@ int Simulator::Run() {
         }
         pollfd waiting{fd_, POLLIN, 0};
         const int ready = poll(&waiting, 1, 50);
+        ReleaseFinishedLine();
         if (ready < 0) {
             if (errno == EINTR) {
                 continue;
@@ -144,6 +174,7 @@ int Simulator::Run() {
             continue;
         }
         lastByte = Clock::now();
+        lastByte_ = *lastByte;
         if (!Answer(buffer, static_cast<std::size_t>(count))) {
             std::fprintf(stderr, "rk350-radiosim: write: %s\n", std::strerror(errno));
             return 1;
@@ -194,6 +225,6 @@ int main(int argc, char** argv) {
     std::printf("%s\n", options.link.c_str());
     std::fflush(stdout);
 
-    Simulator simulator(options, radio, terminal.MasterFd());
+    Simulator simulator(options, radio, terminal);
     return simulator.Run();
 }

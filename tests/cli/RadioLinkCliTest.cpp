@@ -1,11 +1,16 @@
 // rk350-cli read and write against rk350-radiosim over a real pseudo-terminal.
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -334,6 +339,100 @@ TEST_F(RadioLinkCliTest, UsageErrorsExitWith2) {
         EXPECT_EQ(result.status, 2) << args.back() << ": " << result.err;
         EXPECT_NE(result.err.find("usage: rk350-cli " + args[0]), std::string::npos) << result.err;
     }
+}
+
+constexpr uid_t kNobody = 65534;
+
+// Empty when nobody can open the device, else the system's reason.
+std::string OpenAsNobody(const std::string& device) {
+    return RunAsNobody([&] {
+        const int fd = open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        return fd >= 0 ? std::string() : std::string(std::strerror(errno));
+    });
+}
+
+// A killed command-line tool must not leave the virtual radio busy for a normal user.
+class ExclusiveLineTest : public RadioLinkCliTest {
+protected:
+    void SetUp() override {
+        if (geteuid() != 0) {
+            GTEST_SKIP() << "needs root to run the command-line tool as another user";
+        }
+        if (!RunAsNobody([] { return access(RK350_CLI, X_OK) == 0 ? "" : "no"; }).empty()) {
+            GTEST_SKIP() << "the user nobody cannot run " << RK350_CLI;
+        }
+        chmod(dir.c_str(), 0755);
+        fs::create_directory(dir / "nobody");
+        ASSERT_EQ(chown((dir / "nobody").c_str(), kNobody, kNobody), 0);
+    }
+
+    void StartRadioForNobody(std::vector<std::string> options) {
+        StartRadio(std::move(options));
+        ASSERT_EQ(chmod(link.c_str(), 0666), 0);  // the pty the link leads to
+    }
+
+    // `rk350-cli read` as nobody, its standard error into cli.err.
+    pid_t ReadAsNobody() {
+        const int err = open((dir / "cli.err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const pid_t child = fork();
+        if (child == 0) {
+            dup2(err, STDERR_FILENO);
+            const std::string out = (dir / "nobody/out.m35").string();
+            const char* argv[] = {RK350_CLI, "read",      "--port", link.c_str(),
+                                  "-o",      out.c_str(), nullptr};
+            if (setgid(kNobody) == 0 && setgroups(0, nullptr) == 0 && setuid(kNobody) == 0) {
+                execv(RK350_CLI, const_cast<char**>(argv));
+            }
+            _exit(127);
+        }
+        close(err);
+        return child;
+    }
+
+    bool WaitForError(const std::string& text) const {
+        for (int i = 0; i < 1000; ++i) {
+            if (ReadFile(dir / "cli.err").find(text) != std::string::npos) {
+                return true;
+            }
+            std::this_thread::sleep_for(milliseconds(10));
+        }
+        return false;
+    }
+};
+
+TEST_F(ExclusiveLineTest, RadioFreesTheLineOfAToolKilledMidTransfer) {
+    StartRadioForNobody({});
+    const pid_t cli = ReadAsNobody();
+    ASSERT_TRUE(WaitForError("61/609")) << ReadFile(dir / "cli.err");
+    kill(cli, SIGKILL);
+    const auto killed = std::chrono::steady_clock::now();
+    EXPECT_EQ(WaitForProcess(cli), 128 + SIGKILL);
+
+    std::string error = OpenAsNobody(link);
+    if (std::chrono::steady_clock::now() - killed < milliseconds(1000)) {
+        EXPECT_EQ(error, "Device or resource busy") << "the killed tool's flag is on the line";
+    }
+    // The radio clears it once the line has been idle for a while.
+    for (int i = 0; i < 100 && !error.empty(); ++i) {
+        std::this_thread::sleep_for(milliseconds(100));
+        error = OpenAsNobody(link);
+    }
+    EXPECT_EQ(error, "");
+}
+
+TEST_F(ExclusiveLineTest, SecondStopSignalClosesThePortBeforeTheToolEnds) {
+    // Deaf from the first block on: after the handshake the tool waits 6 s for the first reply,
+    // with no pass in which the first Ctrl+C could cancel.
+    StartRadioForNobody({"--fault", "disconnect-at=0"});
+    const pid_t cli = ReadAsNobody();
+    ASSERT_TRUE(WaitForError(ExpectedText::kWaiting)) << ReadFile(dir / "cli.err");
+    std::this_thread::sleep_for(milliseconds(300));
+    kill(cli, SIGINT);
+    std::this_thread::sleep_for(milliseconds(200));
+    kill(cli, SIGINT);
+    EXPECT_EQ(WaitForProcess(cli), 128 + SIGINT);
+    // At once: the radio itself would free the line only after it has been idle for a while.
+    EXPECT_EQ(OpenAsNobody(link), "");
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #include "document/AtomicFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "support/TemporaryFolder.h"
 #include "support/UnprivilegedUser.h"
@@ -129,6 +134,64 @@ TEST(WriteFileAtomically, WritesInPlaceWhenOnlyTheFileIsWritable) {
         return ok;
     });
     EXPECT_TRUE(passed);
+}
+
+// As root in a child with a mount namespace of its own (nothing stays mounted when it ends): a
+// 64 KiB file system of `type` on `folder`, then `prepare`. An error text, or empty.
+std::string MountOwnFileSystem(const std::string& folder, const char* type,
+                               const std::function<void()>& prepare) {
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("rk350-test", folder.c_str(), type, 0, "size=64k,mode=0755") != 0) {
+        return std::string("could not mount ") + type + ": " + std::strerror(errno);
+    }
+    prepare();
+    return {};
+}
+
+// The case a full disk used to corrupt: a folder of mode 555 holding a writable 40-byte file,
+// saved over with a whole image by an unprivileged user.
+TEST(WriteFileAtomically, InPlaceWriteThatCannotReserveLeavesTheFileUntouched) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root to mount a small file system";
+    }
+    struct Case {
+        const char* type;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"tmpfs", "No space left on device"},  // filled up before the save
+        {"ramfs",
+         "the folder takes no new file and the file system cannot reserve the space to write the "
+         "file in place (Operation not supported)"},
+    };
+    const std::string old(40, 'o');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        TemporaryFolder folder;
+        const std::string readOnly = folder / "ro";
+        const std::string file = readOnly + "/out.m35";
+        const auto prepare = [&] {
+            mkdir(readOnly.c_str(), 0555);
+            TemporaryFolder::Write(file, old);
+            chown(file.c_str(), 65534, 65534);
+            // ramfs has no size limit: only tmpfs is filled.
+            if (std::string(c.type) == "tmpfs") {
+                const int filler = open((folder / "filler").c_str(), O_WRONLY | O_CREAT, 0600);
+                const std::string block(4096, 'f');
+                while (write(filler, block.data(), block.size()) > 0) {
+                }
+                close(filler);
+            }
+        };
+        const std::string outcome = RunAsNobody(
+            [&] {
+                const Status saved = WriteFileAtomically(file, std::string(8192, 'n'));
+                return saved.error() + "|" + TemporaryFolder::Read(file);
+            },
+            [&] { return MountOwnFileSystem(folder.path(), c.type, prepare); });
+        EXPECT_EQ(outcome, c.reason + "|" + old);
+    }
 }
 
 // The check a verb makes before long work gives the reason the write would give, without writing.

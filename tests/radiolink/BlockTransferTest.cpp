@@ -1,5 +1,7 @@
 // The block phase's ends: each failure row with its message and end, cancel between blocks, the
 // completed short reply, and what a read leaves in the document.
+#include <functional>
+
 #include "TransferFixture.h"
 #include "radiolink/BlockMap.h"
 #include "support/TransferMessageTexts.h"
@@ -86,6 +88,95 @@ TEST_F(BlockTransferTest, FailuresEndTheirDirectionWithTheirMessage) {
         EXPECT_EQ(rig.port.CloseCount(), 1);
         EXPECT_EQ(rig.host.closes, 1);
         EXPECT_EQ(document, before);
+    }
+}
+
+// A port whose chosen writes report failure although their bytes reach the radio (a write that
+// timed out on a slow line): the radio still acknowledges, so only the engine can notice.
+class FailingWritePort : public SerialPort {
+public:
+    FailingWritePort(SerialPort& line, std::function<bool(const std::vector<std::uint8_t>&)> fails)
+        : line_(line), fails_(std::move(fails)) {}
+
+    Status Open(const std::string& name) override { return line_.Open(name); }
+    bool SetQueueSizes(std::size_t input, std::size_t output) override {
+        return line_.SetQueueSizes(input, output);
+    }
+    bool SetTimeouts(const SerialTimeouts& timeouts) override {
+        return line_.SetTimeouts(timeouts);
+    }
+    bool SetLineSettings(const SerialLineSettings& settings) override {
+        return line_.SetLineSettings(settings);
+    }
+    void PurgeAll() override { line_.PurgeAll(); }
+    void PurgeBuffers() override { line_.PurgeBuffers(); }
+    bool Write(const std::uint8_t* data, std::size_t count) override {
+        const bool sent = line_.Write(data, count);
+        return sent && !fails_(std::vector<std::uint8_t>(data, data + count));
+    }
+    bool Read(std::uint8_t* data, std::size_t count, std::size_t& received) override {
+        return line_.Read(data, count, received);
+    }
+    void Close() override { line_.Close(); }
+    bool IsOpen() const override { return line_.IsOpen(); }
+
+private:
+    SerialPort& line_;
+    std::function<bool(const std::vector<std::uint8_t>&)> fails_;
+};
+
+TEST_F(BlockTransferTest, FrameThatCannotBeWrittenEndsAsAMissingAcknowledgement) {
+    const std::vector<std::uint8_t> blockZeroData(document.data(), document.data() + 8);
+    struct Case {
+        const char* name;
+        TransferDirection direction;
+        std::vector<std::uint8_t> failingFrame;
+        std::string message;
+        TransferOutcomeKind kind;
+    };
+    const Case cases[] = {
+        {"write, first block header",
+         TransferDirection::Write,
+         {0x57, 0x00, 0x00, 0x08},
+         ExpectedText::kProgramInterrupt,
+         TransferOutcomeKind::WriteInterrupted},
+        {"write, first block's data", TransferDirection::Write, blockZeroData,
+         ExpectedText::kProgramInterrupt, TransferOutcomeKind::WriteInterrupted},
+        {"write, header after the settings jump",
+         TransferDirection::Write,
+         {0x57, 0x1F, 0xC0, 0x08},
+         ExpectedText::kProgramInterrupt,
+         TransferOutcomeKind::WriteInterrupted},
+        {"read, request of block 42",
+         TransferDirection::Read,
+         {0x52, 0x01, 0x50, 0x08},
+         ExpectedText::kReadAckError,
+         TransferOutcomeKind::ReadFailed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TransferRig rig;
+        rig.radio.SetModelByte(0xFF);
+        std::size_t failedAt = 0;
+        FailingWritePort failing(rig.port, [&](const std::vector<std::uint8_t>& frame) {
+            if (failedAt == 0 && frame == c.failingFrame) {
+                failedAt = rig.port.Writes().size();
+                return true;
+            }
+            return false;
+        });
+
+        const TransferOutcome outcome =
+            RunTransfer(c.direction, "COM1", document, 200, failing, rig.host);
+
+        EXPECT_EQ(outcome.kind, c.kind);
+        EXPECT_FALSE(outcome.image.has_value());
+        EXPECT_EQ(rig.host.MessageTexts(), Texts{c.message});
+        ASSERT_NE(failedAt, 0u);
+        EXPECT_EQ(rig.port.Writes().size(), failedAt) << "nothing is sent after the failed frame";
+        EXPECT_FALSE(rig.port.IsOpen());
+        EXPECT_EQ(rig.port.CloseCount(), 1);
+        EXPECT_EQ(rig.host.closes, 1);
     }
 }
 

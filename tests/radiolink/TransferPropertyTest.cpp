@@ -1,6 +1,11 @@
 // Random radio and port behaviour: whatever happens, the engine ends, keeps its time-out bounds,
-// closes the port and the dialog once, and hands back an image only after a complete read.
+// closes the port and the dialog once, hands back an image only after a complete read and reports
+// a write finished only when the radio holds every block.
+#include <charconv>
+#include <cstdlib>
+#include <iostream>
 #include <random>
+#include <string_view>
 
 #include "TransferFixture.h"
 #include "radiolink/BlockMap.h"
@@ -69,9 +74,38 @@ constexpr std::array<RadioFaultKind, 7> kFaults = {
     RadioFaultKind::BadConfirm,  RadioFaultKind::ShortReplyAt, RadioFaultKind::NoAckAt,
     RadioFaultKind::DisconnectAt};
 
+struct SeedRange {
+    unsigned first = 1;
+    unsigned last = 10'000;
+};
+
+// Seeds 1 to 10000, or those RK350_TRANSFER_SEEDS names ("N" or "FIRST-LAST") to replay a failure.
+SeedRange SeedsToRun() {
+    SeedRange range;
+    const char* chosen = std::getenv("RK350_TRANSFER_SEEDS");
+    if (chosen == nullptr) {
+        return range;
+    }
+    const std::string_view text = chosen;
+    const char* end = text.data() + text.size();
+    std::from_chars_result read = std::from_chars(text.data(), end, range.first);
+    range.last = range.first;
+    if (read.ec == std::errc() && read.ptr != end && *read.ptr == '-') {
+        read = std::from_chars(read.ptr + 1, end, range.last);
+    }
+    if (read.ec != std::errc() || read.ptr != end || range.last < range.first) {
+        ADD_FAILURE() << "RK350_TRANSFER_SEEDS is N or FIRST-LAST, not " << text;
+        return {1, 0};
+    }
+    return range;
+}
+
 TEST(TransferPropertyTest, RandomRadioBehaviourNeverBreaksTheEnds) {
+    const SeedRange seeds = SeedsToRun();
+    std::cout << "Seeds " << seeds.first << " to " << seeds.last
+              << " (replay with RK350_TRANSFER_SEEDS=FIRST-LAST)" << std::endl;
     int completedReads = 0;
-    for (unsigned seed = 1; seed <= 200; ++seed) {
+    for (unsigned seed = seeds.first; seed <= seeds.last && !HasFailure(); ++seed) {
         SCOPED_TRACE(seed);
         Chaos chaos{std::mt19937(seed)};
         chaos.intensity = std::array{0.0, 0.001, 0.01, 0.1, 1.0}[seed % 5];
@@ -118,6 +152,15 @@ TEST(TransferPropertyTest, RandomRadioBehaviourNeverBreaksTheEnds) {
         } else {
             EXPECT_FALSE(outcome.image.has_value());
         }
+        if (outcome.kind == TransferOutcomeKind::WriteFinished) {
+            // The radio's side of the line took every block: nothing reported written was lost.
+            EXPECT_EQ(radio.CompletedWrites(), 1);
+            for (std::size_t a = 0; a < kImageSize; ++a) {
+                if (BlockMap::IsTransferred(a)) {
+                    ASSERT_EQ(radio.Image()[a], document[a]) << a;
+                }
+            }
+        }
         if (direction == TransferDirection::Write) {
             EXPECT_NE(outcome.kind, TransferOutcomeKind::ReadSucceeded);
             EXPECT_NE(outcome.kind, TransferOutcomeKind::ReadFailed);
@@ -126,7 +169,9 @@ TEST(TransferPropertyTest, RandomRadioBehaviourNeverBreaksTheEnds) {
             EXPECT_NE(outcome.kind, TransferOutcomeKind::WriteInterrupted);
         }
     }
-    EXPECT_GT(completedReads, 0);  // the random cases still reach the success end
+    if (seeds.last - seeds.first >= 100) {
+        EXPECT_GT(completedReads, 0);  // the random cases still reach the success end
+    }
 }
 
 }  // namespace

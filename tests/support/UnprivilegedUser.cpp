@@ -4,20 +4,47 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+}  // namespace
+
+std::string RunAsNobody(const std::function<std::string()>& body,
+                        const std::function<std::string()>& asRoot) {
+    int result[2];
+    if (pipe(result) != 0) {
+        return "no pipe";
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(result[0]);
+        std::string text = asRoot ? asRoot() : std::string();
+        if (text.empty()) {
+            const bool dropped =
+                setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
+            text = dropped ? body() : "could not drop root";
+        }
+        (void)!write(result[1], text.data(), text.size());
+        _exit(0);
+    }
+    close(result[1]);
+    std::string text;
+    char chunk[256];
+    for (ssize_t length; (length = read(result[0], chunk, sizeof chunk)) > 0;) {
+        text.append(chunk, static_cast<std::size_t>(length));
+    }
+    close(result[0]);
+    waitpid(child, nullptr, 0);
+    return text;
+}
+
 bool AsUnprivilegedUser(const std::string& folder, const std::function<bool()>& check) {
     if (geteuid() != 0) {
         return check();
     }
-    const pid_t child = fork();
-    if (child == 0) {
-        const uid_t nobody = 65534;
-        if (chown(folder.c_str(), nobody, nobody) != 0 || setgroups(0, nullptr) != 0 ||
-            setgid(nobody) != 0 || setuid(nobody) != 0) {
-            _exit(2);
-        }
-        _exit(check() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const auto giveFolder = [&] {
+        return chown(folder.c_str(), kNobody, kNobody) == 0 ? "" : "could not give the folder";
+    };
+    return RunAsNobody([&] { return check() ? "passed" : "failed"; }, giveFolder) == "passed";
 }

@@ -17,6 +17,7 @@
 
 #include "radiolink/SystemSerialPort.h"
 #include "support/TemporaryFolder.h"
+#include "support/UnprivilegedUser.h"
 
 namespace {
 
@@ -150,30 +151,6 @@ TEST_F(SystemSerialPortTest, PulledCableFailsTheRead) {
     EXPECT_EQ(received, 0u);
 }
 
-// Runs `body` as the unprivileged user "nobody" in a child process and returns what it wrote.
-std::string AsNobody(const std::function<std::string()>& body) {
-    int result[2];
-    if (pipe(result) != 0) {
-        return "no pipe";
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        const bool dropped = setgid(65534) == 0 && setgroups(0, nullptr) == 0 && setuid(65534) == 0;
-        const std::string text = dropped ? body() : "could not drop root";
-        (void)!write(result[1], text.data(), text.size());
-        _exit(0);
-    }
-    close(result[1]);
-    std::string text;
-    char chunk[256];
-    for (ssize_t length; (length = read(result[0], chunk, sizeof chunk)) > 0;) {
-        text.append(chunk, static_cast<std::size_t>(length));
-    }
-    close(result[0]);
-    waitpid(child, nullptr, 0);
-    return text;
-}
-
 TEST_F(SystemSerialPortTest, RefusedDeviceNamesItsOwnerGroupModeAndTheGroupToJoin) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "needs root to open the device as another user";
@@ -181,7 +158,7 @@ TEST_F(SystemSerialPortTest, RefusedDeviceNamesItsOwnerGroupModeAndTheGroupToJoi
     port.Close();
     fchmod(slave, 0620);
     fchown(slave, 0, getgrnam("tty") != nullptr ? getgrnam("tty")->gr_gid : 5);
-    const std::string reason = AsNobody([&] {
+    const std::string reason = RunAsNobody([&] {
         const Status opened = SystemSerialPort().Open(device);
         return opened.ok() ? std::string() : opened.error();
     });
@@ -196,7 +173,7 @@ TEST_F(SystemSerialPortTest, UserCanOpenTheDeviceAgainAfterClosingIt) {
     }
     port.Close();
     fchmod(slave, 0666);
-    const std::string opens = AsNobody([&] {
+    const std::string opens = RunAsNobody([&] {
         std::string text;
         for (int i = 0; i < 2; ++i) {
             SystemSerialPort again;
