@@ -33,7 +33,6 @@ public:
     void SetChannelCount(int count) { channelCount_ = count; }
 
     ChannelTable& Table() { return table_; }
-    const ChannelTable& Table() const { return table_; }
     // The shown rows over the image, as the row commands take them.
     ChannelRows Rows() { return {table_.Cells(), image_}; }
     // Every row the table holds, shown or not, over the image: what an undo step keeps.
