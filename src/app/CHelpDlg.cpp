@@ -97,6 +97,10 @@ QString CHelpDlg::HelpText(const ToneNameTable& tones, const QString& readme) {
                 QStringLiteral("in the name editor: takes the name and goes back to the table."));
     html += Row(QStringLiteral("Escape"),
                 QStringLiteral("closes the editor; the cell keeps its value."));
+    html += Row(QStringLiteral("A row label"),
+                QStringLiteral("a click selects the row, Shift+click the rows up to it, Ctrl+click "
+                               "adds or removes it; Shift+Up and Shift+Down extend the selection. "
+                               "The right button opens the Edit commands."));
     html += Row(QStringLiteral("Ctrl+Z, Ctrl+Y"), QStringLiteral("undo, redo."));
     html += Row(QStringLiteral("Ctrl+X, Ctrl+C, Ctrl+V"),
                 QStringLiteral("cut, copy and paste rows, as tab-separated text."));

@@ -124,7 +124,10 @@ void CMainFrame::CreateMenus() {
     connect(fileMenu_, &QMenu::aboutToShow, this, &CMainFrame::UpdateRecentFileItems);
 
     addItems(bar->addMenu(QStringLiteral("&Model")), {Cmd::ModelInformation});
-    addItems(bar->addMenu(QStringLiteral("&Edit")), {Cmd::OptionalFeatures});
+    addItems(bar->addMenu(QStringLiteral("&Edit")),
+             {Cmd::OptionalFeatures, 0, Cmd::EditUndo, Cmd::EditRedo, 0, Cmd::EditCut,
+              Cmd::EditCopy, Cmd::EditPaste, Cmd::EditClear, 0, Cmd::InsertRow, Cmd::DeleteRow,
+              Cmd::MoveRowsUp, Cmd::MoveRowsDown, 0, Cmd::SortRows, Cmd::FillColumn});
     addItems(bar->addMenu(QStringLiteral("&Program")),
              {Cmd::ReadFromRadio, 0, Cmd::WriteToRadio, Cmd::VerifyAfterWriting, 0, Cmd::EditData});
     addItems(bar->addMenu(QStringLiteral("&Setup")),
@@ -266,6 +269,14 @@ bool CMainFrame::OnUpdateCommand(CCmdUI& ui) {
             return true;
         case Cmd::AppExit:
             return true;
+        case Cmd::EditUndo:
+        case Cmd::EditRedo: {
+            // No channel window: nothing to undo, and the caption without a step's name.
+            const QString caption = QString::fromLatin1(FindCommandText(ui.Id())->caption);
+            ui.Enable(false);
+            ui.SetText(caption.left(caption.indexOf(QLatin1Char('\t'))));
+            return true;
+        }
         default:
             return false;
     }

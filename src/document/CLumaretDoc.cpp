@@ -1,9 +1,10 @@
 #include "document/CLumaretDoc.h"
 
 #include <QFile>
+#include <QScopedValueRollback>
 
+#include "document/ImageDump.h"
 #include "document/M35File.h"
-#include "framework/CView.h"
 #include "framework/MessageBox.h"
 
 namespace {
@@ -16,9 +17,148 @@ void ShowFileFailure(const std::string& reason) {
     ShowMessageBox(request);
 }
 
+// Whether image byte `address` belongs to a row: a record or a name slot.
+bool IsRowByte(std::size_t address) {
+    constexpr std::size_t recordsEnd = kRecordCount * kRecordSize;
+    constexpr std::size_t slotsEnd = kNameSlotBase + kRecordCount * kNameSlotSize;
+    return address < recordsEnd || (address >= kNameSlotBase && address < slotsEnd);
+}
+
 }  // namespace
 
-CLumaretDoc::CLumaretDoc() = default;
+CLumaretDoc::CLumaretDoc() : table_(kRecordCount) {
+    connect(&table_, &ChannelTable::CellEdited, this, [this] {
+        if (!inStep_) {
+            SetModifiedFlag(true);
+        }
+    });
+}
+
+Status CLumaretDoc::CommitGridToImage(int n) {
+    const MemoryImage before = image_;
+    table_.CommitGridToImage(image_, n);
+    if (image_ != before) {
+        SetModifiedFlag(true);
+    }
+    return WriteImageDump(image_);
+}
+
+Status CLumaretDoc::ApplyRowCommand(const QString& name, const RowCommand& command) {
+    ChannelRows rows = Rows();
+    Result<ChannelRowsSnapshot> done = command(rows);
+    if (!done) {
+        return Failure{done.error()};
+    }
+    if (!done.value().empty()) {
+        const RowBlock block = done.value().Block();
+        table_.NoteRecordsChanged(block.first, block.last());
+        PushStep(name, std::move(done).value(), {}, channelCount_);
+    }
+    return {};
+}
+
+void CLumaretDoc::EditRow(int record, const QString& name, const std::function<void()>& edit) {
+    if (!AllRows().Contains(record)) {
+        edit();
+        return;
+    }
+    ChannelRowsSnapshot before = ChannelRowsSnapshot::Take(AllRows(), {record, 1});
+    {
+        const QScopedValueRollback inStep(inStep_, true);
+        edit();
+    }
+    if (!before.Matches(AllRows())) {
+        PushStep(name, std::move(before), {}, channelCount_);
+    }
+}
+
+void CLumaretDoc::ChangeDocument(const QString& name, const std::function<bool()>& change) {
+    MemoryImage imageBefore = image_;
+    const std::span<const ChannelRowTexts> cells = table_.AllCells();
+    std::vector<ChannelRowTexts> cellsBefore(cells.begin(), cells.end());
+    const int countBefore = channelCount_;
+    bool isStep = false;
+    {
+        const QScopedValueRollback inStep(inStep_, true);
+        isStep = change();
+    }
+    if (!isStep) {
+        return;
+    }
+    int first = -1;
+    int last = -1;
+    for (int r = 0; r < static_cast<int>(cellsBefore.size()); ++r) {
+        if (cells[r] != cellsBefore[r] ||
+            ChannelRowBytes::Read(imageBefore, r) != ChannelRowBytes::Read(image_, r)) {
+            first = first < 0 ? r : first;
+            last = r;
+        }
+    }
+    std::vector<DocumentStep::ImageByte> bytes;
+    for (std::size_t address = 0; address < kImageSize; ++address) {
+        if (!IsRowByte(address) && imageBefore[address] != image_[address]) {
+            bytes.push_back({static_cast<std::uint16_t>(address), imageBefore[address]});
+        }
+    }
+    if (first < 0 && bytes.empty() && countBefore == channelCount_) {
+        return;
+    }
+    ChannelRowsSnapshot rows;
+    if (first >= 0) {
+        rows = ChannelRowsSnapshot::Take(ChannelRows(cellsBefore, imageBefore),
+                                         RowBlock::FromTo(first, last));
+    }
+    PushStep(name, std::move(rows), std::move(bytes), countBefore);
+}
+
+Status CLumaretDoc::SetRowsAsOneStep(const QString& name, const RecordTexts& rows) {
+    TakeOpenEdits();
+    return ApplyRowCommand(name, [&rows](ChannelRows& table) -> Result<ChannelRowsSnapshot> {
+        if (rows.empty()) {
+            return ChannelRowsSnapshot();
+        }
+        int first = rows.front().first;
+        int last = first;
+        for (const auto& [record, texts] : rows) {
+            if (!table.Contains(record)) {
+                return Failure{"Row " + ChannelRowName(record) + " is not a row of this table."};
+            }
+            first = std::min(first, record);
+            last = std::max(last, record);
+        }
+        ChannelRowsSnapshot before =
+            ChannelRowsSnapshot::Take(table, RowBlock::FromTo(first, last));
+        for (const auto& [record, texts] : rows) {
+            table.Texts(record) = texts;
+        }
+        return before.Matches(table) ? ChannelRowsSnapshot() : std::move(before);
+    });
+}
+
+void CLumaretDoc::Undo() {
+    TakeOpenEdits();
+    UndoStack().undo();
+}
+
+void CLumaretDoc::Redo() {
+    TakeOpenEdits();
+    UndoStack().redo();
+}
+
+void CLumaretDoc::PushStep(const QString& name, ChannelRowsSnapshot rows,
+                           std::vector<DocumentStep::ImageByte> bytes, int channelCount) {
+    UndoStack().push(
+        new DocumentStep(*this, name, std::move(rows), std::move(bytes), channelCount));
+}
+
+void CLumaretDoc::NoteRowsRestored(RowBlock block, bool countChanged) {
+    if (countChanged) {
+        table_.SetChannelRows(channelCount_);
+    }
+    if (!block.empty()) {
+        table_.NoteRecordsChanged(block.first, block.last());
+    }
+}
 
 bool CLumaretDoc::OnNewDocument() {
     if (!CDocument::OnNewDocument()) {
@@ -26,6 +166,7 @@ bool CLumaretDoc::OnNewDocument() {
     }
     image_ = MemoryImage::NewImage();
     channelCount_ = kRecordCount;
+    FillGridFromImage(channelCount_);
     return true;
 }
 
@@ -47,16 +188,16 @@ bool CLumaretDoc::OnOpenDocument(const QString& path) {
             return false;
         }
     }
+    FillGridFromImage(channelCount_);
     return CDocument::OnOpenDocument(path);
 }
 
 bool CLumaretDoc::OnSaveDocument(const QString& path) {
-    // The view the user worked in last is the one that shows this document's latest edits.
-    if (CView* view = LastActiveView()) {
-        // The image dump is a diagnostic only: the save goes on without it.
-        if (const Status committed = view->CommitToDocument(); !committed) {
-            qWarning("%s", committed.error().c_str());
-        }
+    // Every window's open edit belongs to what the user saves.
+    TakeOpenEdits();
+    // The image dump is a diagnostic only: the save goes on without it.
+    if (const Status committed = CommitGridToImage(channelCount_); !committed) {
+        qWarning("%s", committed.error().c_str());
     }
     const Status saved = SaveM35File(QFile::encodeName(path).toStdString(), image_);
     if (!saved) {

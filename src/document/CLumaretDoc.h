@@ -1,14 +1,30 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "core/Result.h"
+#include "document/ChannelTable.h"
+#include "document/DocumentStep.h"
 #include "framework/CDocument.h"
+#include "image/ChannelRows.h"
+#include "image/ChannelRowsSnapshot.h"
 #include "image/MemoryImage.h"
 
-class CLumaretView;
-
-// One open radio image: the MemoryImage and the number of channel rows its table shows.
+// One open radio image: the MemoryImage, the number of channel rows its table shows, and the
+// channel table itself, the cell texts every window on the document shows and edits. The image
+// changes with a commit of the table, the settings dialogs and a read; the table with the fills,
+// the edits and the row commands. Every change a user can take back goes through one of the
+// step entry points below and becomes one step of the undo history.
 class CLumaretDoc : public CDocument {
     Q_OBJECT
 public:
+    // A row command on the shown rows: what it changed as it was, or why it refused.
+    using RowCommand = std::function<Result<ChannelRowsSnapshot>(ChannelRows&)>;
+    // Cells of the table by record.
+    using RecordTexts = std::vector<std::pair<int, ChannelRowTexts>>;
+
     CLumaretDoc();
 
     MemoryImage& Image() { return image_; }
@@ -16,16 +32,73 @@ public:
     int ChannelCount() const { return channelCount_; }
     void SetChannelCount(int count) { channelCount_ = count; }
 
+    ChannelTable& Table() { return table_; }
+    // The shown rows over the image, as the row commands take them.
+    ChannelRows Rows() { return {table_.Cells(), image_}; }
+    // Every row the table holds, shown or not, over the image: what an undo step keeps.
+    ChannelRows AllRows() { return {table_.AllCells(), image_}; }
+
+    // The table's rows and labels for n channel rows (the cells of rows kept stay).
+    void SetChannelRows(int n) { table_.SetChannelRows(n); }
+    // SetChannelRows(n), then every row decoded from the image.
+    void FillGridFromImage(int n) { table_.FillGridFromImage(image_, n); }
+    // Table rows first to last decoded from their records.
+    void FillRowsFromImage(int first, int last) { table_.FillRowsFromImage(image_, first, last); }
+    // Rows 1 to n of the table encoded into the image, then the image dump written. A change of
+    // the image marks the document modified. Fails with the reason when the dump could not be
+    // written (the image is committed all the same).
+    Status CommitGridToImage(int n);
+
+    // Asks every window on the document to take an edit still open in a cell editor into the
+    // table, before something reads or changes the whole table.
+    void TakeOpenEdits() { emit OpenEditsWanted(); }
+
+    // The step entry points. The caller refuses them while a transfer runs.
+    //
+    // Runs `command` on the shown rows; a change becomes one step named `name`. Fails with the
+    // command's reason, and then nothing changed.
+    Status ApplyRowCommand(const QString& name, const RowCommand& command);
+    // Runs `edit`, which changes cells of record `record` only (a cell editor's commit with what
+    // it changes in its row), as one step named `name`.
+    void EditRow(int record, const QString& name, const std::function<void()>& edit);
+    // Runs `change`, which may change the image, ChannelCount and the table; when it returns true
+    // and changed anything, that is one step named `name`. A change it returns false for stands
+    // without a step (Model Information cancelled still sets the rows).
+    void ChangeDocument(const QString& name, const std::function<bool()>& change);
+    // The entry point of an import: takes the open edits, then sets the cells of each listed
+    // record as one step named `name` ("Import plan.csv"); the rows keep their bytes until the
+    // next commit. Refused, changing nothing, when a record is no row of the table. A window
+    // calls it after RunningTransfer::Refuse, as its other table commands do.
+    Status SetRowsAsOneStep(const QString& name, const RecordTexts& rows);
+
+    // Takes the open edits, then undoes or redoes one step.
+    void Undo();
+    void Redo();
+
     // Off: OnOpenDocument takes the file without "Do you rewrite data?" (printing from the command
     // line). On by default.
     void SetAskBeforeOpen(bool ask) { askBeforeOpen_ = ask; }
 
     bool OnNewDocument() override;
     bool OnOpenDocument(const QString& path) override;
+    // Takes the open edits, commits the table with the dump, then writes the file.
     bool OnSaveDocument(const QString& path) override;
 
+signals:
+    void OpenEditsWanted();
+
 private:
+    friend class DocumentStep;
+
+    void PushStep(const QString& name, ChannelRowsSnapshot rows,
+                  std::vector<DocumentStep::ImageByte> bytes, int channelCount);
+    // After a step put `block` back: the rows follow ChannelCount, the grids the cells.
+    void NoteRowsRestored(RowBlock block, bool countChanged);
+
     MemoryImage image_;
     int channelCount_ = kRecordCount;
+    ChannelTable table_;
     bool askBeforeOpen_ = true;
+    // Set while a step's change is made: its cell edits are the step's, not changes of their own.
+    bool inStep_ = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // Command routing: a command goes to the active view, then its document, then the frames and the
 // application, until one target handles it. A command that no target on the route handles is shown
 // unavailable.
@@ -11,13 +13,17 @@ public:
     int Id() const { return id_; }
     void Enable(bool on = true) { enabled_ = on; }
     void SetCheck(bool on = true) { checked_ = on; }
+    // A caption of the handler's own; the key names after a tab in the item's caption stay.
+    void SetText(const QString& text) { text_ = text; }
     bool IsEnabled() const { return enabled_; }
     bool IsChecked() const { return checked_; }
+    const QString& Text() const { return text_; }
 
 private:
     int id_;
     bool enabled_ = true;
     bool checked_ = false;
+    QString text_;
 };
 
 class CCmdTarget {

@@ -25,6 +25,9 @@ void CDocument::SetTitle(const QString& title) {
 
 void CDocument::SetModifiedFlag(bool modified) {
     modified_ = modified;
+    if (!modified) {
+        undoStack_.setClean();
+    }
 }
 
 bool CDocument::OnNewDocument() {

@@ -3,13 +3,14 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QUndoStack>
 
 #include "framework/CCmdTarget.h"
 
 class CView;
 
-// Document base: path, title, modified flag and the views that show it. The new, open and save
-// steps report their own failures through ShowMessageBox.
+// Document base: path, title, modified flag, undo history and the views that show it. The new,
+// open and save steps report their own failures through ShowMessageBox.
 class CDocument : public QObject, public CCmdTarget {
     Q_OBJECT
 public:
@@ -21,8 +22,14 @@ public:
     const QString& Title() const { return title_; }
     void SetTitle(const QString& title);
 
-    virtual bool IsModified() const { return modified_; }
-    virtual void SetModifiedFlag(bool modified = true);
+    // Modified while the undo history stands away from its clean state (the state last saved,
+    // opened or created) or a change that is no step of it was made since.
+    bool IsModified() const { return modified_ || !undoStack_.isClean(); }
+    // True: a change outside the undo history. False: the present state becomes the clean one.
+    void SetModifiedFlag(bool modified = true);
+
+    // The document's undo history: every window on it undoes and redoes the same steps.
+    QUndoStack& UndoStack() { return undoStack_; }
 
     // Fills a new document: empties the path and clears the modified flag.
     virtual bool OnNewDocument();
@@ -47,5 +54,6 @@ private:
     QString pathName_;
     QString title_;
     bool modified_ = false;
+    QUndoStack undoStack_;
     QList<CView*> views_;
 };

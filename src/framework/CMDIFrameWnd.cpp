@@ -120,6 +120,11 @@ void CMDIFrameWnd::UpdateCommandStates() {
             if (action->isCheckable()) {
                 action->setChecked(ui.IsChecked());
             }
+            if (!ui.Text().isEmpty()) {
+                const QString caption = action->text();
+                const qsizetype tab = caption.indexOf(QLatin1Char('\t'));
+                action->setText(tab < 0 ? ui.Text() : ui.Text() + caption.mid(tab));
+            }
         }
     }
 }

@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-#include "core/Result.h"
 #include "framework/CCmdTarget.h"
 
 class CDocument;
@@ -24,10 +23,6 @@ public:
     // Printing: the number of pages, and drawing one page (from 1) into `pageRect`.
     virtual int PrintPageCount() const { return 1; }
     virtual void PrintPage(QPainter& painter, const QRect& pageRect, int page) const;
-
-    // Stores the view's working copy into its document; the document's save calls it first.
-    // Fails with the reason when a step after storing (the image dump) could not be done.
-    virtual Status CommitToDocument() { return {}; }
 
     // Asked before the view's frame closes, before the question to save; false refuses. A view may
     // take its pending input into its document here.

@@ -21,6 +21,12 @@ constexpr int WindowNew = 57648;
 constexpr int WindowArrange = 57649;
 constexpr int WindowCascade = 57650;
 constexpr int WindowTile = 57651;
+constexpr int EditClear = 57632;
+constexpr int EditCopy = 57634;
+constexpr int EditCut = 57635;
+constexpr int EditPaste = 57637;
+constexpr int EditUndo = 57643;
+constexpr int EditRedo = 57644;
 constexpr int ViewToolbar = 59392;
 constexpr int ViewStatusBar = 59393;
 
@@ -37,6 +43,12 @@ constexpr int OptionalFeatures = 32782;
 constexpr int PortDevices = 32790;
 constexpr int FileOpenBackup = 32791;
 constexpr int VerifyAfterWriting = 32792;
+constexpr int InsertRow = 32800;
+constexpr int DeleteRow = 32801;
+constexpr int MoveRowsUp = 32802;
+constexpr int MoveRowsDown = 32803;
+constexpr int SortRows = 32804;
+constexpr int FillColumn = 32805;
 constexpr int ImportChannels = 32810;
 constexpr int ExportChannels = 32811;
 }  // namespace Cmd

@@ -15,8 +15,8 @@
 #include "image/ChannelRow.h"
 #include "table/BandWarningDelegate.h"
 #include "table/CMSFlexGrid.h"
-#include "table/ChannelCells.h"
 #include "table/ViewChannelCsv.h"
+#include "table/ViewEditCommands.h"
 #include "table/ViewEditing.h"
 #include "table/ViewSettingsCommands.h"
 #include "table/ViewTransfer.h"
@@ -45,15 +45,17 @@ CLumaretView::CLumaretView(CLumaretDoc* document, const ToneNameTable& tones, QW
     DialogUnits(formFont_).Place(grid_, kGridLeftUnits, kGridTopUnits, kGridWidthUnits,
                                  kGridHeightUnits);
     resize(FormSize());
-    cells_ = std::make_unique<ChannelCells>(*grid_, *GetDocument());
+    // Every window on the document shows its one table.
+    grid_->SetTable(&GetDocument()->Table());
     // The transfer watches the view's events first: it refuses table input while it runs.
-    transfer_ = std::make_unique<ViewTransfer>(this, *cells_, *GetDocument(),
-                                               [this] { editing_->OnLeaveCell(); });
-    settingsCommands_ = std::make_unique<ViewSettingsCommands>(this, *cells_, *GetDocument());
-    channelCsv_ = std::make_unique<ViewChannelCsv>(this, *cells_, *GetDocument(),
-                                                   [this] { editing_->OnLeaveCell(); });
-    editing_ = std::make_unique<ViewEditing>(this, *grid_, tones,
+    transfer_ = std::make_unique<ViewTransfer>(this, *grid_, *GetDocument());
+    settingsCommands_ = std::make_unique<ViewSettingsCommands>(this, *GetDocument());
+    channelCsv_ = std::make_unique<ViewChannelCsv>(this, *GetDocument());
+    editing_ = std::make_unique<ViewEditing>(this, *grid_, *GetDocument(), tones,
                                              [this] { return transfer_->IsTransferring(); });
+    connect(GetDocument(), &CLumaretDoc::OpenEditsWanted, editing_.get(),
+            &ViewEditing::OnLeaveCell);
+    editCommands_ = std::make_unique<ViewEditCommands>(this, *grid_, *GetDocument(), tones);
 }
 
 CLumaretView::~CLumaretView() = default;
@@ -66,12 +68,6 @@ QSize CLumaretView::FormSize() const {
     return DialogUnits(formFont_).Size(kFormWidthUnits, kFormHeightUnits);
 }
 
-Status CLumaretView::CommitToDocument() {
-    // An edit still open in a cell editor belongs to what the user saves.
-    editing_->OnLeaveCell();
-    return cells_->CommitGridToImage(GetDocument()->ChannelCount());
-}
-
 void CLumaretView::OnInitialUpdate() {
     FitFrameToForm();
     if (!gridLaidOut_) {
@@ -79,20 +75,22 @@ void CLumaretView::OnInitialUpdate() {
         SetUpGridLayout();
         gridLaidOut_ = true;
     }
+    // The table is the document's, filled when it was created or opened and kept since, with the
+    // edits made in its other windows.
     editing_->ResetEditors();
-    cells_->FillGridFromImage(GetDocument()->ChannelCount());
     grid_->SetRowHeight(0, grid_->RowHeight(2) * 5 / 4);
     grid_->setFocus();
 }
 
 bool CLumaretView::OnCommand(int id) {
     return transfer_->OnCommand(id) || settingsCommands_->OnCommand(id) ||
-           channelCsv_->OnCommand(id) || editing_->OnCommand(id);
+           channelCsv_->OnCommand(id) || editing_->OnCommand(id) || editCommands_->OnCommand(id);
 }
 
 bool CLumaretView::OnUpdateCommand(CCmdUI& ui) {
     return transfer_->OnUpdateCommand(ui) || settingsCommands_->OnUpdateCommand(ui) ||
-           channelCsv_->OnUpdateCommand(ui) || editing_->OnUpdateCommand(ui);
+           channelCsv_->OnUpdateCommand(ui) || editing_->OnUpdateCommand(ui) ||
+           editCommands_->OnUpdateCommand(ui);
 }
 
 bool CLumaretView::CanClose() {

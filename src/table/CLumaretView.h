@@ -6,11 +6,11 @@
 
 #include "framework/CView.h"
 
-class ChannelCells;
 class CLumaretDoc;
 class CMSFlexGrid;
 class ToneNameTable;
 class ViewChannelCsv;
+class ViewEditCommands;
 class ViewEditing;
 class ViewSettingsCommands;
 class ViewTransfer;
@@ -43,9 +43,6 @@ public:
     // The form's size: what Cascade gives each channel window.
     QSize sizeHint() const override { return FormSize(); }
 
-    // The cells and their fills from and commits to the document's image.
-    ChannelCells& Cells() { return *cells_; }
-
     void OnInitialUpdate() override;
 
     bool OnCommand(int id) override;
@@ -53,9 +50,7 @@ public:
     bool CanClose() override;
     ViewTransfer& Transfer() { return *transfer_; }
     ViewEditing& Editing() { return *editing_; }
-
-    // CommitGridToImage with the document's ChannelCount.
-    Status CommitToDocument() override;
+    ViewEditCommands& EditCommands() { return *editCommands_; }
 
     // Pages of kRowsPerPage table rows under the header row: (n + 20) / 29 of them.
     int PrintPageCount() const override;
@@ -71,9 +66,9 @@ private:
     QFont formFont_;
     CMSFlexGrid* grid_;
     bool gridLaidOut_ = false;
-    std::unique_ptr<ChannelCells> cells_;
     std::unique_ptr<ViewTransfer> transfer_;
     std::unique_ptr<ViewSettingsCommands> settingsCommands_;
     std::unique_ptr<ViewChannelCsv> channelCsv_;
     std::unique_ptr<ViewEditing> editing_;
+    std::unique_ptr<ViewEditCommands> editCommands_;
 };

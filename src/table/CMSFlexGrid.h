@@ -1,21 +1,30 @@
 #pragma once
 
 #include <QString>
-#include <QTableWidget>
+#include <QTableView>
 #include <array>
 
+class ChannelTable;
 class QAbstractButton;
 
 // The channel table's grid: 8 columns, a fixed header row 0 and a fixed label column 0, sizes and
 // positions in pixels. Row 0 is the horizontal header and column 0 the vertical one, so they stay
-// in view and are never current; Row and Col count from 1 for the data cells.
+// in view and are never current; Row and Col count from 1 for the data cells. The texts live in a
+// ChannelTable: the grid's own until SetTable gives it one that other grids show too.
 //
 // Events: assigning Row or Col (or any move of the current cell by keys or clicks) raises
 // LeaveCell while the old cell is still current, then EnterCell with the new one current, both
 // before the change returns. A click makes its cell current before MouseDown. KeyPress carries
 // each character typed while the grid itself has the focus. Scroll follows every move of the
 // visible part. The grid's own editing is off.
-class CMSFlexGrid : public QTableWidget {
+//
+// Whole rows are selected by clicks on their labels (Shift+click extends the selection from the
+// row clicked last, Ctrl+click adds or removes one row, a drag over the labels selects the rows
+// passed) and by Shift+Up and Shift+Down from the current row. A click on a cell or a move of the
+// current cell by the keys ends the row selection. A right click on a cell or a label asks for
+// the context menu (ContextMenu); inside the row selection it keeps it, on a label outside it
+// selects that row.
+class CMSFlexGrid : public QTableView {
     Q_OBJECT
 public:
     static constexpr int kColumnCount = 8;
@@ -27,6 +36,11 @@ public:
     static constexpr int kMiddleButton = 4;
 
     explicit CMSFlexGrid(QWidget* parent = nullptr);
+
+    // Shows `table` (not owned; it outlives the grid) instead of the grid's own texts. The
+    // current cell goes to row 1, column 1 without cell events.
+    void SetTable(ChannelTable* table);
+    ChannelTable& Table() const { return *table_; }
 
     // Text of the current cell.
     QString Text() const;
@@ -52,10 +66,20 @@ public:
     QRect CellRect() const;
 
     void SetColAlignment(int col, int alignment);
+    Qt::Alignment AlignmentOf(int col) const;
     int ColWidth(int col) const;
     void SetColWidth(int col, int width);
     int RowHeight(int row) const;
     void SetRowHeight(int row, int height);
+
+    // The grid rows selected whole, ascending; empty when none is.
+    QList<int> SelectedRows() const;
+    // Selects rows first to last (grid rows) instead of what was selected.
+    void SelectRows(int first, int last);
+    void ClearRowSelection();
+    // Makes grid row `row` current in the current column, keeping the selection (cell events
+    // are raised as for SetRow).
+    void MoveCurrentRowTo(int row);
 
     // Text of any cell, fixed cells included; empty outside the grid.
     QString TextMatrix(int row, int col) const;
@@ -69,21 +93,40 @@ signals:
     void MouseDown(int button, int shift, int x, int y);
     void KeyPress(int& key);
     void Scroll();
+    // The right button on a cell or a label, at `globalPos`.
+    void ContextMenu(const QPoint& globalPos);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
 
 private:
     class CellSelectionModel;
     friend class CellSelectionModel;
+    class RowLabels;
+    class RowLabels;
 
-    Qt::Alignment AlignmentOf(int col) const;
     void PaintCorner(QAbstractButton* corner) const;
+    // Makes row 1, column 1 current without cell events when the grid has rows but no current
+    // cell (after its table gained rows, or lost the current one).
+    void KeepCurrentCell();
+    void OnLabelPressed(int section);
+    void OnLabelEntered(int section);
+    void OnLabelContextMenu(const QPoint& pos);
+    // Selects rows first to last (grid rows), adding them to what is selected or replacing it.
+    void SelectRowRange(int first, int last, bool add);
+    // Shift+Up or Shift+Down: the row selection from its anchor to the row one up or down.
+    void ExtendRowSelection(int step);
 
+    ChannelTable* table_;
     QString cornerText_;
     QAbstractButton* corner_ = nullptr;
-    std::array<Qt::Alignment, kColumnCount> alignments_{};
+    Qt::Alignment labelAlignment_ = Qt::AlignLeft | Qt::AlignVCenter;
     bool cellEventsBlocked_ = false;
+    // Where Shift extends the row selection from: the row chosen last, 0 when none.
+    int rowAnchor_ = 0;
 };

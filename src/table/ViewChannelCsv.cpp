@@ -17,7 +17,6 @@
 #include "framework/CommandIds.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
-#include "table/ChannelCells.h"
 #include "transfer/RunningTransfer.h"
 
 namespace {
@@ -114,10 +113,6 @@ MessageBoxTexts ImportSummary(const ChannelCsvImport& import, const QString& fil
 
 }  // namespace
 
-ViewChannelCsv::ViewChannelCsv(QWidget* view, ChannelCells& cells, CLumaretDoc& document,
-                               std::function<void()> takeOpenEdit)
-    : view_(view), cells_(cells), document_(document), takeOpenEdit_(std::move(takeOpenEdit)) {}
-
 bool ViewChannelCsv::OnCommand(int id) {
     switch (id) {
         case Cmd::ImportChannels:
@@ -146,8 +141,8 @@ void ViewChannelCsv::OnImportChannels() {
     if (RunningTransfer::Refuse(view_)) {
         return;
     }
-    // Where the channels go depends on what the rows hold, the open edit included.
-    takeOpenEdit_();
+    // Where the channels go depends on what the rows hold, the open edits included.
+    document_.TakeOpenEdits();
     const QString path = GetOpenFileName(view_->window(), kFilter, QString(), kImportCaption);
     if (!path.isEmpty()) {
         ImportFile(path);
@@ -164,7 +159,7 @@ void ViewChannelCsv::ImportFile(const QString& path) {
     }
     const QString file = QFileInfo(path).fileName();
     const int n = document_.ChannelCount();
-    const MemoryImage table = cells_.CommittedImage(n);
+    const MemoryImage table = TableImage();
     const ChannelCsvImport atLocations = PlanChannelCsvImport(text.value(), table, n, false);
     const ChannelCsvImport intoEmptyRows = PlanChannelCsvImport(text.value(), table, n, true);
     // Without a Location column the empty rows are the only place the channels can go.
@@ -204,8 +199,13 @@ void ViewChannelCsv::ImportFile(const QString& path) {
     if (ShowMessageBox(request) != MessageResult::Ok) {
         return;
     }
+    CLumaretDoc::RecordTexts rows;
     for (const PlacedChannel& placed : (append ? intoEmptyRows : atLocations).placement.rows) {
-        cells_.SetRowTexts(placed.record, placed.cells);
+        rows.emplace_back(placed.record, placed.cells);
+    }
+    if (const Status set = document_.SetRowsAsOneStep(QStringLiteral("Import %1").arg(file), rows);
+        !set) {
+        Warn(kImportCaption, QString::fromStdString(set.error()));
     }
 }
 
@@ -214,7 +214,7 @@ void ViewChannelCsv::OnExportChannels() {
         return;
     }
     // An edit still open in a cell editor belongs to what the user exports.
-    takeOpenEdit_();
+    document_.TakeOpenEdits();
     const QString documentPath = document_.PathName();
     const QString suggested =
         documentPath.isEmpty()
@@ -234,7 +234,7 @@ void ViewChannelCsv::OnExportChannels() {
 
 void ViewChannelCsv::ExportFile(const QString& path) {
     const int n = document_.ChannelCount();
-    const ChannelCsvExport csv = WriteChannelCsv(cells_.CommittedImage(n), n);
+    const ChannelCsvExport csv = WriteChannelCsv(TableImage(), n);
     const Status written = WriteFileAtomically(QFile::encodeName(path).toStdString(), csv.text);
     if (!written) {
         Warn(kExportCaption, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path),
@@ -262,6 +262,12 @@ void ViewChannelCsv::ExportFile(const QString& path) {
     request.icon = csv.leftOut.empty() ? MessageIcon::Information : MessageIcon::Warning;
     request.owner = view_->window();
     ShowMessageBox(request);
+}
+
+MemoryImage ViewChannelCsv::TableImage() const {
+    MemoryImage image = document_.Image();
+    document_.Table().CommitGridToImage(image, document_.ChannelCount());
+    return image;
 }
 
 void ViewChannelCsv::Warn(const QString& caption, const QString& text,

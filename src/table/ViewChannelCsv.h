@@ -1,22 +1,21 @@
 #pragma once
 
 #include <QString>
-#include <functional>
+
+#include "image/MemoryImage.h"
 
 class CCmdUI;
-class ChannelCells;
 class CLumaretDoc;
 class QWidget;
 
-// A channel view's Import Channels and Export Channels: its table from and to the channel CSV
-// that radio users exchange. An import is summed up and asked for first; both are refused while a
-// transfer runs, like the other commands that read or change the whole table.
+// A channel view's Import Channels and Export Channels: its document's table from and to the
+// channel CSV that radio users exchange. An import is summed up and asked for first, and is one
+// step of the undo history; both are refused while a transfer runs, like the other commands that
+// read or change the whole table.
 class ViewChannelCsv {
 public:
-    // `view` (not owned) owns this object; `cells` and `document` are the view's; `takeOpenEdit`
-    // takes an open cell edit into the cells.
-    ViewChannelCsv(QWidget* view, ChannelCells& cells, CLumaretDoc& document,
-                   std::function<void()> takeOpenEdit);
+    // `view` (not owned) owns this object; `document` is the view's.
+    ViewChannelCsv(QWidget* view, CLumaretDoc& document) : view_(view), document_(document) {}
 
     // The view's command hooks: true when the command is one of these.
     bool OnCommand(int id);
@@ -29,10 +28,10 @@ public:
 private:
     void ImportFile(const QString& path);
     void ExportFile(const QString& path);
+    // The document's image with its table encoded in, as a commit leaves it; the document stays.
+    MemoryImage TableImage() const;
     void Warn(const QString& caption, const QString& text, const QString& detail = {}) const;
 
     QWidget* view_;
-    ChannelCells& cells_;
     CLumaretDoc& document_;
-    std::function<void()> takeOpenEdit_;
 };

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "document/CLumaretDoc.h"
 #include "framework/CCmdTarget.h"
 #include "framework/CMDIChildWnd.h"
 #include "framework/CMDIFrameWnd.h"
@@ -54,9 +55,13 @@ void SendKey(QWidget* target, Qt::Key key) {
 
 }  // namespace
 
-ViewEditing::ViewEditing(QWidget* view, CMSFlexGrid& grid, const ToneNameTable& tones,
-                         std::function<bool()> transferRunning)
-    : view_(view), grid_(grid), tones_(tones), transferRunning_(std::move(transferRunning)) {}
+ViewEditing::ViewEditing(QWidget* view, CMSFlexGrid& grid, CLumaretDoc& document,
+                         const ToneNameTable& tones, std::function<bool()> transferRunning)
+    : view_(view),
+      grid_(grid),
+      document_(document),
+      tones_(tones),
+      transferRunning_(std::move(transferRunning)) {}
 
 void ViewEditing::CreateEditors() {
     if (editors_ != nullptr) {
@@ -134,6 +139,8 @@ void ViewEditing::OnEnterCell() {
 }
 
 void ViewEditing::ShowEditorAtCell(EditorOpener opener, QChar typedChar) {
+    // Editing a cell ends a selection of whole rows.
+    Grid().ClearRowSelection();
     QWidget* editor = EditorForColumn();
     const int col = Grid().Col();
     const QString cellText = Grid().Text();
@@ -256,13 +263,27 @@ QString ViewEditing::ValidatedFrequency() const {
 
 void ViewEditing::OnLeaveCell() {
     const int row = Grid().Row();
-    if (row == 0) {
+    if (editors_ == nullptr || row == 0) {
         return;
     }
     QWidget* editor = EditorForColumn();
     if (editor->isHidden()) {
         return;
     }
+    CommitAsStep([this, editor] { LeaveEditor(editor); });
+    HideEditor(editor);
+}
+
+void ViewEditing::CommitAsStep(const std::function<void()>& commit) {
+    const int record = Grid().Row() - 1;
+    document_.EditRow(
+        record,
+        QStringLiteral("Edit Channel %1").arg(QString::fromStdString(ChannelRowName(record))),
+        commit);
+}
+
+void ViewEditing::LeaveEditor(QWidget* editor) {
+    const int row = Grid().Row();
     const ChannelRowTexts texts = RowTexts(row);
     if (editor == editors_->ToneCombo()) {
         const QString value = CommitToneText();
@@ -276,7 +297,6 @@ void ViewEditing::OnLeaveCell() {
     } else {
         CommitFrequencyText(ValidatedFrequency(), true);
     }
-    HideEditor(editor);
 }
 
 void ViewEditing::CommitName() {
@@ -295,6 +315,10 @@ void ViewEditing::CancelEdit(QWidget* editor) {
 }
 
 void ViewEditing::CommitOnEnter(QWidget* editor) {
+    CommitAsStep([this, editor] { CommitEnteredText(editor); });
+}
+
+void ViewEditing::CommitEnteredText(QWidget* editor) {
     if (editor == editors_->FreqEdit()) {
         CommitFrequencyText(ValidatedFrequency(), false);
     } else if (editor == editors_->ToneCombo()) {

@@ -10,6 +10,7 @@
 #include "table/CellEditors.h"
 
 class CCmdUI;
+class CLumaretDoc;
 class CMSFlexGrid;
 class ToneNameTable;
 
@@ -24,9 +25,10 @@ enum class EditorOpener { Click, Enter, TypedCharacter };
 class ViewEditing : public QObject {
     Q_OBJECT
 public:
-    // `view` (not owned) owns this object and holds `grid`; `tones` outlives it. While
-    // `transferRunning` says so, the view's input is the transfer's to refuse.
-    ViewEditing(QWidget* view, CMSFlexGrid& grid, const ToneNameTable& tones,
+    // `view` (not owned) owns this object and holds `grid`, which shows the table of `document`;
+    // `tones` outlives it. While `transferRunning` says so, the view's input is the transfer's to
+    // refuse. Each commit of an editor is one step of the document's undo history.
+    ViewEditing(QWidget* view, CMSFlexGrid& grid, CLumaretDoc& document, const ToneNameTable& tones,
                 std::function<bool()> transferRunning);
 
     // Creates the editors (once) and starts watching the view's input.
@@ -78,9 +80,15 @@ private:
     void CancelEdit(QWidget* editor);
     bool TranslateEnter(QWidget* focus);
     QString HintFor(const QObject* target) const;
+    // Runs `commit` on the current row as one undo step.
+    void CommitAsStep(const std::function<void()>& commit);
+    // What leaving `editor` and Enter in it store, inside the commit's step.
+    void LeaveEditor(QWidget* editor);
+    void CommitEnteredText(QWidget* editor);
 
     QWidget* view_;
     CMSFlexGrid& grid_;
+    CLumaretDoc& document_;
     const ToneNameTable& tones_;
     std::function<bool()> transferRunning_;
     std::unique_ptr<CellEditors> editors_;

@@ -6,8 +6,6 @@
 #include "document/CLumaretDoc.h"
 #include "framework/CCmdTarget.h"
 #include "framework/CommandIds.h"
-#include "table/CMSFlexGrid.h"
-#include "table/ChannelCells.h"
 #include "transfer/RunningTransfer.h"
 
 bool ViewSettingsCommands::OnCommand(int id) {
@@ -42,37 +40,37 @@ void ViewSettingsCommands::OnModelInformation() {
     if (RunningTransfer::Refuse(view_)) {
         return;
     }
-    const MemoryImage before = document_.Image();
-    const int shownRows = cells_.Grid().Rows() - 1;
-    {
-        CModelInfoDlg dialog(&document_, view_->window());
-        dialog.DoModal();
-    }
-    // Whichever button closed it: the dialog may have raised ChannelCount to 200.
-    const int n = document_.ChannelCount();
-    cells_.SetChannelRows(n);
-    // Added rows show what the image holds for them, or the next commit would wipe those records.
-    if (n > shownRows) {
-        cells_.FillRowsFromImage(shownRows + 1, n);
-    }
-    cells_.Grid().SetRedraw(true);
-    if (document_.Image() != before) {
-        document_.SetModifiedFlag(true);
-    }
+    // The rows may go: edits open on them in any window are taken first.
+    document_.TakeOpenEdits();
+    // An OK that changes a byte is one step; the rows follow the count whichever button closed it.
+    document_.ChangeDocument(QStringLiteral("Model Information"), [this] {
+        const MemoryImage before = document_.Image();
+        const int shownRows = document_.Table().rowCount();
+        {
+            CModelInfoDlg dialog(&document_, view_->window());
+            dialog.DoModal();
+        }
+        // The dialog may have raised ChannelCount to 200, also when it was cancelled.
+        const int n = document_.ChannelCount();
+        document_.SetChannelRows(n);
+        // Added rows show what the image holds for them, or the next commit would wipe them.
+        if (n > shownRows) {
+            document_.FillRowsFromImage(shownRows + 1, n);
+        }
+        return document_.Image() != before;
+    });
 }
 
 void ViewSettingsCommands::OnOptionalFeatures() {
     if (RunningTransfer::Refuse(view_)) {
         return;
     }
-    const MemoryImage before = document_.Image();
-    {
+    document_.ChangeDocument(QStringLiteral("Optional Features"), [this] {
+        const MemoryImage before = document_.Image();
         COptionsDlg dialog(&document_, view_->window());
         dialog.DoModal();
-    }
-    if (document_.Image() != before) {
-        document_.SetModifiedFlag(true);
-    }
+        return document_.Image() != before;
+    });
 }
 
 void ViewSettingsCommands::OnPortDevices() {

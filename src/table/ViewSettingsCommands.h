@@ -1,7 +1,6 @@
 #pragma once
 
 class CCmdUI;
-class ChannelCells;
 class CLumaretDoc;
 class QWidget;
 
@@ -10,9 +9,8 @@ class QWidget;
 // hold the transfer's passes until it closed.
 class ViewSettingsCommands {
 public:
-    // `view` (not owned) owns this object; `cells` and `document` are the view's.
-    ViewSettingsCommands(QWidget* view, ChannelCells& cells, CLumaretDoc& document)
-        : view_(view), cells_(cells), document_(document) {}
+    // `view` (not owned) owns this object; `document` is the view's.
+    ViewSettingsCommands(QWidget* view, CLumaretDoc& document) : view_(view), document_(document) {}
 
     // The view's command hook: true when the command is one of these.
     bool OnCommand(int id);
@@ -25,6 +23,5 @@ public:
 
 private:
     QWidget* view_;
-    ChannelCells& cells_;
     CLumaretDoc& document_;
 };

@@ -13,7 +13,6 @@
 #include "image/BandCheck.h"
 #include "radiolink/PortMapping.h"
 #include "table/CMSFlexGrid.h"
-#include "table/ChannelCells.h"
 #include "transfer/RunningTransfer.h"
 #include "transfer/TransferFollowUp.h"
 #include "transfer/TransferStartEvent.h"
@@ -72,12 +71,10 @@ QString WrittenText(const WriteOutcome& outcome, const QString& port) {
 
 }  // namespace
 
-ViewTransfer::ViewTransfer(QWidget* view, ChannelCells& cells, CLumaretDoc& document,
-                           std::function<void()> takeOpenEdit)
+ViewTransfer::ViewTransfer(QWidget* view, CMSFlexGrid& grid, CLumaretDoc& document)
     : view_(view),
-      cells_(cells),
+      grid_(grid),
       document_(document),
-      takeOpenEdit_(std::move(takeOpenEdit)),
       transferDlg_(view),
       systemPort_([this](const std::string& portName) {
           PortDevice opened = ResolvePortDevice(portName);
@@ -99,7 +96,7 @@ bool ViewTransfer::OnCommand(int id) {
             return true;
         case Cmd::EditData:
             // Refused while this table is being transferred; otherwise the editing code takes it.
-            return transferring_ && RunningTransfer::Refuse(view_);
+            return RunningTransfer::RefuseFor(&document_, view_);
         default:
             break;
     }
@@ -122,6 +119,10 @@ bool ViewTransfer::OnUpdateCommand(CCmdUI& ui) {
     return false;
 }
 
+bool ViewTransfer::IsTransferring() const {
+    return RunningTransfer::RunsFor(&document_);
+}
+
 bool ViewTransfer::CanClose() {
     return !RunningTransfer::RefuseFor(&document_, view_);
 }
@@ -139,7 +140,7 @@ void ViewTransfer::ShowTransferDialog(TransferDirection direction) {
     if (RunningTransfer::Refuse(view_)) {
         return;
     }
-    takeOpenEdit_();
+    document_.TakeOpenEdits();
     direction_ = direction;
     // An open Ready window is retitled too, so its caption names what Start will do.
     transferDlg_.SetTitle(direction_ == TransferDirection::Write
@@ -151,8 +152,7 @@ void ViewTransfer::ShowTransferDialog(TransferDirection direction) {
     transferDlg_.Create(view_->window());
     QDialog* window = transferDlg_.Window();
     QRect frame = window->frameGeometry();
-    const CMSFlexGrid& grid = cells_.Grid();
-    frame.moveCenter(grid.mapToGlobal(grid.rect().center()));
+    frame.moveCenter(grid_.mapToGlobal(grid_.rect().center()));
     window->move(frame.topLeft());
 }
 
@@ -182,7 +182,7 @@ void ViewTransfer::OnTransferStart() {
     }
     // An edit opened while the dialog waited belongs to the transfer: a write sends it, and a
     // read must not leave it open over the cells it refills (or over a row it drops).
-    takeOpenEdit_();
+    document_.TakeOpenEdits();
     if (!transferDlg_.HasWindow()) {
         return;
     }
@@ -190,7 +190,7 @@ void ViewTransfer::OnTransferStart() {
     const QString portName = portName_;
     if (direction == TransferDirection::Write) {
         // The image dump is a diagnostic only: the write goes on without it.
-        if (const Status committed = cells_.CommitGridToImage(document_.ChannelCount());
+        if (const Status committed = document_.CommitGridToImage(document_.ChannelCount());
             !committed) {
             qWarning("%s", committed.error().c_str());
         }
@@ -222,12 +222,13 @@ void ViewTransfer::OnTransferStart() {
     qApp->removeEventFilter(this);
 
     if (outcome.kind == TransferOutcomeKind::ReadSucceeded && outcome.image) {
-        document_.Image() = *outcome.image;
-        document_.SetChannelCount(outcome.channelCount);
-        cells_.SetChannelRows(outcome.channelCount);
-        cells_.Grid().SetRedraw(true);
-        cells_.FillGridFromImage(outcome.channelCount);
-        document_.SetModifiedFlag(true);
+        // One step, so a read that replaced a plan by mistake can be taken back.
+        document_.ChangeDocument(QStringLiteral("Read From Radio"), [&] {
+            document_.Image() = *outcome.image;
+            document_.SetChannelCount(outcome.channelCount);
+            document_.FillGridFromImage(outcome.channelCount);
+            return true;
+        });
         SayDone(QStringLiteral("Read from %1: %2 channels.")
                     .arg(OpenedPortText(portName))
                     .arg(outcome.channelCount));
@@ -280,7 +281,11 @@ bool ViewTransfer::IsTableInput(QObject* watched, QEvent* event) const {
     if (!IsUserInput(event->type()) || !watched->isWidgetType()) {
         return false;
     }
-    const auto* widget = static_cast<QWidget*>(watched);
-    const CMSFlexGrid& grid = cells_.Grid();
-    return widget == &grid || grid.isAncestorOf(widget);
+    // Any window on the document: they all show the table being transferred.
+    for (QObject* object = watched; object != nullptr; object = object->parent()) {
+        if (const auto* grid = qobject_cast<const CMSFlexGrid*>(object)) {
+            return &grid->Table() == &document_.Table();
+        }
+    }
+    return false;
 }

@@ -11,21 +11,20 @@
 #include "transfer/ViewTransferHost.h"
 
 class CCmdUI;
-class ChannelCells;
+class CMSFlexGrid;
 class CLumaretDoc;
 class SerialPort;
 
 // A channel view's side of the radio link: the port commands with their check marks, Read From
 // Radio and Write To Radio, and the transfer the progress dialog's Start begins. Only one transfer
 // runs in the whole program; while it does, the commands that could start another, and input to
-// the table being transferred, are refused with the running-transfer message.
+// every window showing the table being transferred, are refused with the running-transfer message.
 class ViewTransfer : public QObject {
     Q_OBJECT
 public:
-    // `view` (not owned) owns this object; its TransferStartEvents reach OnTransferStart. `cells`
-    // and `document` are the view's; `takeOpenEdit` takes an open cell edit into the grid.
-    ViewTransfer(QWidget* view, ChannelCells& cells, CLumaretDoc& document,
-                 std::function<void()> takeOpenEdit);
+    // `view` (not owned) owns this object; its TransferStartEvents reach OnTransferStart. `grid`
+    // and `document` are the view's.
+    ViewTransfer(QWidget* view, CMSFlexGrid& grid, CLumaretDoc& document);
     ~ViewTransfer() override;
 
     // The view's command hooks: true when the command is one of the radio link's.
@@ -37,7 +36,8 @@ public:
     const QString& PortName() const { return portName_; }
     TransferDirection Direction() const { return direction_; }
     CTransferDlg& TransferDlg() { return transferDlg_; }
-    bool IsTransferring() const { return transferring_; }
+    // Whether a transfer of the view's document runs, started in this window or another.
+    bool IsTransferring() const;
 
     void OnReadFromRadio();
     void OnWriteToRadio();
@@ -65,9 +65,8 @@ private:
     void SayDone(const QString& text) const;
 
     QWidget* view_;
-    ChannelCells& cells_;
+    CMSFlexGrid& grid_;
     CLumaretDoc& document_;
-    std::function<void()> takeOpenEdit_;
     QString portName_ = QString::fromLatin1(kPortNames.front());
     TransferDirection direction_ = TransferDirection::Read;
     CTransferDlg transferDlg_;

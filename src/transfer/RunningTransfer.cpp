@@ -23,6 +23,10 @@ bool RunningTransfer::Active() {
     return running;
 }
 
+bool RunningTransfer::RunsFor(const CDocument* document) {
+    return running && document == runningDocument;
+}
+
 QString RunningTransfer::RefusalText() {
     return QStringLiteral("A transfer is running: wait for it to end or press Cancel.");
 }
@@ -38,5 +42,5 @@ bool RunningTransfer::Refuse(QWidget* where) {
 }
 
 bool RunningTransfer::RefuseFor(const CDocument* document, QWidget* where) {
-    return running && document == runningDocument && Refuse(where);
+    return RunsFor(document) && Refuse(where);
 }

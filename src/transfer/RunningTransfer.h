@@ -17,6 +17,8 @@ public:
     RunningTransfer& operator=(const RunningTransfer&) = delete;
 
     static bool Active();
+    // Whether the running transfer is one of `document`.
+    static bool RunsFor(const CDocument* document);
 
     static QString RefusalText();
     // While a transfer runs: shows RefusalText in the status bar of `where`'s main window and

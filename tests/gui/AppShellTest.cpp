@@ -113,7 +113,11 @@ TEST_F(AppShellTest, MenuCaptionsAreExact) {
           "Save &As...", "&Import Channels...", "&Export Channels...", "-", "&Print...\tCtrl+P",
           "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-", "E&xit"}},
         {"&Model", {"&Model Information"}},
-        {"&Edit", {"&Optional Features"}},
+        {"&Edit",
+         {"&Optional Features", "-", "&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X",
+          "&Copy\tCtrl+C", "&Paste\tCtrl+V", "Cl&ear\tDel", "-", "&Insert Row\tCtrl+Ins",
+          "&Delete Row\tCtrl+Del", "&Move Up\tCtrl+Up", "Move Dow&n\tCtrl+Down", "-", "&Sort...",
+          "&Fill..."}},
         {"&Program",
          {"&Read From Radio\tCtrl+R", "-", "&Write To Radio\tCtrl+W", "&Verify After Writing", "-",
           "&Edit Data\tCtrl+G"}},
@@ -132,17 +136,25 @@ TEST_F(AppShellTest, MenuCaptionsAreExact) {
             << expected[i].first.toStdString();
     }
     // The File and Program items bind the keys they show; every other item binds none (the Setup
-    // items' keys stay caption text).
+    // items' keys stay caption text, the table's keys are its own). Within a popup, no two items
+    // share a mnemonic.
     const QStringList bound = {
         "&New\tCtrl+N",      "&Open...\tCtrl+O",         "&Save\tCtrl+S",
         "&Print...\tCtrl+P", "&Read From Radio\tCtrl+R", "&Write To Radio\tCtrl+W",
         "&Edit Data\tCtrl+G"};
     for (const QAction* menu : menus) {
+        QString mnemonics;
         for (const QAction* action : menu->menu()->actions()) {
             const QString caption = action->text();
             EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText),
                       bound.contains(caption) ? caption.section('\t', 1) : QString())
                 << caption.toStdString();
+            const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+            if (amp >= 0 && amp + 1 < caption.size()) {
+                const QChar mnemonic = caption.at(amp + 1).toLower();
+                EXPECT_FALSE(mnemonics.contains(mnemonic)) << caption.toStdString();
+                mnemonics += mnemonic;
+            }
         }
     }
 }
@@ -194,6 +206,18 @@ TEST_F(AppShellTest, PromptsAndTooltipsAreExactTrailingBlanksIncluded) {
             EXPECT_EQ(QString::fromLatin1(c.tooltip), action->toolTip()) << c.id;
         }
     }
+    // The table's Edit commands each have a prompt and a tooltip of their own.
+    QStringList editPrompts;
+    for (int id : {Cmd::EditUndo, Cmd::EditRedo, Cmd::EditCut, Cmd::EditCopy, Cmd::EditPaste,
+                   Cmd::EditClear, Cmd::InsertRow, Cmd::DeleteRow, Cmd::MoveRowsUp,
+                   Cmd::MoveRowsDown, Cmd::SortRows, Cmd::FillColumn}) {
+        const QAction* action = MainFrame().CommandAction(id);
+        ASSERT_NE(nullptr, action) << id;
+        EXPECT_FALSE(action->toolTip().isEmpty()) << id;
+        EXPECT_FALSE(editPrompts.contains(action->statusTip())) << id;
+        editPrompts << action->statusTip();
+    }
+    EXPECT_FALSE(editPrompts.contains(QString()));
 
     // A highlighted item shows its prompt in the message pane; nothing highlighted, the idle text.
     QStatusTipEvent tip(MainFrame().CommandAction(Cmd::WriteToRadio)->statusTip());

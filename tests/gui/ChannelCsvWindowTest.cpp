@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <QUndoStack>
 
 #include "framework/CommandIds.h"
 #include "image/ChannelRow.h"
@@ -123,6 +124,34 @@ TEST_F(ChannelCsvWindowTest, SummaryNamesTheOverwrittenRowsAndOkSetsThemForTheNe
     EXPECT_EQ(
         DecodeChannelRow(image, 2).cells,
         (std::array<std::string, 7>{"145.23000", "144.63000", "", "100.0", "Low", "Lock", "W6CX"}));
+}
+
+TEST_F(ChannelCsvWindowTest, UndoTakesTheWholeImportBackToTheCellsAndBytesBeforeIt) {
+    // Bytes of records 1 to 3 that the table does not show.
+    document->Image()[16 + 13] = 0x12;
+    document->Image()[32 + 14] = 0x34;
+    document->Image()[48 + 15] = 0x56;
+    const QByteArray before = SaveAndRead();
+    const QList<QStringList> rows = FirstRows();
+    const int steps = document->UndoStack().count();
+    Boxes().Answer(MessageResult::Ok);
+    Import(WriteFile("list.csv", kList));
+    const QList<QStringList> imported = FirstRows();
+    ASSERT_NE(imported, rows);
+    const QByteArray saved = SaveAndRead();
+    ASSERT_NE(saved, before);
+
+    EXPECT_EQ(document->UndoStack().count(), steps + 1) << "one step";
+    main->UpdateCommandStates();
+    EXPECT_EQ(main->CommandAction(Cmd::EditUndo)->text(), "&Undo Import list.csv\tCtrl+Z");
+    main->RouteCommand(Cmd::EditUndo);
+    EXPECT_EQ(FirstRows(), rows);
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_EQ(SaveAndRead(), before);
+
+    main->RouteCommand(Cmd::EditRedo);
+    EXPECT_EQ(FirstRows(), imported);
+    EXPECT_EQ(SaveAndRead(), saved);
 }
 
 TEST_F(ChannelCsvWindowTest, CancelChangesNothing) {

@@ -17,7 +17,6 @@
 #include "support/GuiAppTest.h"
 #include "table/CLumaretView.h"
 #include "table/CMSFlexGrid.h"
-#include "table/ChannelCells.h"
 
 namespace {
 
@@ -94,9 +93,7 @@ TEST_F(DocumentWindowTest, ColumnsFillTheFormInProportionAndTheHeaderIsTallerByA
     // Every column centred both ways, the labels included.
     EXPECT_EQ(Qt::Alignment(Qt::AlignCenter), grid.verticalHeader()->defaultAlignment());
     for (int c = 1; c < 8; ++c) {
-        EXPECT_EQ(Qt::Alignment(Qt::AlignCenter),
-                  Qt::Alignment(grid.item(0, c - 1)->textAlignment()))
-            << c;
+        EXPECT_EQ(Qt::Alignment(Qt::AlignCenter), grid.AlignmentOf(c)) << c;
     }
 }
 
@@ -109,11 +106,11 @@ TEST_F(DocumentWindowTest, CommitOfA160RowTableLeavesTheRecordsAndNamesBeyondItU
         document.Image()[address] = static_cast<std::uint8_t>(address * 7 + 3);
     }
     document.SetChannelCount(160);
-    ActiveView()->Cells().FillGridFromImage(160);
+    document.FillGridFromImage(160);
     ActiveGrid().SetTextMatrix(160, ColumnName, QStringLiteral("AB"));
     const MemoryImage before = document.Image();
 
-    ASSERT_TRUE(ActiveView()->CommitToDocument().ok());
+    ASSERT_TRUE(document.CommitGridToImage(document.ChannelCount()).ok());
 
     const MemoryImage& after = document.Image();
     for (const auto& [first, last] : {std::pair{0x0A00, 0x0C8F}, std::pair{0x1190, 0x12CF}}) {
@@ -219,27 +216,6 @@ TEST_F(DocumentWindowTest,
     ASSERT_NE(nullptr, reopened);
     MainFrame().RouteCommand(Cmd::FileSave);
     EXPECT_EQ(Bytes(expected), ReadFile(PathIn(QStringLiteral("fresh.m35"))));
-}
-
-TEST_F(DocumentWindowTest, SaveCommitsOnlyTheActiveWindowOfADocument) {
-    ASSERT_TRUE(StartApp());
-    CLumaretView* first = ActiveView();
-    first->Grid()->SetTextMatrix(5, 7, QStringLiteral("CD"));
-    MainFrame().RouteCommand(Cmd::WindowNew);
-    CLumaretView* second = ActiveView();
-    ASSERT_NE(first, second);
-    ASSERT_EQ(first->GetDocument(), second->GetDocument());
-    second->Grid()->SetTextMatrix(5, 7, QStringLiteral("AB"));
-
-    FileDialogs().Queue(PathIn(QStringLiteral("two.m35")));
-    MainFrame().RouteCommand(Cmd::FileSave);
-    EXPECT_EQ(NameSlotBytes({10, 11}), NameSlotOf(ReadFile(PathIn(QStringLiteral("two.m35"))), 4));
-    EXPECT_EQ(QStringLiteral("CD"), first->Grid()->TextMatrix(5, 7))
-        << "neither committed nor refreshed";
-
-    MainFrame().MdiArea()->setActiveSubWindow(ChildFrameOf(first));
-    MainFrame().RouteCommand(Cmd::FileSave);
-    EXPECT_EQ(NameSlotBytes({12, 13}), NameSlotOf(ReadFile(PathIn(QStringLiteral("two.m35"))), 4));
 }
 
 TEST_F(DocumentWindowTest, SavingADocumentWhileAnotherDocumentsWindowIsActiveCommitsItsOwnGrid) {

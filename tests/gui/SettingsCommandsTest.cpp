@@ -20,40 +20,11 @@
 #include "image/ChannelRow.h"
 #include "radiolink/PortMapping.h"
 #include "support/GuiAppTest.h"
+#include "support/ScriptedDialogRunner.h"
 #include "table/CLumaretView.h"
 #include "table/CMSFlexGrid.h"
-#include "table/ChannelCells.h"
 
 namespace {
-
-// Works each modal dialog with the next queued script instead of a modal loop.
-class ScriptedDialogRunner : public DialogRunner {
-public:
-    using Script = std::function<void(QDialog&)>;
-
-    ScriptedDialogRunner() : previous_(InstallDialogRunner(this)) {}
-    ~ScriptedDialogRunner() override { InstallDialogRunner(previous_); }
-
-    void Queue(Script script) { scripts_.push_back(std::move(script)); }
-
-    int Run(QDialog& dialog) override {
-        EXPECT_FALSE(scripts_.empty())
-            << "unexpected dialog " << dialog.windowTitle().toStdString();
-        if (scripts_.empty()) {
-            dialog.reject();
-        } else {
-            Script script = std::move(scripts_.front());
-            scripts_.pop_front();
-            dialog.show();
-            script(dialog);
-        }
-        return dialog.result();
-    }
-
-private:
-    std::deque<Script> scripts_;
-    DialogRunner* previous_;
-};
 
 // A channel record that decodes to a full row, different per record.
 ChannelRowTexts RowFor(int record) {
@@ -87,7 +58,7 @@ protected:
         }
         document->Image()[Settings::ModelType] = modelType;
         document->SetChannelCount(160);
-        view->Cells().FillGridFromImage(160);
+        document->FillGridFromImage(160);
         document->SetModifiedFlag(false);
     }
 

@@ -538,3 +538,70 @@ TEST_F(TransferWindowTest, CommandsAreRefusedWhileATransferRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TransferWindowTest, EveryWindowOnTheDocumentRefusesEditsRowCommandsAndUndoWhileItTransfers) {
+    UseRadio(MemoryImage::NewImage());
+    // A step to undo, then a second window on the same document.
+    view->Grid()->SetTextMatrix(2, ColumnRx, "145.50000");
+    view->Grid()->SetRow(2);
+    view->Grid()->setFocus();
+    QTest::keyClick(view->Grid(), Qt::Key_Insert, Qt::ControlModifier);
+    ASSERT_EQ(document->UndoStack().count(), 1);
+    Command(view, Cmd::WindowNew);
+    CLumaretView* other = ActiveView();
+    ASSERT_NE(other, view);
+    ASSERT_EQ(other->GetDocument(), document);
+    other->Grid()->SetTextMatrix(3, ColumnName, "KEEP");
+
+    Command(view, Cmd::WriteToRadio);
+    const QString refusal = RunningTransfer::RefusalText();
+    const QStringList table = Table(other);
+    bool checked = false;
+    onPause = [&](int pause) {
+        if (pause != 300 || checked) {
+            return;
+        }
+        checked = true;
+        CMSFlexGrid* grid = other->Grid();
+        Activate(other);
+        grid->SetRow(3);
+        grid->SetCol(ColumnName);
+        grid->setFocus();
+        // Typing, a click on a cell, the table's keys and the Edit items: each refused.
+        const std::function<void()> attempts[] = {
+            [&] { QTest::keyClick(grid, 'A'); },
+            [&] {
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                                  grid->visualRect(grid->model()->index(4, 0)).center());
+            },
+            [&] { QTest::keyClick(grid, Qt::Key_Delete); },
+            [&] { QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier); },
+            [&] { QTest::keyClick(grid, Qt::Key_Insert, Qt::ControlModifier); },
+            [&] { MainFrame().RouteCommand(Cmd::EditUndo); },
+            [&] { MainFrame().RouteCommand(Cmd::EditPaste); },
+            [&] { MainFrame().RouteCommand(Cmd::DeleteRow); },
+            [&] { MainFrame().RouteCommand(Cmd::SortRows); },
+        };
+        for (const auto& attempt : attempts) {
+            MainFrame().SetMessageText(QString());
+            attempt();
+            EXPECT_EQ(MainFrame().MessagePaneText(), refusal);
+        }
+        EXPECT_FALSE(other->Editing().Editors().NameEdit()->isVisible());
+        EXPECT_FALSE(other->Editing().Editors().FreqEdit()->isVisible());
+        EXPECT_EQ(Table(other), table);
+        EXPECT_EQ(document->UndoStack().count(), 1);
+        EXPECT_EQ(document->UndoStack().index(), 1);
+    };
+    PressStart(view);
+
+    EXPECT_TRUE(checked);
+    ExpectEnded();
+    EXPECT_EQ(radio->CompletedWrites(), 1);
+    EXPECT_EQ(other->Grid()->TextMatrix(3, ColumnName), "KEEP");
+    EXPECT_TRUE(Boxes().Requests().isEmpty()) << Boxes().Texts().join("|").toStdString();
+}
+
+}  // namespace

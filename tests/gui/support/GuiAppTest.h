@@ -17,6 +17,11 @@ class CLumaretView;
 class CMainFrame;
 class CMSFlexGrid;
 
+// Test messages show a QString as its text.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
 // Creates the process's QApplication (offscreen unless QT_QPA_PLATFORM says otherwise) once;
 // returns true, so a fixture can call it in its first member's initialiser.
 bool EnsureGuiApplication();
