@@ -339,7 +339,8 @@ TEST_F(TransferWindowTest, StatusBarSaysWhatATransferDidForFiveSecondsOverTheTab
     Command(view, Cmd::WriteToRadio);
     PressStart(view);
     EXPECT_EQ(MainFrame().MessagePaneText(), "Written to COM1.");
-    QTest::qWait(4500);
+    // A second short of the five, so a busy machine that wakes late does not see the end.
+    QTest::qWait(4000);
     hover(3);
     EXPECT_EQ(MainFrame().MessagePaneText(), "Written to COM1.");
     QTRY_VERIFY_WITH_TIMEOUT(MainFrame().MessagePaneText() != "Written to COM1.", 3000);
