@@ -43,6 +43,7 @@ std::vector<PortWriteResult> WriteToEveryPort(
         results[i].outcome = RunVerifiedWrite(ports[i], image, channelCount, verify, port, host);
         if (results[i].outcome.transfer.kind != TransferOutcomeKind::WriteFinished) {
             results[i].failure = TransferFailureReason(results[i].outcome.transfer, host);
+            results[i].stopped = host.CancelRequested();
         }
     };
     if (ports.size() == 1) {

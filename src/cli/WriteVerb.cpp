@@ -47,8 +47,8 @@ void StoreBackups(const std::vector<PortWriteResult>& results, const MemoryImage
 int ReportOnePort(const PortWriteResult& result, const std::string& file) {
     const WriteOutcome& outcome = result.outcome;
     if (outcome.transfer.kind != TransferOutcomeKind::WriteFinished) {
-        return ReportFailure(result.failure == "cancelled" ? "write cancelled"
-                                                           : "write failed: " + result.failure);
+        return ReportFailure(result.stopped ? "write cancelled"
+                                            : "write failed: " + result.failure);
     }
     if (outcome.verify && outcome.verify->kind == VerifyOutcomeKind::Cancelled) {
         return ReportFailure("verify cancelled");
