@@ -36,6 +36,12 @@ rk350_install_packages() {
     DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
+# How many jobs a build and a test run use: RK350_JOBS when set (several builds side by side),
+# else every core.
+rk350_jobs() {
+    echo "${RK350_JOBS:-$(nproc)}"
+}
+
 # rk350_build BUILD_DIR [extra cmake arguments...]
 rk350_build() {
     local dir=$1
@@ -46,7 +52,7 @@ rk350_build() {
     cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DRK350_WERROR=$werror "$@" >"$dir/configure.log" 2>&1 \
         || { cat "$dir/configure.log" >&2; return 1; }
-    cmake --build "$dir" --parallel "$(nproc)"
+    cmake --build "$dir" --parallel "$(rk350_jobs)"
 }
 
 # Whether clang can build a libFuzzer target here (the compiler and its fuzzer runtime).
