@@ -12,7 +12,7 @@
 #include "framework/CommandIds.h"
 #include "framework/MessageBox.h"
 #include "image/ChannelRowRules.h"
-#include "image/FrequencyValidation.h"
+#include "image/Frequency.h"
 #include "image/ToneNameTable.h"
 #include "table/CMSFlexGrid.h"
 #include "table/NameKeyFilter.h"
@@ -253,12 +253,13 @@ QString ViewEditing::CommitToneText() const {
 }
 
 QString ViewEditing::ValidatedFrequency() const {
-    const FrequencyValidation result =
-        ValidateFrequencyText(editors_->FreqEdit()->text().toStdString());
-    if (result.message != nullptr) {
-        ShowMessageBox(QString::fromUtf8(result.message));
+    const Result<std::optional<Frequency>> frequency =
+        Frequency::Parse(editors_->FreqEdit()->text().toStdString());
+    if (!frequency) {
+        ShowMessageBox(QString::fromStdString(frequency.error()));
+        return {};
     }
-    return QString::fromStdString(result.text);
+    return frequency.value() ? QString::fromStdString(frequency.value()->Text()) : QString();
 }
 
 void ViewEditing::OnLeaveCell() {
