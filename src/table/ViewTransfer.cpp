@@ -140,7 +140,7 @@ void ViewTransfer::ShowTransferDialog(TransferDirection direction) {
     if (RunningTransfer::Refuse(view_)) {
         return;
     }
-    document_.TakeOpenEdits();
+    document_.TakePendingEdits();
     direction_ = direction;
     // An open Ready window is retitled too, so its caption names what Start will do.
     transferDlg_.SetTitle(direction_ == TransferDirection::Write
@@ -180,16 +180,14 @@ void ViewTransfer::OnTransferStart() {
         transferDlg_.ReenableStart();
         return;
     }
-    // An edit opened while the dialog waited belongs to the transfer: a write sends it, and a
-    // read must not leave it open over the cells it refills (or over a row it drops).
-    document_.TakeOpenEdits();
     if (!transferDlg_.HasWindow()) {
         return;
     }
     const TransferDirection direction = direction_;
     const QString portName = portName_;
     if (direction == TransferDirection::Write) {
-        // The image dump is a diagnostic only: the write goes on without it.
+        // The commit takes an edit opened while the dialog waited: the write sends it. The image
+        // dump is a diagnostic only: the write goes on without it.
         if (const Status committed = document_.CommitGridToImage(document_.ChannelCount());
             !committed) {
             qWarning("%s", committed.error().c_str());
