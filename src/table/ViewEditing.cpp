@@ -12,6 +12,7 @@
 #include "framework/CMDIFrameWnd.h"
 #include "framework/CommandIds.h"
 #include "framework/MessageBox.h"
+#include "framework/WidgetTreeFilter.h"
 #include "grid/CMSFlexGrid.h"
 #include "grid/NameKeyFilter.h"
 #include "image/ChannelRowRules.h"
@@ -75,9 +76,11 @@ void ViewEditing::CreateEditors() {
     connect(&grid, &CMSFlexGrid::MouseDown, this, &ViewEditing::OnGridMouseDown);
     connect(&grid, &CMSFlexGrid::KeyPress, this, [this](int& key) { OnGridKeyPress(key); });
     connect(&grid, &CMSFlexGrid::Scroll, this, &ViewEditing::OnGridScroll);
-    // The hints follow the pointer over the grid's cells, not only across widget borders.
+    // The hints follow the pointer over the grid's cells and the view's own face, not only across
+    // widget borders.
     grid.viewport()->setMouseTracking(true);
-    qApp->installEventFilter(this);
+    view_->setMouseTracking(true);
+    new WidgetTreeFilter(view_, this);
 }
 
 void ViewEditing::ResetEditors() {

@@ -1,6 +1,5 @@
 #include "table/ViewTransfer.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <array>
@@ -10,6 +9,7 @@
 #include "framework/CMDIFrameWnd.h"
 #include "framework/CommandIds.h"
 #include "framework/MessageBox.h"
+#include "framework/WidgetTreeFilter.h"
 #include "grid/CMSFlexGrid.h"
 #include "image/BandCheck.h"
 #include "portmapping/PortMapping.h"
@@ -82,6 +82,8 @@ ViewTransfer::ViewTransfer(QWidget* view, CMSFlexGrid& grid, CLumaretDoc& docume
           return opened;
       }) {
     view_->installEventFilter(this);
+    // Input to this window's table is refused while any window transfers the document.
+    new WidgetTreeFilter(&grid_, this);
 }
 
 ViewTransfer::~ViewTransfer() = default;
@@ -199,7 +201,6 @@ void ViewTransfer::OnTransferStart() {
     }
     const RunningTransfer running(&document_);
     const TransferringFlag transferring(transferring_);
-    qApp->installEventFilter(this);
 
     ViewTransferHost host(transferDlg_, view_, pause_);
     openedDevice_.clear();
@@ -208,7 +209,6 @@ void ViewTransfer::OnTransferStart() {
         const WriteOutcome outcome =
             RunVerifiedWrite(portName.toStdString(), written, document_.ChannelCount(),
                              VerifyAfterWriting(), *port_, host);
-        qApp->removeEventFilter(this);
         if (outcome.transfer.kind == TransferOutcomeKind::WriteFinished) {
             SayDone(WrittenText(outcome, OpenedPortText(portName)));
         }
@@ -217,7 +217,6 @@ void ViewTransfer::OnTransferStart() {
     }
     TransferOutcome outcome = RunTransfer(direction, portName.toStdString(), document_.Image(),
                                           document_.ChannelCount(), *port_, host);
-    qApp->removeEventFilter(this);
 
     if (outcome.kind == TransferOutcomeKind::ReadSucceeded && outcome.image) {
         // One step, so a read that replaced a plan by mistake can be taken back.
@@ -268,7 +267,7 @@ bool ViewTransfer::eventFilter(QObject* watched, QEvent* event) {
         OnTransferStart();
         return true;
     }
-    if (transferring_ && IsTableInput(watched, event)) {
+    if (RunningTransfer::RunsFor(&document_) && IsTableInput(watched, event)) {
         RunningTransfer::Refuse(view_);
         return true;
     }
@@ -279,7 +278,7 @@ bool ViewTransfer::IsTableInput(QObject* watched, QEvent* event) const {
     if (!IsUserInput(event->type()) || !watched->isWidgetType()) {
         return false;
     }
-    // Any window on the document: they all show the table being transferred.
+    // Inside this window's grid; the view itself is watched for the start event only.
     for (QObject* object = watched; object != nullptr; object = object->parent()) {
         if (const auto* grid = qobject_cast<const CMSFlexGrid*>(object)) {
             return &grid->Table() == &document_.Table();
