@@ -54,8 +54,8 @@ public:
     // of them would make it (the document's own image stays as it is).
     std::span<const ChannelRowTexts> CommittedCells();
     MemoryImage CommittedImage();
-    // The open edits taken alone, where a window is about to hand the whole document to work
-    // that is no step yet (the transfer dialog opening, which a read or a write follows).
+    // The open edits taken alone, where a window hands the whole document to work that is no step
+    // yet: a transfer, when its dialog opens and when it starts.
     void TakePendingEdits() { emit PendingEditsWanted(); }
 
     // The step entry points, each of which takes the open edits first (PendingEditsWanted). The

@@ -182,14 +182,16 @@ void ViewTransfer::OnTransferStart() {
         transferDlg_.ReenableStart();
         return;
     }
+    // An edit opened while the dialog waited belongs to the transfer: a write sends it, and a
+    // read must not leave it open over the cells it refills (or over a row it drops).
+    document_.TakePendingEdits();
     if (!transferDlg_.HasWindow()) {
         return;
     }
     const TransferDirection direction = direction_;
     const QString portName = portName_;
     if (direction == TransferDirection::Write) {
-        // The commit takes an edit opened while the dialog waited: the write sends it. The image
-        // dump is a diagnostic only: the write goes on without it.
+        // The image dump is a diagnostic only: the write goes on without it.
         if (const Status committed = document_.CommitGridToImage(document_.ChannelCount());
             !committed) {
             qWarning("%s", committed.error().c_str());

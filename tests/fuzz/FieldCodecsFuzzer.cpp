@@ -126,9 +126,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Result<std::optional<Frequency>> checked = Frequency::Parse(typed[ColumnRx]);
     if (checked && checked.value()) {
         const std::string text = checked.value()->Text();
-        const std::optional<Frequency> stored =
+        const std::optional<Frequency> again =
             Frequency::FromBytes(Frequency::FromCellText(text)->Bytes());
-        FuzzCheck(stored && stored->Text() == text,
+        FuzzCheck(again && again->Text() == text,
                   "an accepted frequency is shown as it was accepted");
     }
     return 0;
