@@ -2,8 +2,14 @@
 // the tests' own table of texts.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "support/TransferMessageTexts.h"
 #include "transfertexts/TransferTexts.h"
+
+void PrintTo(const TransferMessage& message, std::ostream* out) {
+    *out << '"' << message.text << "\" / \"" << message.detail << '"';
+}
 
 namespace {
 
