@@ -1,7 +1,7 @@
 #include "cli/CliTransferHost.h"
 
 #include "cli/CliStopSignals.h"
-#include "radiolink/SteadyPause.h"
+#include "protocol/SteadyPause.h"
 
 CliTransferHost::CliTransferHost(CliAnswers answers, CliProgressDisplay& display)
     : answers_(answers), display_(display) {}

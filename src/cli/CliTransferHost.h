@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cli/CliProgressDisplay.h"
-#include "radiolink/TransferHost.h"
+#include "protocol/TransferHost.h"
 #include "transfertexts/TransferTexts.h"
 
 // What the command line answers to the transfer's questions.

@@ -6,9 +6,9 @@
 #include "cli/CliSupport.h"
 #include "cli/CliTransferHost.h"
 #include "cli/StreamProgress.h"
-#include "radiolink/PortMapping.h"
-#include "radiolink/SystemSerialPort.h"
-#include "radiolink/TransferEngine.h"
+#include "portmapping/PortMapping.h"
+#include "ports/SystemSerialPort.h"
+#include "protocol/TransferEngine.h"
 #include "transfertexts/TransferTexts.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "cli/CliStopSignals.h"
 #include "cli/TransferFailureText.h"
-#include "radiolink/SystemSerialPort.h"
+#include "ports/SystemSerialPort.h"
 #include "transfertexts/TransferTexts.h"
 
 bool Succeeded(const PortWriteResult& result) {
@@ -25,7 +25,8 @@ std::string ResultText(const PortWriteResult& result) {
     if (!verdict) {
         return "failed: verify cancelled";
     }
-    return "failed: " + verdict->text + (verdict->detail.empty() ? "" : " (" + verdict->detail + ")");
+    return "failed: " + verdict->text +
+           (verdict->detail.empty() ? "" : " (" + verdict->detail + ")");
 }
 
 std::vector<PortWriteResult> WriteToEveryPort(

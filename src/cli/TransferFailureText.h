@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "radiolink/TransferEngine.h"
+#include "protocol/TransferEngine.h"
 
 // Why a read or write did not succeed, from how it ended: "cancelled" after Ctrl+C or another
 // stop signal, the port that did not open, "the radio did not answer" where the options answered

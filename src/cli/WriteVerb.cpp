@@ -13,7 +13,7 @@
 #include "cli/StreamProgress.h"
 #include "cli/TransferFailureText.h"
 #include "cli/TransferVerbOptions.h"
-#include "radiolink/PortMapping.h"
+#include "portmapping/PortMapping.h"
 #include "transfertexts/TransferTexts.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QProgressBar>
 
 #include "framework/MessageBox.h"
-#include "radiolink/SteadyPause.h"
+#include "protocol/SteadyPause.h"
 #include "transfer/CTransferDlg.h"
 
 namespace {

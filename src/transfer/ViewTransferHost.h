@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "radiolink/TransferHost.h"
+#include "protocol/TransferHost.h"
 #include "transfertexts/TransferTexts.h"
 
 class CTransferDlg;

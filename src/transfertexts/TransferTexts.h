@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "radiolink/TransferEngine.h"
-#include "radiolink/TransferHost.h"
-#include "radiolink/WriteVerification.h"
+#include "protocol/TransferEngine.h"
+#include "protocol/TransferHost.h"
+#include "protocol/WriteVerification.h"
 
 // What a transfer shows the user, exactly as the window's boxes and status line and the
 // terminal's lines say it (UTF-8). Both front ends take their texts from here, so each text is

@@ -23,20 +23,20 @@
 #include "framework/CMDIChildWnd.h"
 #include "framework/CommandIds.h"
 #include "framework/DialogRunner.h"
+#include "grid/CMSFlexGrid.h"
 #include "image/ChannelRow.h"
-#include "radiolink/BlockMap.h"
-#include "radiolink/FakeSerialPort.h"
-#include "radiolink/VirtualRadio.h"
+#include "protocol/BlockMap.h"
 #include "support/GuiAppTest.h"
 #include "support/PatternImage.h"
 #include "support/TransferMessageTexts.h"
 #include "support/TransferWindowFixture.h"
 #include "table/CLumaretView.h"
-#include "table/CMSFlexGrid.h"
 #include "table/ViewEditing.h"
 #include "table/ViewTransfer.h"
 #include "transfer/RunningTransfer.h"
 #include "transfer/TransferStartEvent.h"
+#include "virtualradio/FakeSerialPort.h"
+#include "virtualradio/VirtualRadio.h"
 
 namespace {
 
@@ -408,8 +408,7 @@ TEST_F(TransferWindowTest, EachEndAndQuestionIsABoxOverTheProgressDialog) {
          {RadioFaultKind::Silent},
          0xFF,
          false,
-         {{ExpectedText::kCommunicationError, MessageButtons::RetryCancel,
-           MessageResult::Cancel}}},
+         {{ExpectedText::kCommunicationError, MessageButtons::RetryCancel, MessageResult::Cancel}}},
         {"other model, Cancel",
          Cmd::WriteToRadio,
          {},

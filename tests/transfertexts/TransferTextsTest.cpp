@@ -76,13 +76,17 @@ TEST(TransferTextsTest, FailedReadBackSaysHowTheReadEnded) {
         TransferMessage verdict;
     };
     const Case cases[] = {
-        {"port error", TransferOutcomeKind::PortError,
+        {"port error",
+         TransferOutcomeKind::PortError,
          {couldNot + ExpectedText::kOpenFailed, "/dev/ttyUSB0: Device or resource busy"}},
-        {"no answer", TransferOutcomeKind::NoAnswer,
+        {"no answer",
+         TransferOutcomeKind::NoAnswer,
          {couldNot + ExpectedText::kCommunicationError, ""}},
-        {"short reply", TransferOutcomeKind::ShortReply,
+        {"short reply",
+         TransferOutcomeKind::ShortReply,
          {couldNot + ExpectedText::kNotEnoughBytes, ""}},
-        {"not acknowledged", TransferOutcomeKind::MissingAcknowledgement,
+        {"not acknowledged",
+         TransferOutcomeKind::MissingAcknowledgement,
          {couldNot + ExpectedText::kReadAckError, ""}},
     };
     for (const Case& c : cases) {
