@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <algorithm>
 #include <array>
 
 #include "document/CLumaretDoc.h"
@@ -11,6 +12,7 @@
 #include "framework/CommandIds.h"
 #include "framework/MessageBox.h"
 #include "image/BandCheck.h"
+#include "protocol/RadioRest.h"
 #include "radiolink/PortMapping.h"
 #include "table/CMSFlexGrid.h"
 #include "transfer/RunningTransfer.h"
@@ -204,6 +206,11 @@ void ViewTransfer::OnTransferStart() {
     qApp->installEventFilter(this);
 
     ViewTransferHost host(transferDlg_, view_, pause_);
+    // A radio that answered Find Radio is still in that exchange until its rest is over.
+    for (int left = RadioRestLeft(); left > 0; left = RadioRestLeft()) {
+        host.PumpMessages();
+        host.Pause(std::min(left, 20));
+    }
     openedDevice_.clear();
     if (direction == TransferDirection::Write) {
         const MemoryImage written = document_.Image();
