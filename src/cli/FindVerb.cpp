@@ -7,9 +7,9 @@
 #include "cli/CliStopSignals.h"
 #include "cli/CliSupport.h"
 #include "cli/RadioWaitAdvice.h"
+#include "portmapping/PortMapping.h"
 #include "ports/SystemPortListing.h"
 #include "protocol/SystemRadioProbe.h"
-#include "radiolink/PortMapping.h"
 
 namespace {
 

@@ -18,11 +18,11 @@
 
 #include "framework/DialogRunner.h"
 #include "framework/MessageBox.h"
+#include "portmapping/PortMapping.h"
 #include "ports/StableName.h"
 #include "ports/SystemPortListing.h"
 #include "protocol/RadioRest.h"
 #include "protocol/SystemRadioProbe.h"
-#include "radiolink/PortMapping.h"
 
 namespace {
 

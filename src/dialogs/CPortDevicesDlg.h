@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "portmapping/PortMapping.h"
 #include "ports/SerialPortEntry.h"
 #include "protocol/RadioProbe.h"
-#include "radiolink/PortMapping.h"
 
 class QComboBox;
 class QLabel;

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "radiolink/SerialPort.h"
+#include "ports/SerialPort.h"
 
 // A port whose reads end by a fixed time whatever they ask for: a radio that acknowledges the
 // greeting and then stays silent would hold an 8-byte read for 4 s. Reads that end before the

@@ -3,8 +3,8 @@
 #include <functional>
 #include <utility>
 
-#include "radiolink/SteadyPause.h"
-#include "radiolink/TransferHost.h"
+#include "protocol/SteadyPause.h"
+#include "protocol/TransferHost.h"
 
 // A host that shows nothing and answers Cancel: for a probe that only wants to know whether a
 // radio is there. Pauses are real, on the steady clock.

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "image/ModelSettings.h"
-#include "radiolink/TransferEngine.h"
+#include "protocol/TransferEngine.h"
 
 namespace {
 

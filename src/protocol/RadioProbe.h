@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "radiolink/SerialPort.h"
-#include "radiolink/TransferHost.h"
+#include "ports/SerialPort.h"
+#include "protocol/TransferHost.h"
 
 enum class ProbeAnswerKind {
     Radio,         // the greeting was acknowledged and the identification arrived

@@ -3,9 +3,9 @@
 #include <cerrno>
 
 #include "ports/DeviceAccess.h"
+#include "ports/SystemSerialPort.h"
 #include "protocol/DeadlineSerialPort.h"
 #include "protocol/QuietTransferHost.h"
-#include "radiolink/SystemSerialPort.h"
 
 namespace {
 

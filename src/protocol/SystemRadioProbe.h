@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ports/PortDevice.h"
 #include "protocol/RadioProbe.h"
-#include "radiolink/PortDevice.h"
 
 // How long a probe of any number of ports may take: a silent port takes two 1-byte reads of
 // 590 ms, and nothing may keep the whole probe longer.
