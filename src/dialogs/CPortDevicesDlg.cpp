@@ -103,6 +103,7 @@ CPortDevicesDlg::CPortDevicesDlg(QWidget* parent, PortDevicesSources sources)
         opensLines_[port] = opens;
         connect(list, &QComboBox::currentTextChanged, this, [this, port] { ShowWhatOpens(port); });
     }
+    grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
 
     auto* portsLabel = new QLabel(QStringLiteral("Serial ports of this system:"), this);
@@ -112,6 +113,8 @@ CPortDevicesDlg::CPortDevicesDlg(QWidget* parent, PortDevicesSources sources)
     portTable_->setHeaderLabels({QStringLiteral("Device"), QStringLiteral("Stable name"),
                                  QStringLiteral("Description"), QStringLiteral("Access")});
     portTable_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Wide enough for a device, a stable name of the usual length and its access side by side.
+    portTable_->setMinimumWidth(portTable_->fontMetrics().averageCharWidth() * 96);
     portTable_->setMinimumHeight(portTable_->sizeHintForRow(0) * 5);
     portsLabel->setBuddy(portTable_);
     layout->addWidget(portTable_);
