@@ -16,15 +16,9 @@ public:
     void Pause(int milliseconds) override { SteadyPause(milliseconds); }
     void PumpMessages() override {}
     bool CancelRequested() override { return cancelled_(); }
-    void SetStatusText(const std::string&) override {}
-    void SetProgressRange(int, int) override {}
-    int ProgressPosition() override { return 0; }
-    void SetProgressPosition(int) override {}
-    void StepProgress() override {}
-    HostAnswer ShowMessage(const std::string&, HostButtons, const std::string&) override {
-        return HostAnswer::Cancel;
-    }
-    void CloseProgress() override {}
+    void ShowStatus(const TransferStatus&) override {}
+    void ShowProgress(int, ProgressMove) override {}
+    TransferAnswer Ask(TransferQuestion) override { return TransferAnswer::Cancel; }
 
 private:
     std::function<bool()> cancelled_;

@@ -17,9 +17,9 @@ ProbeAnswer ProbeRadio(const std::string& portName, SerialPort& port, TransferHo
     answer.port = portName;
     const IdentifyOutcome outcome = IdentifyRadio(portName, port, host);
     switch (outcome.kind) {
-        case IdentifyOutcomeKind::OpenFailed:
+        case IdentifyOutcomeKind::PortError:
             answer.kind = ProbeAnswerKind::OpenFailed;
-            answer.reason = outcome.openFailureReason;
+            answer.reason = outcome.portError;
             break;
         case IdentifyOutcomeKind::Cancelled:
         case IdentifyOutcomeKind::NoAnswer:

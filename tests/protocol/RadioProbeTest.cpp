@@ -136,7 +136,7 @@ TEST(RadioProbeTest, EveryPortIsGreetedBeforeAnyReplyWaitEndsAndNoneIsConfirmed)
     for (const char* radio : {"/dev/ttyUSB0", "/dev/ttyUSB2", "/dev/ttyUSB4"}) {
         EXPECT_EQ(rigs.at(radio)->port.Writes(), identify) << radio;
         EXPECT_FALSE(rigs.at(radio)->port.IsOpen()) << radio;
-        EXPECT_TRUE(rigs.at(radio)->host.messages.empty()) << radio;
+        EXPECT_TRUE(rigs.at(radio)->host.asked.empty()) << radio;
     }
 }
 
