@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ports/DeviceAccess.h"
+#include "ports/DeviceInstanceId.h"
 #include "ports/LinuxPortListing.h"
 #include "ports/NaturalOrder.h"
 #include "ports/PortDevice.h"
@@ -260,6 +261,32 @@ TEST(StableNameTest, ASavedStableNameLeadsToWhereItsAdapterIsNow) {
     EXPECT_EQ(port.device, folder / "ttyUSB1");
     EXPECT_FALSE(port.AdapterMissing());
     EXPECT_EQ(DescribePortMapping("COM2", port), "COM2 as saved in Port Devices");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DeviceInstanceIdTest, UsbIdsGiveVendorProductAndSerialNumber) {
+    struct Case {
+        const char* id;
+        InstanceIdFacts facts;
+    };
+    const Case cases[] = {
+        {"USB\\VID_067B&PID_2303\\5&1A2B3C4D&0&2", {true, "067b:2303", ""}},
+        {"USB\\VID_10C4&PID_EA60\\0001", {true, "10c4:ea60", "0001"}},
+        {"FTDIBUS\\VID_0403+PID_6001+A50285BIA\\0000", {true, "0403:6001", "A50285BI"}},
+        {"USB\\VID_2341&PID_0043\\7553", {true, "2341:0043", "7553"}},
+        {"ACPI\\PNP0501\\1", {false, "", ""}},
+        {"USB\\VID_12&PID_0043\\1", {false, "", ""}},
+        {"", {false, "", ""}},
+    };
+    for (const Case& c : cases) {
+        const InstanceIdFacts facts = ParseDeviceInstanceId(c.id);
+        EXPECT_EQ(facts.usb, c.facts.usb) << c.id;
+        EXPECT_EQ(facts.vidPid, c.facts.vidPid) << c.id;
+        EXPECT_EQ(facts.serialNumber, c.facts.serialNumber) << c.id;
+    }
 }
 
 }  // namespace
