@@ -333,16 +333,16 @@ TEST_F(TransferWindowTest, StatusBarSaysWhatATransferDidForFiveSecondsOverTheTab
     // This line is no mapped device, so the port's name stands alone. The radio holds 22
     // channels in its 200 rows: 20 with an RX, one with a TX only, one with both, and a row with
     // a name only, which is no channel.
-    MemoryImage radio = MemoryImage::NewImage();
+    MemoryImage held = MemoryImage::NewImage();
     const FrequencyBytes frequency = EncodeFrequency("145.50000");
     for (int r : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 199}) {
-        std::copy(frequency.begin(), frequency.end(), radio.Record(r).begin());
+        std::copy(frequency.begin(), frequency.end(), held.Record(r).begin());
     }
-    std::copy(frequency.begin(), frequency.end(), radio.Record(40).begin() + 4);
-    std::copy(frequency.begin(), frequency.end(), radio.Record(41).begin());
-    std::copy(frequency.begin(), frequency.end(), radio.Record(41).begin() + 4);
-    radio.NameSlot(50)[0] = 0x0A;
-    UseRadio(radio);
+    std::copy(frequency.begin(), frequency.end(), held.Record(40).begin() + 4);
+    std::copy(frequency.begin(), frequency.end(), held.Record(41).begin());
+    std::copy(frequency.begin(), frequency.end(), held.Record(41).begin() + 4);
+    held.NameSlot(50)[0] = 0x0A;
+    UseRadio(held);
     Command(view, Cmd::ReadFromRadio);
     PressStart(view);
     EXPECT_EQ(MainFrame().MessagePaneText(), "Read from COM1: 22 channels in use.");
