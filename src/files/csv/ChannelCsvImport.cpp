@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "image/BandCheck.h"
 #include "image/ChannelRow.h"
+#include "image/ModelSettings.h"
 
 namespace {
 
@@ -46,6 +48,17 @@ ChannelCsvImport PlanChannelCsvImport(std::string_view text, const MemoryImage& 
         }
     }
     std::sort(import.overwritten.begin(), import.overwritten.end());
+    if (const std::optional<FrequencyBand> band = BandOf(table[Settings::BandIndex])) {
+        const auto outside = [&band](const std::string& cell) {
+            const std::optional<Frequency> frequency = Frequency::FromCellText(cell);
+            return frequency && LiesOutside(*band, *frequency);
+        };
+        for (const PlacedChannel& placed : import.placement.rows) {
+            if (outside(placed.cells[ColumnRx]) || outside(placed.cells[ColumnTx])) {
+                ++import.outsideBand;
+            }
+        }
+    }
     return import;
 }
 
