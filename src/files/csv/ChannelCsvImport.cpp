@@ -4,6 +4,7 @@
 
 #include "image/BandCheck.h"
 #include "image/ChannelRow.h"
+#include "image/Frequency.h"
 #include "image/ModelSettings.h"
 
 namespace {
