@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/Result.h"
+#include "document/M35File.h"
+
+// A plan on disk in either form, told apart by the name: "NAME.toml" (any case) is a plan text,
+// anything else a ".m35" image.
+bool IsPlanTextPath(std::string_view path);
+
+// Loads either form; a plan text is read with its bounds and checks (ParsePlanText). Fails with
+// the file's name and the reason.
+Result<M35Contents> LoadPlanFile(const std::string& path);
+
+// Writes the image in the form the name asks for, atomically. Fails with the file's name and the
+// reason.
+Status SavePlanFile(const std::string& path, const MemoryImage& image);
