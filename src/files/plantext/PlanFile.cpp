@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/WholeFile.h"
-#include "document/AtomicFile.h"
+#include "files/AtomicFile.h"
 #include "files/plantext/PlanTextFormat.h"
 #include "files/plantext/PlanTextReader.h"
 #include "files/plantext/PlanTextWriter.h"

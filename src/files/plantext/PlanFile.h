@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/Result.h"
-#include "document/M35File.h"
+#include "files/M35File.h"
 
 // A plan on disk in either form, told apart by the name: "NAME.toml" (any case) is a plan text,
 // anything else a ".m35" image.

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/Result.h"
-#include "document/M35File.h"
+#include "files/M35File.h"
 
 // Reads a plan text into the image it describes. A text the program wrote gives back the image it
 // was written from, byte for byte. A value changed by hand (one whose text differs from what the
