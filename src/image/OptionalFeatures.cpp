@@ -50,7 +50,7 @@ constexpr WholeByteOption kWholeByteOptions[] = {
 // The options kept in bits of a shared byte.
 struct BitOption {
     Option option;
-    OptionPlace place;
+    OptionBits where;
 };
 constexpr BitOption kBitOptions[] = {
     {Option::Beep, {Settings::OptBeep, 0x01}},
@@ -101,7 +101,7 @@ const OptionDescriptor& Describe(Option option) {
     return kDescriptors[static_cast<int>(option)];
 }
 
-OptionPlace PlaceOf(Option option) {
+OptionBits BitsOf(Option option) {
     for (const WholeByteOption& whole : kWholeByteOptions) {
         if (whole.option == option) {
             return {whole.address, 0xFF};
@@ -109,7 +109,7 @@ OptionPlace PlaceOf(Option option) {
     }
     for (const BitOption& bits : kBitOptions) {
         if (bits.option == option) {
-            return bits.place;
+            return bits.where;
         }
     }
     return {};

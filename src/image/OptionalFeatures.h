@@ -46,11 +46,11 @@ OptionSelection LoadOptionalFeatures(const MemoryImage& image);
 
 // The byte an option lives in and the bits of it that it owns (0xFF for an option that has a
 // byte of its own). Mode owns bits 1-0, although OK rewrites the whole of OptFlagsB.
-struct OptionPlace {
+struct OptionBits {
     std::uint16_t address;
     std::uint8_t mask;
 };
-OptionPlace PlaceOf(Option option);
+OptionBits BitsOf(Option option);
 
 // What OK stores, in the dialog's order; OptFlagsB is rewritten whole.
 void StoreOptionalFeatures(MemoryImage& image, const OptionSelection& selection);

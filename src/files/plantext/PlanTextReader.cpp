@@ -374,7 +374,7 @@ private:
                            ListOf(option.entries) + ")");
                 continue;
             }
-            const OptionPlace place = PlaceOf(option.option);
+            const OptionBits place = BitsOf(option.option);
             if (place.mask == 0xFF) {
                 ClaimBytes(place.address, 1, key);
             } else {
