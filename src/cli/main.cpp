@@ -9,6 +9,7 @@
 #include "cli/ChannelsVerb.h"
 #include "cli/CheckVerb.h"
 #include "cli/ClearVerb.h"
+#include "cli/ConvertVerb.h"
 #include "cli/CliSupport.h"
 #include "cli/CliVerb.h"
 #include "cli/DiffVerb.h"
@@ -29,14 +30,15 @@ namespace {
 // One line per verb; a verb lives in its own file.
 const CliVerb* const kVerbs[] = {
     &kNewVerb,  &kChannelsVerb, &kDumpVerb,     &kInfoVerb,    &kCheckVerb,  &kApplyVerb,
-    &kMoveVerb, &kSortVerb,     &kClearVerb,    &kExportVerb,  &kImportVerb, &kDiffVerb,
+    &kMoveVerb, &kSortVerb,     &kClearVerb,    &kExportVerb,  &kImportVerb, &kDiffVerb, &kConvertVerb,
     &kReadVerb, &kWriteVerb,    &kIdentifyVerb, &kBackupsVerb,
 };
 
 void PrintOverview(std::FILE* out) {
     std::fprintf(out,
                  "usage: rk350-cli VERB ARGUMENTS...\n"
-                 "Creates, inspects and edits RK-350A/RK-350B memory images (.m35 files).\n\n");
+                 "Creates, inspects and edits RK-350A/RK-350B memory images (.m35 files). Wherever a verb\n"
+                 "reads or writes FILE.m35 it takes a plan text FILE.toml alike.\n\n");
     for (const CliVerb* verb : kVerbs) {
         std::fprintf(out, "  %-9s %s\n            %s\n", verb->name, verb->usage, verb->summary);
     }
