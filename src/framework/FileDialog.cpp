@@ -11,8 +11,8 @@ public:
         return QFileDialog::getOpenFileName(owner, caption, folder, filter);
     }
     QString GetSaveFileName(QWidget* owner, const QString& caption, const QString& filter,
-                            const QString& suggestedName) override {
-        return QFileDialog::getSaveFileName(owner, caption, suggestedName, filter);
+                            const QString& suggestedName, QString* selectedFilter) override {
+        return QFileDialog::getSaveFileName(owner, caption, suggestedName, filter, selectedFilter);
     }
 };
 
@@ -35,8 +35,8 @@ QString GetOpenFileName(QWidget* owner, const QString& filter, const QString& fo
 }
 
 QString GetSaveFileName(QWidget* owner, const QString& filter, const QString& suggestedName,
-                        const QString& caption) {
-    return Service().GetSaveFileName(owner, caption, filter, suggestedName);
+                        const QString& caption, QString* selectedFilter) {
+    return Service().GetSaveFileName(owner, caption, filter, suggestedName, selectedFilter);
 }
 
 FileDialogService* InstallFileDialogService(FileDialogService* service) {

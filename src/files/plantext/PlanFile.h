@@ -14,6 +14,14 @@ bool IsPlanTextPath(std::string_view path);
 // the file's name and the reason.
 Result<M35Contents> LoadPlanFile(const std::string& path);
 
+// What a loaded plan gives a document: the plan, and whether its text held comments a person
+// wrote, which a save does not keep.
+struct LoadedPlan {
+    M35Contents contents;
+    bool holdsComments = false;
+};
+Result<LoadedPlan> LoadPlan(const std::string& path);
+
 // Writes the image in the form the name asks for, atomically. Fails with the file's name and the
 // reason.
 Status SavePlanFile(const std::string& path, const MemoryImage& image);

@@ -14,6 +14,9 @@ public:
         while (at_ < text_.size()) {
             const char c = text_[at_];
             if (c == '#') {
+                const bool firstLine = position_.line == 1 && position_.column == 1 &&
+                                       text_.substr(0, text_.find('\n')) == kPlanTextFirstLine;
+                commentSeen_ = commentSeen_ || !firstLine;
                 SkipTo('\n');
             } else if (c == '"' || c == '\'') {
                 SkipString(c);
@@ -34,6 +37,9 @@ public:
         }
         return std::nullopt;
     }
+
+    // Whether the text holds a comment besides the first line the writer puts there.
+    bool CommentSeen() const { return commentSeen_; }
 
 private:
     void Advance() {
@@ -85,6 +91,7 @@ private:
     std::size_t at_ = 0;
     TextPosition position_;
     int depth_ = 0;
+    bool commentSeen_ = false;
 };
 
 }  // namespace
@@ -96,4 +103,10 @@ std::optional<BoundsViolation> CheckPlanTextBounds(std::string_view text) {
                                    " bytes (1 MB); a plan text of 200 channels holds about 30 KB"};
     }
     return NestingScanner(text).Scan();
+}
+
+bool PlanTextHoldsComments(std::string_view text) {
+    NestingScanner scanner(text);
+    // A text too deep to scan to its end is one no reader takes, so its comments do not matter.
+    return !scanner.Scan() && scanner.CommentSeen();
 }

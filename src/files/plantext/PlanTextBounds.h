@@ -19,3 +19,7 @@ struct BoundsViolation {
 // nests brackets and braces (outside strings and comments) no deeper than kPlanTextMaxNesting.
 // Column counts bytes. The text is read once, left to right, with no recursion.
 std::optional<BoundsViolation> CheckPlanTextBounds(std::string_view text);
+
+// Whether a text within those bounds holds a comment (outside strings) other than the first line
+// the writer puts there: comments a person wrote, which a save of the plan does not keep.
+bool PlanTextHoldsComments(std::string_view text);
