@@ -15,34 +15,18 @@ namespace {
 
 constexpr double kTargetMs = 2.0;
 
-template <typename Work>
-BenchFigures MeasureMilliseconds(int rounds, Work work) {
-    const BenchFigures micros = MeasureMicroseconds(rounds, work);
-    return {micros.min / 1000.0, micros.median / 1000.0, micros.max / 1000.0};
-}
-
 void Print(const char* what, BenchFigures f) {
     std::printf("  %-40s min %6.3f ms   median %6.3f ms   max %6.3f ms   (target <= %.0f ms: %s)\n",
                 what, f.min, f.median, f.max, kTargetMs, f.median <= kTargetMs ? "met" : "MISSED");
 }
 
 bool ReportProcess(const char* what, const std::vector<std::string>& args) {
-    constexpr int kRuns = 50;
     std::vector<std::string> arguments = {RK350_CLI};
     arguments.insert(arguments.end(), args.begin(), args.end());
-    bool ok = RunProcess(arguments).ok;  // warm the page cache
-    std::vector<double> walls;
-    std::vector<double> peaks;
-    for (int i = 0; i < kRuns; ++i) {
-        const ProcessRun run = RunProcess(arguments);
-        ok = ok && run.ok;
-        walls.push_back(run.wallMs);
-        peaks.push_back(run.peakMb);
-    }
-    const BenchFigures wall = Summarise(walls);
+    const ProcessFigures run = MeasureProcess(arguments, 50);
     std::printf("  %-40s wall min %6.2f  median %6.2f  max %6.2f ms   peak median %5.2f MB\n",
-                what, wall.min, wall.median, wall.max, Summarise(peaks).median);
-    return ok;
+                what, run.wallMs.min, run.wallMs.median, run.wallMs.max, run.peakMb.median);
+    return run.ok;
 }
 
 // Microseconds per kilobyte of reading `text`.
