@@ -118,7 +118,8 @@ TEST_F(PlanTextWindowTest, SaveAsOffersBothFormsAndTheNameFollowsTheChosenOne) {
     FileDialogs().Queue(PathIn(QStringLiteral("second")), kImageFilter);
     main->RouteCommand(Cmd::FileSaveAs);
     EXPECT_EQ(kTextFilter, FileDialogs().LastOfferedFilter());
-    EXPECT_EQ(QStringLiteral("first.toml"), FileDialogs().SuggestedNames().value(1));
+    EXPECT_TRUE(FileDialogs().SuggestedNames().value(1).endsWith(QStringLiteral("/first.toml")))
+        << FileDialogs().SuggestedNames().value(1).toStdString();
     const Result<M35Contents> image = LoadM35File(PathIn(QStringLiteral("second.m35")).toStdString());
     ASSERT_TRUE(image.ok()) << image.error();
     EXPECT_EQ(8192, ReadFile(PathIn(QStringLiteral("second.m35"))).size());
