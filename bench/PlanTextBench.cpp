@@ -24,16 +24,15 @@ bool ReportProcess(const char* what, const std::vector<std::string>& args) {
     std::vector<std::string> arguments = {RK350_CLI};
     arguments.insert(arguments.end(), args.begin(), args.end());
     const ProcessFigures run = MeasureProcess(arguments, 50);
-    std::printf("  %-40s wall min %6.2f  median %6.2f  max %6.2f ms   peak median %5.2f MB\n",
-                what, run.wallMs.min, run.wallMs.median, run.wallMs.max, run.peakMb.median);
+    std::printf("  %-40s wall min %6.2f  median %6.2f  max %6.2f ms   peak median %5.2f MB\n", what,
+                run.wallMs.min, run.wallMs.median, run.wallMs.max, run.peakMb.median);
     return run.ok;
 }
 
 // Microseconds per kilobyte of reading `text`.
 double ReadingCost(const std::string& text, std::size_t& sink) {
-    const BenchFigures f = MeasureMicroseconds(200, [&] {
-        sink += ParsePlanText(text, "plan.toml").ok() ? 1 : 0;
-    });
+    const BenchFigures f =
+        MeasureMicroseconds(200, [&] { sink += ParsePlanText(text, "plan.toml").ok() ? 1 : 0; });
     return f.median / (static_cast<double>(text.size()) / 1024.0);
 }
 
@@ -67,10 +66,11 @@ int main() {
         padded += "# " + std::string(78, 'x') + "\n";
     }
     const double base = ReadingCost(text, sink);
-    std::printf("  reading cost per KB: full plan %.1f us (%zu bytes), random image %.1f us "
-                "(%zu bytes), padded tenfold %.1f us (%zu bytes)\n",
-                base, text.size(), ReadingCost(noisy, sink), noisy.size(),
-                ReadingCost(padded, sink), padded.size());
+    std::printf(
+        "  reading cost per KB: full plan %.1f us (%zu bytes), random image %.1f us "
+        "(%zu bytes), padded tenfold %.1f us (%zu bytes)\n",
+        base, text.size(), ReadingCost(noisy, sink), noisy.size(), ReadingCost(padded, sink),
+        padded.size());
 
     const std::string folder = FolderWithFullChannelFile();
     const std::string plan = folder + "/full.m35";

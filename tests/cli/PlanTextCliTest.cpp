@@ -21,7 +21,8 @@ protected:
         MemoryImage image = PatternImage(3);
         image[Settings::ModelType] = 4;
         image[kModelCheckAddress] = 0x03;
-        EncodeChannelRow(image, 0, {{"146.52000", "146.52000", "67.0", "D023N", "High", "Lock", "CALL"}});
+        EncodeChannelRow(image, 0,
+                         {{"146.52000", "146.52000", "67.0", "D023N", "High", "Lock", "CALL"}});
         EncodeChannelRow(image, 12, {{"446.00625", "", "", "", "Low", "UnLock", "PMR"}});
         return image;
     }

@@ -25,9 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const Result<M35Contents> read = ParsePlanText(input, "input.toml");
     if (!read) {
-        FuzzCheck(read.error().starts_with("input.toml:") &&
-                      read.error().find('\n') == std::string::npos,
-                  "a refusal is one line that names the file");
+        FuzzCheck(
+            read.error().starts_with("input.toml:") && read.error().find('\n') == std::string::npos,
+            "a refusal is one line that names the file");
         return 0;
     }
     const std::string text = FormatPlanText(read.value().image);

@@ -46,7 +46,8 @@ protected:
         for (int r = 0; r < kRecordCount; ++r) {
             EncodeChannelRow(image, r, {});
         }
-        EncodeChannelRow(image, 0, {{"146.52000", "146.52000", "67.0", "", "High", "Lock", "CALL"}});
+        EncodeChannelRow(image, 0,
+                         {{"146.52000", "146.52000", "67.0", "", "High", "Lock", "CALL"}});
         EncodeChannelRow(image, 4, {{"446.00625", "", "", "D023N", "Low", "UnLock", "PMR"}});
         image[0x1500] = 0x42;
         return image;
@@ -120,7 +121,8 @@ TEST_F(PlanTextWindowTest, SaveAsOffersBothFormsAndTheNameFollowsTheChosenOne) {
     EXPECT_EQ(kTextFilter, FileDialogs().LastOfferedFilter());
     EXPECT_TRUE(FileDialogs().SuggestedNames().value(1).endsWith(QStringLiteral("/first.toml")))
         << FileDialogs().SuggestedNames().value(1).toStdString();
-    const Result<M35Contents> image = LoadM35File(PathIn(QStringLiteral("second.m35")).toStdString());
+    const Result<M35Contents> image =
+        LoadM35File(PathIn(QStringLiteral("second.m35")).toStdString());
     ASSERT_TRUE(image.ok()) << image.error();
     EXPECT_EQ(8192, ReadFile(PathIn(QStringLiteral("second.m35"))).size());
 
@@ -163,7 +165,8 @@ TEST_F(PlanTextWindowTest, ARefusedTextSaysWhereAndOpensNoWindow) {
     EXPECT_EQ(nullptr, App().OpenDocumentFile(path));
     EXPECT_EQ(1, WindowCount());
     ASSERT_EQ(1, Boxes().Requests().size());
-    EXPECT_TRUE(Boxes().Requests()[0].text.contains(QStringLiteral("bad.toml:25:104: channels.4.name: \"pmr\" holds")))
+    EXPECT_TRUE(Boxes().Requests()[0].text.contains(
+        QStringLiteral("bad.toml:25:104: channels.4.name: \"pmr\" holds")))
         << Boxes().Requests()[0].text.toStdString();
 }
 

@@ -29,7 +29,8 @@ MemoryImage SmallPlanImage() {
     options[static_cast<int>(Option::Step)] = 2;
     StoreOptionalFeatures(image, options);
     EncodeChannelRow(image, 0, {{"446.00625", "446.00625", "", "", "Low", "UnLock", "PMR1"}});
-    EncodeChannelRow(image, 1, {{"430.05000", "439.45000", "88.5", "88.5", "High", "Lock", "RPT-A"}});
+    EncodeChannelRow(image, 1,
+                     {{"430.05000", "439.45000", "88.5", "88.5", "High", "Lock", "RPT-A"}});
     EncodeChannelRow(image, 2, {{"433.50000", "", "D023N", "D754I", "Middle", "Lock", "RX_ONLY"}});
     EncodeChannelRow(image, 10, {{"", "", "", "", "", "", "SPARE"}});
     CommitRows(image, kRecordCount);
@@ -58,24 +59,24 @@ MemoryImage FullPlanImage() {
     // Bytes the table does not show.
     image.Record(3)[13] = 0x01;
     image.Record(3)[15] = 0x7E;
-    image.Record(7)[12] = 0x30;                   // both power bits
-    image.Record(8)[12] &= 0x7F;                  // a hidden bit of the flags byte
-    image.Record(9)[9] = 0x00;                    // a tone with high byte 0x00 reads as none...
-    image.Record(9)[8] = 0x42;                    // ...whatever its low byte holds
-    image.Record(11)[10] = 0x00;                  // encode tone with high byte 0x95 reads as DCS
+    image.Record(7)[12] = 0x30;   // both power bits
+    image.Record(8)[12] &= 0x7F;  // a hidden bit of the flags byte
+    image.Record(9)[9] = 0x00;    // a tone with high byte 0x00 reads as none...
+    image.Record(9)[8] = 0x42;    // ...whatever its low byte holds
+    image.Record(11)[10] = 0x00;  // encode tone with high byte 0x95 reads as DCS
     image.Record(11)[11] = 0x95;
-    image.Record(12)[0] = 0x5A;                   // a nibble above 9 in a frequency
-    image.NameSlot(13)[3] = 0xFF;                 // a name ends early; the bytes after stay
-    image.NameSlot(14)[1] = 37;                   // code 37 has no character
-    image[0x0C80] = 0x12;                         // record 200
+    image.Record(12)[0] = 0x5A;    // a nibble above 9 in a frequency
+    image.NameSlot(13)[3] = 0xFF;  // a name ends early; the bytes after stay
+    image.NameSlot(14)[1] = 37;    // code 37 has no character
+    image[0x0C80] = 0x12;          // record 200
     image[0x0C8F] = 0x34;
     for (std::size_t a = 0x12D0; a < 0x12E4; ++a) {  // the unused area
         image[a] = static_cast<std::uint8_t>(a & 0xFF);
     }
-    image[0x1FC2] = 0x00;                         // settings bytes without an editor
+    image[0x1FC2] = 0x00;  // settings bytes without an editor
     image[0x1FFF] = 0x5A;
-    image[Settings::OptFlagsA] = 0xF4;            // bit 0 clear, scan mode bits 11
-    image[Settings::OptBeep] = 0x0E;              // beep off, the other bits kept
+    image[Settings::OptFlagsA] = 0xF4;  // bit 0 clear, scan mode bits 11
+    image[Settings::OptBeep] = 0x0E;    // beep off, the other bits kept
     return image;
 }
 
@@ -84,7 +85,8 @@ MemoryImage Plan160Image() {
     image[Settings::ModelType] = 4;
     image[Settings::BandIndex] = 5;
     EncodeChannelRow(image, 0, {{"462.56250", "462.56250", "", "", "High", "Lock", "FRS1"}});
-    EncodeChannelRow(image, 159, {{"467.71250", "467.71250", "136.5", "", "Low", "UnLock", "LAST"}});
+    EncodeChannelRow(image, 159,
+                     {{"467.71250", "467.71250", "136.5", "", "Low", "UnLock", "LAST"}});
     // Rows 160 to 199: kept in the image and in files, not shown.
     EncodeChannelRow(image, 160, {{"446.10000", "", "", "", "High", "Lock", "HID160"}});
     EncodeChannelRow(image, 199, {{"", "", "", "", "", "", "END"}});

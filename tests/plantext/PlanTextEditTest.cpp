@@ -52,18 +52,18 @@ TEST(PlanTextHandEdits, TakenEditsChangeOnlyWhatTheyName) {
     const Case cases[] = {
         {{"small.toml", "rx = \"430.05000\"", "rx = \"430.1\""},
          [](MemoryImage& m) {
-             EncodeChannelRow(m, 1, Row({"430.10000", "439.45000", "88.5", "88.5", "High", "Lock",
-                                         "RPT-A"}));
+             EncodeChannelRow(
+                 m, 1, Row({"430.10000", "439.45000", "88.5", "88.5", "High", "Lock", "RPT-A"}));
          }},
         {{"small.toml", "decode = \"88.5\"", "decode = \"d023n\""},
          [](MemoryImage& m) {
-             EncodeChannelRow(m, 1, Row({"430.05000", "439.45000", "D023N", "88.5", "High", "Lock",
-                                         "RPT-A"}));
+             EncodeChannelRow(
+                 m, 1, Row({"430.05000", "439.45000", "D023N", "88.5", "High", "Lock", "RPT-A"}));
          }},
         {{"small.toml", "decode = \"\"", "decode = \"67\""},
          [](MemoryImage& m) {
-             EncodeChannelRow(m, 0, Row({"446.00625", "446.00625", "67.0", "", "Low", "UnLock",
-                                         "PMR1"}));
+             EncodeChannelRow(m, 0,
+                              Row({"446.00625", "446.00625", "67.0", "", "Low", "UnLock", "PMR1"}));
          }},
         // A new row takes the row rules' defaults; an empty TX stays empty.
         {{"small.toml", kOtherBytes, "20 = { rx = \"145.5\" }\n" + kOtherBytes},
@@ -107,8 +107,7 @@ TEST(PlanTextHandEdits, TakenEditsChangeOnlyWhatTheyName) {
         MemoryImage expected = FixtureImage(c.edit.fixture);
         c.expected(expected);
         for (std::size_t a = 0; a < kImageSize; ++a) {
-            ASSERT_EQ(read.value().image[a], expected[a])
-                << c.edit.replace << ": address " << a;
+            ASSERT_EQ(read.value().image[a], expected[a]) << c.edit.replace << ": address " << a;
         }
     }
 }
@@ -155,7 +154,8 @@ TEST(PlanTextHandEdits, RefusedEditsNameLineColumnKeyAndReason) {
          "small.toml:8:10: options.Beep: the value must be a quoted string"},
         // A row with its frequencies taken away keeps nothing but a name.
         {{"small.toml", "rx = \"430.05000\", tx = \"439.45000\"", "rx = \"\", tx = \"\""},
-         "small.toml:25:34: channels.1.decode: a row without an RX or TX frequency takes no tone; give it "
+         "small.toml:25:34: channels.1.decode: a row without an RX or TX frequency takes no tone; "
+         "give it "
          "a frequency or leave the cell empty"},
         {{"small.toml", kOtherBytes, kOtherBytes + "0x2000 = \"00\"\n"},
          "small.toml:30:1: other_bytes.0x2000: the run reaches outside the image (0x0000 to "
@@ -186,7 +186,8 @@ TEST(PlanTextHandEdits, RefusedEditsNameLineColumnKeyAndReason) {
         {{"small.toml", "# rk350 plan text, version 1", "# rk350 plan text, version 2"},
          "small.toml:1:1: the text names another version of the format (this program reads "
          "\"# rk350 plan text, version 1\")"},
-        {{"small.toml", "\n1 = {", "\n1 = { name = \"X\" }\n1 = {"}, "small.toml:26:5: Error while parsing key-value pair: cannot redefine existing table '1'"},
+        {{"small.toml", "\n1 = {", "\n1 = { name = \"X\" }\n1 = {"},
+         "small.toml:26:5: Error while parsing key-value pair: cannot redefine existing table '1'"},
     };
     for (const Case& c : cases) {
         const Result<M35Contents> read = ReadEdited(c.edit);

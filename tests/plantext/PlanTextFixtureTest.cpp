@@ -91,8 +91,9 @@ TEST(PlanTextFixtures, EveryEntryOfEveryListIsWrittenAndReadAsTheDialogsShowIt) 
         {"LED", {"Off", "Auto", "On"}},
         {"Mode", {"Channel", "Frequency", "Memory"}},
         {"Encoder", {"Off", "On"}},
-        {"Voice Sensitivity", {"OFF", "1", "2",  "3",  "4",  "5",  "6",  "7", "8",
-                               "9",   "10", "11", "12", "13", "14", "15", "16"}},
+        {"Voice Sensitivity",
+         {"OFF", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15",
+          "16"}},
         {"Step", {"5k", "10k", "6.25k", "12.5k", "25k"}},
     };
     for (std::size_t o = 0; o < std::size(lists); ++o) {
@@ -102,8 +103,8 @@ TEST(PlanTextFixtures, EveryEntryOfEveryListIsWrittenAndReadAsTheDialogsShowIt) 
             selection[o] = static_cast<int>(e);
             StoreOptionalFeatures(image, selection);
             const std::string text = FormatPlanText(image);
-            const std::string line = std::string("\n\"") + lists[o].label + "\" = \"" +
-                                     lists[o].entries[e] + "\"\n";
+            const std::string line =
+                std::string("\n\"") + lists[o].label + "\" = \"" + lists[o].entries[e] + "\"\n";
             EXPECT_NE(text.find(line), std::string::npos) << line;
             const Result<M35Contents> read = ParsePlanText(text, "plan.toml");
             ASSERT_TRUE(read.ok()) << read.error();

@@ -33,7 +33,8 @@ TEST(PlanTextRoundTrip, RandomImagesComeBackByteForByte) {
         // Model bytes that give 200 rows, 160 rows and that keep the count.
         static constexpr std::uint8_t kModels[] = {0, 1, 4, 5, 7, 9, 0xFF};
         if (n % 2 == 0) {
-            image[Settings::ModelType] = kModels[static_cast<std::size_t>(n / 2) % std::size(kModels)];
+            image[Settings::ModelType] =
+                kModels[static_cast<std::size_t>(n / 2) % std::size(kModels)];
         }
         ExpectLossless(image, "random image " + std::to_string(n));
     }

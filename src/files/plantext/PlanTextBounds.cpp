@@ -22,10 +22,9 @@ public:
                 SkipString(c);
             } else if (c == '[' || c == '{') {
                 if (++depth_ > kPlanTextMaxNesting) {
-                    return BoundsViolation{
-                        position_, "brackets and braces nest deeper than " +
-                                       std::to_string(kPlanTextMaxNesting) +
-                                       " levels; a plan text nests two"};
+                    return BoundsViolation{position_, "brackets and braces nest deeper than " +
+                                                          std::to_string(kPlanTextMaxNesting) +
+                                                          " levels; a plan text nests two"};
                 }
                 Advance();
             } else if (c == ']' || c == '}') {

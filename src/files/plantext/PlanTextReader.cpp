@@ -205,7 +205,8 @@ private:
         const TextPosition keyAt = PositionOf(key.source());
         const std::string_view name = key.str();
         std::size_t address = 0;
-        const bool prefixed = name.size() > 2 && name[0] == '0' && (name[1] == 'x' || name[1] == 'X');
+        const bool prefixed =
+            name.size() > 2 && name[0] == '0' && (name[1] == 'x' || name[1] == 'X');
         bool valid = prefixed && name.size() <= 6;
         for (std::size_t i = 2; valid && i < name.size(); ++i) {
             const int digit = HexDigit(name[i]);
@@ -304,8 +305,9 @@ private:
                 int& owner = owner_[a];
                 if (owner >= 0) {
                     const OtherBytesRun& other = source_.runs[static_cast<std::size_t>(owner)];
-                    const bool otherLater = other.at.line > run.at.line ||
-                                            (other.at.line == run.at.line && other.at.column > run.at.column);
+                    const bool otherLater =
+                        other.at.line > run.at.line ||
+                        (other.at.line == run.at.line && other.at.column > run.at.column);
                     const OtherBytesRun& later = otherLater ? other : run;
                     const OtherBytesRun& earlier = otherLater ? run : other;
                     Refuse(later.at, later.key,
@@ -506,7 +508,11 @@ Result<M35Contents> ParsePlanText(std::string_view text, const std::string& file
     }
     const std::string_view firstLine = text.substr(0, text.find('\n'));
     if (firstLine.starts_with(kPlanTextMarker) && firstLine != kPlanTextFirstLine) {
-        return Failure{Describe(fileName, {{1, 1}, "", "the text names another version of the format (this program reads \"" + std::string(kPlanTextFirstLine) + "\")"})};
+        return Failure{Describe(
+            fileName, {{1, 1},
+                       "",
+                       "the text names another version of the format (this program reads \"" +
+                           std::string(kPlanTextFirstLine) + "\")"})};
     }
     const toml::parse_result parsed = toml::parse(text, fileName);
     if (!parsed) {
