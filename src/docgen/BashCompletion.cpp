@@ -8,7 +8,7 @@
 
 #include "cli/CliVerbTable.h"
 #include "core/OptionParser.h"
-#include "radiolink/RadioFault.h"
+#include "virtualradio/RadioFault.h"
 #include "radiosim/SimulatorOptions.h"
 
 namespace {

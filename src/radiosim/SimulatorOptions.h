@@ -7,7 +7,7 @@
 
 #include "core/OptionParser.h"
 #include "core/Result.h"
-#include "radiolink/RadioFault.h"
+#include "virtualradio/RadioFault.h"
 
 // The command line of rk350-radiosim.
 struct SimulatorOptions {
