@@ -42,6 +42,16 @@ std::string Examples(std::string_view lines) {
     return Section("EXAMPLES") + ".PP\n.nf\n" + RoffText(lines) + ".fi\n";
 }
 
+// What the exit statuses 0, 1 and 2 mean.
+std::string ExitStatus(std::string_view done, std::string_view failed, std::string_view wrong) {
+    return Section("EXIT STATUS") + Tagged("0", done) + Tagged("1", failed) + Tagged("2", wrong);
+}
+
+std::string SeeAlso(std::string_view first, std::string_view second) {
+    return Section("SEE ALSO") + ".BR " + RoffInline(first) + " (1),\n.BR " + RoffInline(second) +
+           " (1)\n";
+}
+
 const char* const kBackupFolder =
     "RK350_BACKUP_DIR when set, else $XDG_DATA_HOME/rk350/backups, else "
     "~/.local/share/rk350/backups";
@@ -102,14 +112,11 @@ std::string CliManualPage(std::string_view date) {
         }
         page += RoffHelp(verb->help);
     }
-    page += Section("EXIT STATUS");
-    page += Tagged("0", "The work was done.") +
-            Tagged("1",
-                   "The work failed or was refused; diff: the images differ; check: some "
-                   "channels lie outside the band.") +
-            Tagged("2",
-                   "The command line is wrong (for diff and check also: a file does not "
-                   "open).");
+    page += ExitStatus("The work was done.",
+                       "The work failed or was refused; diff: the images differ; check: some "
+                       "channels lie outside the band.",
+                       "The command line is wrong (for diff and check also: a file does not "
+                       "open).");
     page += Section("ENVIRONMENT") + PortEnvironment() + BackupEnvironment();
     page += Section("FILES") + SharedFiles();
     page += Examples(
@@ -122,7 +129,7 @@ std::string CliManualPage(std::string_view date) {
         "rk350-cli read --port COM1 -o radio.m35\n"
         "rk350-cli diff plan.m35 radio.m35\n"
         "rk350-cli write --verify --port /dev/ttyUSB0 --port /dev/ttyUSB1 plan.m35\n");
-    page += Section("SEE ALSO") + ".BR rk350 (1),\n.BR rk350\\-radiosim (1)\n";
+    page += SeeAlso("rk350", "rk350-radiosim");
     return page;
 }
 
@@ -145,18 +152,16 @@ std::string SimulatorManualPage(std::string_view date) {
         "processes, one link each. It ends on SIGINT or SIGTERM and removes its link.");
     page += Section("OPTIONS") + RoffOptions(kSimulatorOptions) +
             Tagged("-h, --help", "print the options and end");
-    page += Section("EXIT STATUS") +
-            Tagged("0", "Ended by a signal, or --once after its transfer.") +
-            Tagged("1",
-                   "The image did not load, the pseudo-terminal or the link could not be "
-                   "made, or the line failed.") +
-            Tagged("2", "The command line is wrong.");
+    page += ExitStatus("Ended by a signal, or --once after its transfer.",
+                       "The image did not load, the pseudo-terminal or the link could not be "
+                       "made, or the line failed.",
+                       "The command line is wrong.");
     page += Examples(
         "rk350-radiosim --link /tmp/radio1 &\n"
         "rk350-radiosim --link /tmp/radio2 --fault corrupt-at=0x0123 &\n"
         "rk350-cli write --verify --port /tmp/radio1 --port /tmp/radio2 plan.m35\n"
         "RK350_COM1=/tmp/radio1 rk350\n");
-    page += Section("SEE ALSO") + ".BR rk350 (1),\n.BR rk350\\-cli (1)\n";
+    page += SeeAlso("rk350", "rk350-cli");
     return page;
 }
 
@@ -174,9 +179,8 @@ std::string AppManualPage(std::string_view date) {
         "in the running one. --help and --version answer without a display.");
     page += Section("OPTIONS") + RoffOptions(kAppOptions) +
             Tagged("-h, --help", "print the ways to start the program and end");
-    page += Section("EXIT STATUS") + Tagged("0", "The program ended, or printed.") +
-            Tagged("1", "FILE.m35 did not open, or printing failed.") +
-            Tagged("2", "The command line is wrong.");
+    page += ExitStatus("The program ended, or printed.",
+                       "FILE.m35 did not open, or printing failed.", "The command line is wrong.");
     page += Section("ENVIRONMENT") + PortEnvironment() + BackupEnvironment();
     page += Section("FILES") + SharedFiles() +
             Tagged("1.txt",
@@ -187,6 +191,6 @@ std::string AppManualPage(std::string_view date) {
         "rk350 plan.m35\n"
         "rk350 --print-pdf plan.pdf plan.m35\n"
         "RK350_COM1=/tmp/radio1 rk350\n");
-    page += Section("SEE ALSO") + ".BR rk350\\-cli (1),\n.BR rk350\\-radiosim (1)\n";
+    page += SeeAlso("rk350-cli", "rk350-radiosim");
     return page;
 }
