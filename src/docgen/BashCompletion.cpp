@@ -182,10 +182,13 @@ std::string PortsFunction(const Program& program) {
     std::string text = program.function + "_ports() {\n" +
                        "    COMPREPLY+=($(compgen -W 'COM1 COM2 COM3 COM4' -- \"$cur\"))\n";
     if (program.listsPorts) {
+        // `ports` prints the device and its stable name first, tab-separated.
         text +=
-            "    local device\n"
-            "    while IFS=$'\\t' read -r device _; do\n"
-            "        [[ $device == /* && $device == \"$cur\"* ]] && COMPREPLY+=(\"$device\")\n"
+            "    local device stable name\n"
+            "    while IFS=$'\\t' read -r device stable _; do\n"
+            "        for name in \"$device\" \"$stable\"; do\n"
+            "            [[ $name == /* && $name == \"$cur\"* ]] && COMPREPLY+=(\"$name\")\n"
+            "        done\n"
             "    done < <(\"${words[0]}\" ports 2>/dev/null)\n";
     }
     text += "    [[ $cur == */* ]] && _filedir\n    return 0\n}\n\n";

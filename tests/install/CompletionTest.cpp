@@ -7,8 +7,9 @@ namespace {
 
 // What bash's completion of the built script offers for `words`, one a line, sorted.
 std::string Complete(const TemporaryFolder& folder, const std::vector<std::string>& words) {
+    const std::string program = words[0].substr(words[0].rfind('/') + 1);
     std::vector<std::string> arguments = {"bash", RK350_COMPLETE_SCRIPT,
-                                          kShare + "bash-completion/completions/" + words[0]};
+                                          kShare + "bash-completion/completions/" + program};
     arguments.insert(arguments.end(), words.begin(), words.end());
     const ProcessRun run = RunIn(folder, arguments);
     EXPECT_EQ(run.status, 0) << run.err;
@@ -64,6 +65,22 @@ TEST_F(Completion, VerbsOptionsAndTheirValues) {
         }
         EXPECT_EQ(Complete(folder_, c.words), c.offered) << line;
     }
+}
+
+TEST_F(Completion, PortsAreTheComNamesAndWhatThePortsVerbLists) {
+    // A stand-in for the program that lists one adapter, as `ports` prints it.
+    TemporaryFolder::Write(folder_ / "rk350-cli",
+                           "#!/bin/sh\n[ \"$1\" = ports ] && printf '/dev/ttyUSB7\\t"
+                           "/dev/serial/by-id/usb-FTDI_A1-port0\\tFT232R\\tFTDI\\t0403:6001\\t"
+                           "A1\\tok\\n'\n");
+    std::filesystem::permissions(folder_ / "rk350-cli", std::filesystem::perms::owner_all);
+    const bool listsPorts =
+        RunIn(folder_, {kBin + "rk350-cli", "--help"}).out.find("\n  ports ") != std::string::npos;
+    EXPECT_EQ(Complete(folder_, {"./rk350-cli", "read", "--port", ""}),
+              std::string(listsPorts ? "/dev/serial/by-id/usb-FTDI_A1-port0\n/dev/ttyUSB7\n" : "") +
+                  "COM1\nCOM2\nCOM3\nCOM4\n");
+    EXPECT_EQ(Complete(folder_, {"./rk350-cli", "identify", "--port", "CO"}),
+              "COM1\nCOM2\nCOM3\nCOM4\n");
 }
 
 TEST_F(Completion, FileNamesByWhatTheVerbReads) {

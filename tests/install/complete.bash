@@ -22,7 +22,7 @@ for word in "$@"; do
     fi
 done
 COMP_POINT=${#COMP_LINE}
-function=$(complete -p "$1" | sed -n 's/.* -F \([^ ]*\) .*/\1/p')
+function=$(complete -p "${1##*/}" | sed -n 's/.* -F \([^ ]*\) .*/\1/p')
 "$function" "$1" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
 [ ${#COMPREPLY[@]} -eq 0 ] || printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort
 [ -z "$nospace" ] || echo "(nospace)"
