@@ -69,8 +69,7 @@ TEST_F(Package, NameFieldsAndDependencies) {
             << field.name;
     }
     const std::string depends = RunIn(*folder_, {"dpkg-deb", "-f", deb_, "Depends"}).out;
-    for (const char* library :
-         {"libqt6widgets6", "libqt6serialport6", "libc6", "qt6-qpa-plugins"}) {
+    for (const char* library : {"libqt6widgets6", "libqt6core6", "libc6", "qt6-qpa-plugins"}) {
         EXPECT_NE(depends.find(library), std::string::npos) << depends;
     }
     const std::string description = RunIn(*folder_, {"dpkg-deb", "-f", deb_, "Description"}).out;
