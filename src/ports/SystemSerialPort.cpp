@@ -22,6 +22,9 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kLongestWait = std::chrono::milliseconds(50);
 
 std::string OpenFailure(const std::string& name, const PortDevice& port, int error) {
+    if (port.AdapterMissing() && error == ENOENT) {
+        return DescribePortMapping(name, port);  // names the stable name already
+    }
     std::string reason = port.device + ": " + std::strerror(error);
     if (error == EACCES) {
         reason += PermissionAdvice(port.device);

@@ -20,6 +20,7 @@
 #include "ports/NaturalOrder.h"
 #include "ports/PortDevice.h"
 #include "ports/StableName.h"
+#include "ports/SystemSerialPort.h"
 #include "support/TemporaryFolder.h"
 
 void PrintTo(const SerialPortEntry& port, std::ostream* out) {
@@ -254,6 +255,12 @@ TEST(StableNameTest, ASavedStableNameLeadsToWhereItsAdapterIsNow) {
     EXPECT_EQ(port.device, name);
     EXPECT_TRUE(port.AdapterMissing());
     EXPECT_EQ(DescribePortMapping("COM1", port),
+              "the adapter saved for COM1 (" + name + ") is not plugged in");
+
+    // The open's failure, which the transfer's message shows, says so in those words.
+    SystemSerialPort system(
+        [&](const std::string&) { return ResolveSavedDevice(name, byId.string()); });
+    EXPECT_EQ(system.Open("COM1").error(),
               "the adapter saved for COM1 (" + name + ") is not plugged in");
 
     // A saved device path stays as it was saved.
