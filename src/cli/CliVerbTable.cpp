@@ -5,6 +5,7 @@
 #include "cli/ChannelsVerb.h"
 #include "cli/CheckVerb.h"
 #include "cli/ClearVerb.h"
+#include "cli/ConvertVerb.h"
 #include "cli/DiffVerb.h"
 #include "cli/DumpVerb.h"
 #include "cli/ExportVerb.h"
@@ -23,9 +24,10 @@ namespace {
 
 // One line per verb; a verb lives in its own file.
 const CliVerb* const kVerbs[] = {
-    &kNewVerb,  &kChannelsVerb, &kDumpVerb,     &kInfoVerb,   &kCheckVerb,  &kApplyVerb,
-    &kMoveVerb, &kSortVerb,     &kClearVerb,    &kExportVerb, &kImportVerb, &kDiffVerb,
-    &kReadVerb, &kWriteVerb,    &kIdentifyVerb, &kPortsVerb,  &kFindVerb,   &kBackupsVerb,
+    &kNewVerb,      &kChannelsVerb, &kDumpVerb,    &kInfoVerb,    &kCheckVerb,
+    &kApplyVerb,    &kMoveVerb,     &kSortVerb,    &kClearVerb,   &kExportVerb,
+    &kImportVerb,   &kDiffVerb,     &kConvertVerb, &kReadVerb,    &kWriteVerb,
+    &kIdentifyVerb, &kPortsVerb,    &kFindVerb,    &kBackupsVerb,
 };
 
 }  // namespace

@@ -13,9 +13,11 @@
 namespace {
 
 void PrintOverview(std::FILE* out) {
-    std::fprintf(out,
-                 "usage: rk350-cli VERB ARGUMENTS...\n"
-                 "Creates, inspects and edits RK-350A/RK-350B memory images (.m35 files).\n\n");
+    std::fprintf(
+        out,
+        "usage: rk350-cli VERB ARGUMENTS...\n"
+        "Creates, inspects and edits RK-350A/RK-350B memory images (.m35 files). Wherever a verb\n"
+        "reads or writes FILE.m35 it takes a plan text FILE.toml alike.\n\n");
     for (const CliVerb* verb : kCliVerbs) {
         std::fprintf(out, "  %-9s %s\n            %s\n", verb->name, verb->usage, verb->summary);
     }

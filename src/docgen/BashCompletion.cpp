@@ -39,7 +39,11 @@ std::string CompleteWords(const std::vector<std::string>& words) {
 }
 
 // The file kind a name such as "OUT.m35" stands for ("m35"), or "" for a name without one.
+// IN and OUT stand for a plan in either of its forms, as convert takes them.
 std::string Extension(std::string_view name) {
+    if (name == "IN" || name == "OUT") {
+        return "m35";
+    }
     const std::size_t dot = name.rfind('.');
     if (dot == std::string_view::npos || dot + 1 == name.size()) {
         return {};

@@ -92,6 +92,8 @@ TEST_F(Completion, FileNamesByWhatTheVerbReads) {
         {{"rk350-cli", "info", ""}, "plan.m35\nplan.toml\nsub\n"},
         {{"rk350-cli", "apply", "plan.m35", ""}, "plan.m35\nplan.toml\nsub\ntable.tsv\n"},
         {{"rk350-cli", "import", ""}, "list.csv\nsub\n"},
+        {{"rk350-cli", "convert", ""}, "plan.m35\nplan.toml\nsub\n"},
+        {{"rk350-cli", "convert", "plan.m35", "-o", "plan."}, "plan.m35\nplan.toml\n"},
         {{"rk350-cli", "import", "list.csv", "--into", ""}, "plan.m35\nplan.toml\nsub\n"},
         {{"rk350-cli", "export", "plan.m35", "-o", ""}, "list.csv\nsub\n"},
         {{"rk350-cli", "read", "--port", "COM1", "-o", "pl"}, "plan.m35\nplan.toml\n"},
