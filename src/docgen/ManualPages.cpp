@@ -97,6 +97,7 @@ std::string CliManualPage(std::string_view date) {
         "rk350-cli does the work of the window program rk350 without a window: it creates,\n"
         "inspects and edits memory images of the RK-350A and RK-350B radios (.m35 files), reads\n"
         "and writes the radio over a serial port, and imports and exports the channel CSV.\n"
+        "Wherever a verb reads or writes FILE.m35 it takes a plan text FILE.toml alike.\n"
         "\n"
         "Errors go to standard error, one line naming the file, row and column. Output files are\n"
         "written only on success and atomically: into a temporary file beside the old one, which\n"
