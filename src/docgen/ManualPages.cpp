@@ -137,11 +137,10 @@ std::string CliManualPage(std::string_view date) {
 std::string SimulatorManualPage(std::string_view date) {
     std::string page = Header("RK350-RADIOSIM", date, "rk350-radiosim",
                               "a virtual RK-350 radio on a pseudo-terminal");
-    page +=
-        Synopsis("rk350-radiosim",
-                 {"--link PATH [--image FILE.m35] [--save FILE.m35] [--model BYTE] [--fault MODE] "
-                  "[--line-time] [--once]",
-                  "--help | --version"});
+    page += Synopsis("rk350-radiosim",
+                     {"--link PATH [--image FILE] [--save FILE] [--model BYTE] [--fault MODE] "
+                      "[--line-time] [--once]",
+                      "--help | --version"});
     page += Section("DESCRIPTION");
     page += RoffHelp(
         "rk350-radiosim creates a pseudo-terminal, makes PATH a symbolic link to it and answers\n"

@@ -11,8 +11,9 @@ namespace {
 
 constexpr OptionSpec kOptions[] = {
     {"--link", nullptr, "PATH", "make PATH a symbolic link to the radio's pseudo-terminal"},
-    {"--image", nullptr, "FILE.m35", "start from this .m35 file (default: a new image)"},
-    {"--save", nullptr, "FILE.m35", "store the image into FILE.m35 after every complete write"},
+    {"--image", nullptr, "FILE", "start from this image (.m35 or .toml; default: a new one)"},
+    {"--save", nullptr, "FILE",
+     "store the image into FILE (.m35 or .toml) after every complete write"},
     {"--model", nullptr, "BYTE", "identification byte 4 (default: the image's byte 0x081B)"},
     {"--fault", nullptr, "MODE",
      "silent, greeting-noise, bad-confirm, short-reply-at=K,\n"
@@ -90,7 +91,7 @@ Result<SimulatorOptions> ParseSimulatorOptions(std::span<const std::string> args
 }
 
 std::string SimulatorUsage() {
-    return "usage: rk350-radiosim --link PATH [--image FILE.m35] [--save FILE.m35] [--model BYTE]\n"
+    return "usage: rk350-radiosim --link PATH [--image FILE] [--save FILE] [--model BYTE]\n"
            "                      [--fault MODE] [--line-time] [--once]\n"
            "       rk350-radiosim --help | --version\n" +
            OptionParser(kOptions).Help() + "\n" + VersionLine("rk350-radiosim");

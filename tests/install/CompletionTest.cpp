@@ -97,7 +97,7 @@ TEST_F(Completion, FileNamesByWhatTheVerbReads) {
         {{"rk350-cli", "import", "list.csv", "--into", ""}, "plan.m35\nplan.toml\nsub\n"},
         {{"rk350-cli", "export", "plan.m35", "-o", ""}, "list.csv\nsub\n"},
         {{"rk350-cli", "read", "--port", "COM1", "-o", "pl"}, "plan.m35\nplan.toml\n"},
-        {{"rk350-radiosim", "--image", ""}, "plan.m35\nsub\n"},
+        {{"rk350-radiosim", "--image", "pl"}, "plan.m35\nplan.toml\n"},
         {{"rk350-radiosim", "--link", "n"}, "notes.txt\n"},
     };
     for (const Case& c : cases) {
