@@ -13,8 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ProgramVersion.h"
 #include "core/WholeFile.h"
-#include "files/M35File.h"
+#include "files/plantext/PlanFile.h"
 #include "protocol/SteadyPause.h"
 #include "radiosim/PseudoTerminal.h"
 #include "radiosim/SimulatorOptions.h"
@@ -115,7 +116,7 @@ void Simulator::SaveAfterWrite() {
     }
     savedWrites_ = radio_.CompletedWrites();
     if (!options_.saveFile.empty()) {
-        if (const Status saved = SaveM35File(options_.saveFile, radio_.Image()); !saved) {
+        if (const Status saved = SavePlanFile(options_.saveFile, radio_.Image()); !saved) {
             std::fprintf(stderr, "rk350-radiosim: %s\n", saved.error().c_str());
         }
     }
@@ -201,10 +202,14 @@ int main(int argc, char** argv) {
         std::fputs(SimulatorUsage().c_str(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::fputs(VersionLine("rk350-radiosim").c_str(), stdout);
+        return 0;
+    }
 
     MemoryImage image = MemoryImage::NewImage();
     if (!options.imageFile.empty()) {
-        const Result<M35Contents> loaded = LoadM35File(options.imageFile);
+        const Result<M35Contents> loaded = LoadPlanFile(options.imageFile);
         if (!loaded) {
             std::fprintf(stderr, "rk350-radiosim: %s\n", loaded.error().c_str());
             return 1;
