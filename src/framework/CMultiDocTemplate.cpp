@@ -125,7 +125,7 @@ bool CMultiDocTemplate::SaveDocument(CDocument* document, bool askName) {
     if (askName || path.isEmpty()) {
         const QString suggested =
             path.isEmpty() ? document->Title() + type_.extension : QFileInfo(path).fileName();
-        path = GetSaveFileName(mainFrame_, type_.filter, suggested);
+        path = GetSaveFileName(mainFrame_, type_.filter, suggested, type_.extension.mid(1));
         if (path.isEmpty()) {
             return false;
         }

@@ -11,8 +11,11 @@ public:
         return QFileDialog::getOpenFileName(owner, caption, folder, filter);
     }
     QString GetSaveFileName(QWidget* owner, const QString& caption, const QString& filter,
-                            const QString& suggestedName) override {
-        return QFileDialog::getSaveFileName(owner, caption, suggestedName, filter);
+                            const QString& suggestedName, const QString& defaultSuffix) override {
+        QFileDialog dialog(owner, caption, suggestedName, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(defaultSuffix);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     }
 };
 
@@ -35,8 +38,8 @@ QString GetOpenFileName(QWidget* owner, const QString& filter, const QString& fo
 }
 
 QString GetSaveFileName(QWidget* owner, const QString& filter, const QString& suggestedName,
-                        const QString& caption) {
-    return Service().GetSaveFileName(owner, caption, filter, suggestedName);
+                        const QString& defaultSuffix, const QString& caption) {
+    return Service().GetSaveFileName(owner, caption, filter, suggestedName, defaultSuffix);
 }
 
 FileDialogService* InstallFileDialogService(FileDialogService* service) {

@@ -12,13 +12,16 @@ public:
     // and starts in `folder` (empty: where the platform's dialog starts).
     virtual QString GetOpenFileName(QWidget* owner, const QString& caption, const QString& filter,
                                     const QString& folder) = 0;
+    // `defaultSuffix` (without its dot) is added to a name typed without a suffix before the
+    // dialog asks whether to replace an existing file, so the question names the file saved.
     virtual QString GetSaveFileName(QWidget* owner, const QString& caption, const QString& filter,
-                                    const QString& suggestedName) = 0;
+                                    const QString& suggestedName, const QString& defaultSuffix) = 0;
 };
 
 QString GetOpenFileName(QWidget* owner, const QString& filter, const QString& folder = {},
                         const QString& caption = QStringLiteral("Open"));
 QString GetSaveFileName(QWidget* owner, const QString& filter, const QString& suggestedName,
+                        const QString& defaultSuffix,
                         const QString& caption = QStringLiteral("Save As"));
 
 // Installs `service` (not owned); nullptr restores the default dialogs. Returns the previous one.

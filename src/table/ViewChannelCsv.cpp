@@ -222,7 +222,8 @@ void ViewChannelCsv::OnExportChannels() {
             : QFileInfo(documentPath)
                   .dir()
                   .filePath(QFileInfo(documentPath).completeBaseName() + QStringLiteral(".csv"));
-    QString path = GetSaveFileName(view_->window(), kFilter, suggested, kExportCaption);
+    QString path =
+        GetSaveFileName(view_->window(), kFilter, suggested, QStringLiteral("csv"), kExportCaption);
     if (path.isEmpty()) {
         return;
     }

@@ -30,8 +30,10 @@ QString ScriptedFileDialogService::GetOpenFileName(QWidget* owner, const QString
 
 QString ScriptedFileDialogService::GetSaveFileName(QWidget* owner, const QString& caption,
                                                    const QString& filter,
-                                                   const QString& suggestedName) {
+                                                   const QString& suggestedName,
+                                                   const QString& defaultSuffix) {
     (void)owner;
+    (void)defaultSuffix;
     lastCaption_ = caption;
     lastFilter_ = filter;
     suggested_.append(suggestedName);

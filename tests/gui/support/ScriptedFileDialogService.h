@@ -20,7 +20,7 @@ public:
     QString GetOpenFileName(QWidget* owner, const QString& caption, const QString& filter,
                             const QString& folder) override;
     QString GetSaveFileName(QWidget* owner, const QString& caption, const QString& filter,
-                            const QString& suggestedName) override;
+                            const QString& suggestedName, const QString& defaultSuffix) override;
 
     // The caption and the filter the last dialog was given, and the folder the last open dialog
     // started in.
