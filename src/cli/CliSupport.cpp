@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "files/AtomicFile.h"
+#include "files/BackupFolder.h"
 
 std::string VerbHelp(const CliVerb& verb) {
     std::string text = std::string("usage: rk350-cli ") + verb.name + " " + verb.usage + "\n" +
@@ -60,6 +61,9 @@ Status CheckOutputFile(const std::string& output, std::initializer_list<std::str
                                "; give the output another name"};
             }
         }
+    }
+    if (IsInBackupFolder(output)) {
+        return Failure{output + ": " + kBackupsKeptText};
     }
     if (const Status writable = CheckFileWritable(output); !writable) {
         return Failure{output + ": " + writable.error()};
