@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <algorithm>
 #include <array>
 
 #include "document/CLumaretDoc.h"
@@ -14,6 +15,7 @@
 #include "image/BandCheck.h"
 #include "image/ChannelsInUse.h"
 #include "portmapping/PortMapping.h"
+#include "protocol/RadioRest.h"
 #include "transfer/RunningTransfer.h"
 #include "transfer/TransferFollowUp.h"
 #include "transfer/TransferStartEvent.h"
@@ -213,6 +215,11 @@ void ViewTransfer::OnTransferStart() {
     qApp->installEventFilter(this);
 
     ViewTransferHost host(transferDlg_, view_, pause_);
+    // A radio that answered Find Radio is still in that exchange until its rest is over.
+    for (int left = RadioRestLeft(); left > 0; left = RadioRestLeft()) {
+        host.PumpMessages();
+        host.Pause(std::min(left, 20));
+    }
     openedDevice_.clear();
     if (direction == TransferDirection::Write) {
         const MemoryImage written = document_.Image();
