@@ -12,10 +12,10 @@ public:
     // and starts in `folder` (empty: where the platform's dialog starts).
     virtual QString GetOpenFileName(QWidget* owner, const QString& caption, const QString& filter,
                                     const QString& folder) = 0;
-    // `defaultSuffix` (without its dot) is added to a name typed without a suffix before the
-    // dialog asks whether to replace an existing file, so the question names the file saved.
+    // `filter` may list several types (";;" between them); `selectedFilter`, when given, names
+    // the one shown first and receives the one chosen.
     virtual QString GetSaveFileName(QWidget* owner, const QString& caption, const QString& filter,
-                                    const QString& suggestedName, const QString& defaultSuffix) = 0;
+                                    const QString& suggestedName, QString* selectedFilter) = 0;
 };
 
 class FileDialogFolder;
@@ -27,8 +27,8 @@ class FileDialogFolder;
 QString GetOpenFileName(QWidget* owner, const QString& filter, const QString& folder = {},
                         const QString& caption = QStringLiteral("Open"));
 QString GetSaveFileName(QWidget* owner, const QString& filter, const QString& suggestedName,
-                        const QString& defaultSuffix,
-                        const QString& caption = QStringLiteral("Save As"));
+                        const QString& caption = QStringLiteral("Save As"),
+                        QString* selectedFilter = nullptr);
 
 // Installs the folder memory of the dialogs (not owned; nullptr: none).
 void InstallFileDialogFolder(const FileDialogFolder* folder);

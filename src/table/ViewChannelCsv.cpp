@@ -231,8 +231,7 @@ void ViewChannelCsv::OnExportChannels() {
     const QString suggested =
         (documentPath.isEmpty() ? document_.Title() : QFileInfo(documentPath).completeBaseName()) +
         QStringLiteral(".csv");
-    QString path =
-        GetSaveFileName(view_->window(), kFilter, suggested, QStringLiteral("csv"), kExportCaption);
+    QString path = GetSaveFileName(view_->window(), kFilter, suggested, kExportCaption);
     if (path.isEmpty()) {
         return;
     }

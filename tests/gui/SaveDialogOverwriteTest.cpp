@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,6 +23,7 @@ TEST_F(SaveDialogOverwriteTest, NameTypedWithoutSuffixIsAskedAboutWithIt) {
     struct Case {
         int command;
         const char* existing;
+        int typeChosen;  // the entry of the type list the user picks, or -1
     };
     ASSERT_TRUE(StartApp());
     for (const Case& c :
@@ -41,6 +43,11 @@ TEST_F(SaveDialogOverwriteTest, NameTypedWithoutSuffixIsAskedAboutWithIt) {
             } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && !typed) {
                 typed = true;
                 dialog->setDirectory(Dir());
+                if (c.typeChosen >= 0) {
+                    auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+                    types->setCurrentIndex(c.typeChosen);
+                    emit types->activated(c.typeChosen);
+                }
                 dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
                     ->setText(QStringLiteral("plan"));
                 QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
