@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 #include "app/CMainFrame.h"
@@ -27,7 +28,8 @@ TEST_F(SaveDialogOverwriteTest, NameTypedWithoutSuffixIsAskedAboutWithIt) {
     };
     ASSERT_TRUE(StartApp());
     for (const Case& c :
-         {Case{Cmd::FileSaveAs, "plan.m35"}, Case{Cmd::ExportChannels, "plan.csv"}}) {
+         {Case{Cmd::FileSaveAs, "plan.m35", -1}, Case{Cmd::FileSaveAs, "plan.toml", 1},
+          Case{Cmd::ExportChannels, "plan.csv", -1}}) {
         const QString existing = PathIn(QString::fromLatin1(c.existing));
         TemporaryFolder::Write(existing.toStdString(), "keep");
         FileDialogService* scripted = InstallFileDialogService(nullptr);
@@ -45,8 +47,9 @@ TEST_F(SaveDialogOverwriteTest, NameTypedWithoutSuffixIsAskedAboutWithIt) {
                 dialog->setDirectory(Dir());
                 if (c.typeChosen >= 0) {
                     auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-                    types->setCurrentIndex(c.typeChosen);
-                    emit types->activated(c.typeChosen);
+                    while (types->currentIndex() < c.typeChosen) {
+                        QTest::keyClick(types, Qt::Key_Down);
+                    }
                 }
                 dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
                     ->setText(QStringLiteral("plan"));
@@ -60,7 +63,8 @@ TEST_F(SaveDialogOverwriteTest, NameTypedWithoutSuffixIsAskedAboutWithIt) {
         driver.stop();
         InstallFileDialogService(scripted);
 
-        EXPECT_TRUE(question.contains(QString::fromLatin1(c.existing))) << question.toStdString();
+        EXPECT_TRUE(question.contains(QString::fromLatin1(c.existing)))
+            << c.existing << ": " << question.toStdString();
         EXPECT_EQ("keep", TemporaryFolder::Read(existing.toStdString())) << c.existing;
     }
 }
