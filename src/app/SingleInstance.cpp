@@ -1,9 +1,10 @@
 #include "app/SingleInstance.h"
 
-#include <unistd.h>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QStandardPaths>
+
+#include "platform/UserIdentity.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ QString SingleInstance::DefaultName() {
     if (!folder.isEmpty()) {
         return folder + QStringLiteral("/rk350.socket");
     }
-    return QStringLiteral("rk350-%1").arg(getuid());
+    return QStringLiteral("rk350-%1").arg(QString::fromStdString(CurrentUserTag()));
 }
 
 bool SingleInstance::HandOver(const QString& name, const QStringList& paths) {

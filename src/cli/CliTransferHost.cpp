@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cli/CliStopSignals.h"
+#include "platform/StopSignals.h"
 #include "protocol/SteadyPause.h"
 
 CliTransferHost::CliTransferHost(CliAnswers answers, CliProgressDisplay& display)
@@ -13,7 +13,7 @@ void CliTransferHost::Pause(int milliseconds) {
 }
 
 bool CliTransferHost::CancelRequested() {
-    return CliStopSignals::Requested();
+    return StopSignals::Requested();
 }
 
 void CliTransferHost::SetStatusText(const std::string& text) {

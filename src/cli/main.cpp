@@ -23,6 +23,7 @@
 #include "cli/SortVerb.h"
 #include "cli/WriteVerb.h"
 #include "core/QuotedText.h"
+#include "platform/ProgramArguments.h"
 
 namespace {
 
@@ -59,18 +60,20 @@ int RunVerb(const CliVerb& verb, const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
+    UseByteExactStandardStreams();
+    const std::vector<std::string> words = ProgramArguments(argc, argv);
+    if (words.empty()) {
         PrintOverview(stderr);
         return kExitUsage;
     }
-    const std::string_view name = argv[1];
+    const std::string_view name = words[0];
     if (IsHelpArgument(name) || name == "help") {
         PrintOverview(stdout);
         return kExitSuccess;
     }
     for (const CliVerb* verb : kVerbs) {
         if (name == verb->name) {
-            return RunVerb(*verb, std::vector<std::string>(argv + 2, argv + argc));
+            return RunVerb(*verb, std::vector<std::string>(words.begin() + 1, words.end()));
         }
     }
     std::fprintf(stderr, "rk350-cli: unknown verb %s (see rk350-cli --help)\n",

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/WholeFile.h"
 #include "files/M35File.h"
+#include "platform/posix/WriteAll.h"
 #include "protocol/SteadyPause.h"
 #include "radiosim/PseudoTerminal.h"
 #include "radiosim/SimulatorOptions.h"

@@ -8,15 +8,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/WholeFile.h"
 #include "document/CLumaretDoc.h"
-#include "files/AtomicFile.h"
 #include "files/csv/ChannelCsvImport.h"
 #include "files/csv/ChannelCsvWriter.h"
 #include "framework/CCmdTarget.h"
 #include "framework/CommandIds.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
+#include "platform/AtomicFile.h"
+#include "platform/WholeFile.h"
 #include "transfer/RunningTransfer.h"
 
 namespace {

@@ -28,14 +28,15 @@ std::wstring ResolveLinks(const std::wstring& path) {
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
         return path;
     }
-    const HANDLE file = CreateFileW(path.c_str(), 0,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE file =
+        CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         return path;
     }
     wchar_t target[MAX_PATH * 4];
-    const DWORD length = GetFinalPathNameByHandleW(file, target, MAX_PATH * 4, FILE_NAME_NORMALIZED);
+    const DWORD length =
+        GetFinalPathNameByHandleW(file, target, MAX_PATH * 4, FILE_NAME_NORMALIZED);
     CloseHandle(file);
     return length > 0 && length < MAX_PATH * 4 ? std::wstring(target, length) : path;
 }
@@ -111,8 +112,8 @@ Status WriteInPlace(const std::wstring& target, std::string_view bytes) {
     reserve.AllocationSize.QuadPart = static_cast<LONGLONG>(bytes.size());
     LARGE_INTEGER size{};
     size.QuadPart = static_cast<LONGLONG>(bytes.size());
-    if ((!bytes.empty() && SetFileInformationByHandle(file, FileAllocationInfo, &reserve,
-                                                      sizeof reserve) == FALSE) ||
+    if ((!bytes.empty() &&
+         SetFileInformationByHandle(file, FileAllocationInfo, &reserve, sizeof reserve) == FALSE) ||
         !WriteAll(file, bytes) || SetFilePointerEx(file, size, nullptr, FILE_BEGIN) == FALSE ||
         SetEndOfFile(file) == FALSE || FlushFileBuffers(file) == FALSE) {
         const DWORD error = GetLastError();
@@ -186,11 +187,10 @@ Status WriteFileAtomically(const std::string& path, std::string_view bytes, Link
     // An existing file keeps its attributes and access list, as ReplaceFileW carries them over;
     // a new one takes the folder's.
     const bool replaced =
-        target.exists
-            ? ReplaceFileW(target.path.c_str(), temporary.c_str(), nullptr, 0, nullptr, nullptr) !=
-                  FALSE
-            : MoveFileExW(temporary.c_str(), target.path.c_str(),
-                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+        target.exists ? ReplaceFileW(target.path.c_str(), temporary.c_str(), nullptr, 0, nullptr,
+                                     nullptr) != FALSE
+                      : MoveFileExW(temporary.c_str(), target.path.c_str(),
+                                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
     if (!replaced) {
         const DWORD error = GetLastError();
         DeleteFileW(temporary.c_str());

@@ -29,8 +29,8 @@ bool IsComName(const std::string& name) {
 std::vector<std::string> ListWindowsSerialPorts() {
     std::vector<std::string> ports;
     HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, KEY_READ,
-                      &key) != ERROR_SUCCESS) {
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, KEY_READ, &key) !=
+        ERROR_SUCCESS) {
         return ports;
     }
     for (DWORD index = 0;; ++index) {

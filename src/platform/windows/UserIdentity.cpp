@@ -7,7 +7,6 @@
 std::string CurrentUserTag() {
     wchar_t name[256];
     DWORD length = 256;
-    return GetUserNameW(name, &length) != FALSE && length > 1
-               ? Utf8FromWide({name, length - 1})
-               : std::string("user");
+    return GetUserNameW(name, &length) != FALSE && length > 1 ? Utf8FromWide({name, length - 1})
+                                                              : std::string("user");
 }

@@ -52,9 +52,9 @@ WindowsSerialPort::~WindowsSerialPort() {
 Status WindowsSerialPort::Open(const std::string& name) {
     Close();
     const PortDevice port = resolve_(name);
-    const HANDLE handle = calls_.createFileA(WindowsDevicePath(port.device).c_str(),
-                                             GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                             OPEN_EXISTING, 0, nullptr);
+    const HANDLE handle =
+        calls_.createFileA(WindowsDevicePath(port.device).c_str(), GENERIC_READ | GENERIC_WRITE, 0,
+                           nullptr, OPEN_EXISTING, 0, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         return Failure{OpenFailure(name, port, calls_.getLastError())};
     }
@@ -114,8 +114,7 @@ void WindowsSerialPort::PurgeBuffers() {
 bool WindowsSerialPort::Write(const std::uint8_t* data, std::size_t count) {
     DWORD written = 0;
     return IsOpen() &&
-           calls_.writeFile(handle_, data, static_cast<DWORD>(count), &written, nullptr) !=
-               FALSE &&
+           calls_.writeFile(handle_, data, static_cast<DWORD>(count), &written, nullptr) != FALSE &&
            written == count;
 }
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "radiolink/PortDevice.h"
-#include "radiolink/SerialPort.h"
+#include "ports/PortDevice.h"
+#include "ports/SerialPort.h"
 
 struct SerialCalls;
 const SerialCalls& SystemSerialCalls();

@@ -166,7 +166,9 @@ TEST_F(WindowsSerialPortTest, MakesTheProtocolsCallsWithItsValues) {
         {"open",
          [&] { ASSERT_TRUE(port.Open("COM3")); },
          {{"CreateFileA", "\\\\.\\COM3", {kReadWrite, 0, 0, 3 /* OPEN_EXISTING */, 0, 0}}}},
-        {"queue sizes", [&] { port.SetQueueSizes(1024, 512); }, {{"SetupComm", "", {1, 1024, 512}}}},
+        {"queue sizes",
+         [&] { port.SetQueueSizes(1024, 512); },
+         {{"SetupComm", "", {1, 1024, 512}}}},
         {"time-outs",
          [&] { port.SetTimeouts(SerialTimeouts{}); },
          {{"SetCommTimeouts", "", {1, 30, 500, 90, 50, 50}}}},
@@ -178,7 +180,9 @@ TEST_F(WindowsSerialPortTest, MakesTheProtocolsCallsWithItsValues) {
          [&] { port.PurgeAll(); },
          {{"PurgeComm", "", {1, PURGE_TXABORT | PURGE_RXABORT | PURGE_TXCLEAR | PURGE_RXCLEAR}}}},
         {"buffer purge", [&] { port.PurgeBuffers(); }, {{"PurgeComm", "", {1, PURGE_RXCLEAR}}}},
-        {"write", [&] { EXPECT_TRUE(port.Write(&greeting, 1)); }, {{"WriteFile", "", {1, 1, 0, 2}}}},
+        {"write",
+         [&] { EXPECT_TRUE(port.Write(&greeting, 1)); },
+         {{"WriteFile", "", {1, 1, 0, 2}}}},
         {"read",
          [&] { EXPECT_TRUE(port.Read(received, 8, count)); },
          {{"ReadFile", "", {1, 8, 0}}}},
@@ -211,16 +215,12 @@ TEST_F(WindowsSerialPortTest, ComNamesOpenInTheDeviceNamespace) {
         const char* given;
         const char* opened;
     } cases[] = {
-        {"COM1", "\\\\.\\COM1"},
-        {"COM10", "\\\\.\\COM10"},
-        {"com12", "\\\\.\\com12"},
-        {"\\\\.\\COM7", "\\\\.\\COM7"},
-        {"COMX", "COMX"},
+        {"COM1", "\\\\.\\COM1"},        {"COM10", "\\\\.\\COM10"}, {"com12", "\\\\.\\com12"},
+        {"\\\\.\\COM7", "\\\\.\\COM7"}, {"COMX", "COMX"},
     };
     for (const auto& c : cases) {
         calls.clear();
-        WindowsSerialPort port([](const std::string& name) { return PortDevice{name}; },
-                               kRecorder);
+        WindowsSerialPort port([](const std::string& name) { return PortDevice{name}; }, kRecorder);
         ASSERT_TRUE(port.Open(c.given));
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].path, c.opened) << c.given;
@@ -252,8 +252,7 @@ TEST_F(WindowsSerialPortTest, OpenFailureSaysTheReasonAndWhatToDo) {
     for (const auto& c : cases) {
         openFails = true;
         lastError = c.error;
-        WindowsSerialPort port([](const std::string& name) { return PortDevice{name}; },
-                               kRecorder);
+        WindowsSerialPort port([](const std::string& name) { return PortDevice{name}; }, kRecorder);
         const Status opened = port.Open("COM9");
         ASSERT_FALSE(opened);
         EXPECT_EQ(opened.error().rfind("COM9: ", 0), 0u) << opened.error();

@@ -1,4 +1,4 @@
-#include "files/AtomicFile.h"
+#include "platform/AtomicFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,10 +7,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
-#include "core/WholeFile.h"
+#include "platform/posix/FileCalls.h"
+#include "platform/posix/WriteAll.h"
 
 namespace {
 
@@ -47,35 +47,18 @@ bool ResolveLinks(const std::string& path, std::string& target) {
     return false;
 }
 
-// The process's umask, read without changing it where the system shows it: setting it, even
-// briefly, would affect files that other threads create meanwhile.
-mode_t CurrentUmask() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("Umask:", 0) == 0) {
-            return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
-        }
-    }
-    const mode_t mask = umask(0);
-    umask(mask);
-    return mask;
-}
-
 // For a folder that takes no new file: overwrite the existing file's bytes, then cut it to size.
 // The whole size is reserved first, so a full disk refuses before the old bytes are touched.
-// Linux's fallocate, not posix_fallocate: where the file system cannot reserve, the latter falls
-// back to writing into the file.
 Status WriteInPlace(const std::string& target, std::string_view bytes) {
     const int fd = open(target.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) {
         return Reason(errno);
     }
-    if (!bytes.empty() &&
-        fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0) {
-        const int error = errno;
+    if (const int error =
+            bytes.empty() ? 0 : ReserveFileSpace(fd, static_cast<off_t>(bytes.size()));
+        error != 0) {
         close(fd);
-        if (error == EOPNOTSUPP || error == ENOSYS) {
+        if (error == EOPNOTSUPP) {
             return Failure{
                 "the folder takes no new file and the file system cannot reserve the "
                 "space to write the file in place (" +

@@ -1,11 +1,10 @@
-#include "ports/SystemSerialPort.h"
+#include "platform/posix/PosixSerialPort.h"
 
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
 #include <pwd.h>
 #include <sys/file.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -15,6 +14,8 @@
 #include <cstdio>
 #include <cstring>
 #include <thread>
+
+#include "platform/posix/TtyCalls.h"
 
 namespace {
 
@@ -79,11 +80,11 @@ int MillisecondsUntil(Clock::time_point deadline) {
 
 }  // namespace
 
-SystemSerialPort::~SystemSerialPort() {
+PosixSerialPort::~PosixSerialPort() {
     Close();
 }
 
-Status SystemSerialPort::Open(const std::string& name) {
+Status PosixSerialPort::Open(const std::string& name) {
     Close();
     const PortDevice port = resolve_(name);
     const int fd = ::open(port.device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -99,7 +100,7 @@ Status SystemSerialPort::Open(const std::string& name) {
     // The lock on the device's inode catches a second open by another name (a symbolic link) or
     // by root; the kernel's exclusive flag keeps other programs out. The lock comes first, so a
     // refused open leaves the flag of the port's holder alone.
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0 || ioctl(fd, TIOCEXCL) != 0) {
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0 || !SetExclusive(fd)) {
         ::close(fd);
         return Failure{OpenFailure(name, port, EBUSY)};
     }
@@ -107,17 +108,17 @@ Status SystemSerialPort::Open(const std::string& name) {
     return {};
 }
 
-bool SystemSerialPort::SetQueueSizes(std::size_t, std::size_t) {
+bool PosixSerialPort::SetQueueSizes(std::size_t, std::size_t) {
     // The tty layer sizes its own queues.
     return false;
 }
 
-bool SystemSerialPort::SetTimeouts(const SerialTimeouts& timeouts) {
+bool PosixSerialPort::SetTimeouts(const SerialTimeouts& timeouts) {
     timeouts_ = timeouts;
     return IsOpen();
 }
 
-bool SystemSerialPort::SetLineSettings(const SerialLineSettings& line) {
+bool PosixSerialPort::SetLineSettings(const SerialLineSettings& line) {
     termios settings{};
     if (!IsOpen() || tcgetattr(fd_, &settings) != 0) {
         return false;
@@ -140,13 +141,13 @@ bool SystemSerialPort::SetLineSettings(const SerialLineSettings& line) {
     return tcsetattr(fd_, TCSANOW, &settings) == 0;
 }
 
-void SystemSerialPort::PurgeAll() {
+void PosixSerialPort::PurgeAll() {
     if (IsOpen()) {
         tcflush(fd_, TCIOFLUSH);
     }
 }
 
-void SystemSerialPort::PurgeBuffers() {
+void PosixSerialPort::PurgeBuffers() {
     // Writes return only once their bytes have left, so there is no unsent output to discard; an
     // output flush on a pseudo-terminal would throw away bytes the radio side has not read yet.
     if (IsOpen()) {
@@ -154,7 +155,7 @@ void SystemSerialPort::PurgeBuffers() {
     }
 }
 
-bool SystemSerialPort::Write(const std::uint8_t* data, std::size_t count) {
+bool PosixSerialPort::Write(const std::uint8_t* data, std::size_t count) {
     if (!IsOpen()) {
         return false;
     }
@@ -180,8 +181,7 @@ bool SystemSerialPort::Write(const std::uint8_t* data, std::size_t count) {
     }
     // Wait until the driver has sent them, so that a purge before the next write loses nothing;
     // bytes still queued at the deadline make the write a failure like any other time-out.
-    int queued = 0;
-    while (ioctl(fd_, TIOCOUTQ, &queued) == 0 && queued > 0) {
+    while (OutputStillQueued(fd_)) {
         if (Clock::now() >= deadline) {
             return false;
         }
@@ -190,7 +190,7 @@ bool SystemSerialPort::Write(const std::uint8_t* data, std::size_t count) {
     return true;
 }
 
-bool SystemSerialPort::Read(std::uint8_t* data, std::size_t count, std::size_t& received) {
+bool PosixSerialPort::Read(std::uint8_t* data, std::size_t count, std::size_t& received) {
     received = 0;
     if (!IsOpen()) {
         return false;
@@ -239,11 +239,11 @@ bool SystemSerialPort::Read(std::uint8_t* data, std::size_t count, std::size_t& 
     return true;
 }
 
-void SystemSerialPort::Close() {
+void PosixSerialPort::Close() {
     if (fd_ >= 0) {
         // The exclusive flag lives on the device until its last close, and the virtual radio
         // keeps its end open: clear it, or the next open by a non-root user is refused.
-        ioctl(fd_, TIOCNXCL);
+        ClearExclusive(fd_);
         ::close(fd_);
         fd_ = -1;
     }

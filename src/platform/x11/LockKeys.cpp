@@ -1,4 +1,4 @@
-#include "app/X11LockKeys.h"
+#include "platform/LockKeys.h"
 
 #include <QGuiApplication>
 
@@ -19,11 +19,11 @@ bool IndicatorOn(Display* display, const char* name) {
 
 }  // namespace
 
-bool HasX11Display() {
+bool HasSystemLockKeys() {
     return X11Display() != nullptr;
 }
 
-bool ReadX11LockKeys(X11LockKeys& keys) {
+bool ReadSystemLockKeys(LockKeys& keys) {
     Display* display = X11Display();
     if (display == nullptr) {
         return false;

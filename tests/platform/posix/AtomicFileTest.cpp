@@ -1,4 +1,4 @@
-#include "files/AtomicFile.h"
+#include "platform/AtomicFile.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/WholeFile.h"
+#include "platform/WholeFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,6 +7,8 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+
+#include "platform/posix/WriteAll.h"
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {

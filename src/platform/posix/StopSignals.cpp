@@ -1,4 +1,4 @@
-#include "cli/CliStopSignals.h"
+#include "platform/StopSignals.h"
 
 #include <signal.h>
 
@@ -38,7 +38,7 @@ void OnStopSignal(int signal) {
 
 }  // namespace
 
-CliStopSignals::CliStopSignals() {
+StopSignals::StopSignals() {
     stopRequested = false;
     struct sigaction action {};
     action.sa_handler = OnStopSignal;
@@ -51,17 +51,17 @@ CliStopSignals::CliStopSignals() {
     }
 }
 
-CliStopSignals::~CliStopSignals() {
+StopSignals::~StopSignals() {
     for (std::size_t i = 0; i < std::size(kStopSignals); ++i) {
         sigaction(kStopSignals[i], &previousActions[i], nullptr);
     }
 }
 
-bool CliStopSignals::Requested() {
+bool StopSignals::Requested() {
     return stopRequested;
 }
 
-CliStopSignals::PortToClose::PortToClose(SerialPort& port) {
+StopSignals::PortToClose::PortToClose(SerialPort& port) {
     for (std::size_t i = 0; i < portsToClose.size(); ++i) {
         SerialPort* empty = nullptr;
         if (portsToClose[i].compare_exchange_strong(empty, &port)) {
@@ -71,7 +71,7 @@ CliStopSignals::PortToClose::PortToClose(SerialPort& port) {
     }
 }
 
-CliStopSignals::PortToClose::~PortToClose() {
+StopSignals::PortToClose::~PortToClose() {
     if (slot_ >= 0) {
         portsToClose[static_cast<std::size_t>(slot_)] = nullptr;
     }

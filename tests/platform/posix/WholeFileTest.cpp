@@ -1,4 +1,4 @@
-#include "core/WholeFile.h"
+#include "platform/WholeFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/posix/WriteAll.h"
 #include "support/TemporaryFolder.h"
 
 namespace {

@@ -5,17 +5,17 @@
 #include "ports/PortDevice.h"
 #include "ports/SerialPort.h"
 
-// The machine's serial port: opens the device a port name leads to, exclusively, and keeps the
+// A POSIX serial port (a tty): opens the device a port name leads to, exclusively, and keeps the
 // time-out rules of SerialTimeouts on its own clock. Plain POSIX; the port mapping that turns
 // "COM1".."COM4" into devices comes from the caller.
-class SystemSerialPort : public SerialPort {
+class PosixSerialPort : public SerialPort {
 public:
     // Opens names as device paths.
-    SystemSerialPort() = default;
-    explicit SystemSerialPort(PortResolver resolve) : resolve_(std::move(resolve)) {}
-    ~SystemSerialPort() override;
-    SystemSerialPort(const SystemSerialPort&) = delete;
-    SystemSerialPort& operator=(const SystemSerialPort&) = delete;
+    PosixSerialPort() = default;
+    explicit PosixSerialPort(PortResolver resolve) : resolve_(std::move(resolve)) {}
+    ~PosixSerialPort() override;
+    PosixSerialPort(const PosixSerialPort&) = delete;
+    PosixSerialPort& operator=(const PosixSerialPort&) = delete;
 
     Status Open(const std::string& name) override;
     bool SetQueueSizes(std::size_t input, std::size_t output) override;
