@@ -41,6 +41,22 @@ std::wstring ResolveLinks(const std::wstring& path) {
     return length > 0 && length < MAX_PATH * 4 ? std::wstring(target, length) : path;
 }
 
+// Wine's ReplaceFileW refuses a name relative to the current folder ("Directory name invalid");
+// a full path serves everywhere.
+std::wstring FullPath(const std::wstring& path) {
+    const DWORD length = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (length == 0) {
+        return path;
+    }
+    std::wstring full(length, L'\0');
+    const DWORD written = GetFullPathNameW(path.c_str(), length, full.data(), nullptr);
+    if (written == 0 || written >= length) {
+        return path;
+    }
+    full.resize(written);
+    return full;
+}
+
 struct WriteTarget {
     std::wstring path;
     bool exists = false;
@@ -49,7 +65,7 @@ struct WriteTarget {
 // Fails where nothing may be written: a folder, or a device or pipe.
 Result<WriteTarget> FindWriteTarget(const std::string& path, LinkHandling links) {
     WriteTarget target;
-    target.path = WideFromUtf8(path);
+    target.path = FullPath(WideFromUtf8(path));
     if (links == LinkHandling::FollowLink) {
         target.path = ResolveLinks(target.path);
     }

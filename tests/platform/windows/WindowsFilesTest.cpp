@@ -55,6 +55,21 @@ TEST_F(WindowsFilesTest, SaveReplacesTheFileAndLeavesNothingBeside) {
     EXPECT_TRUE(std::filesystem::exists(Wide(plan)));
 }
 
+TEST_F(WindowsFilesTest, ReplacesAFileNamedFromTheCurrentFolder) {
+    wchar_t before[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, before);
+    ASSERT_TRUE(SetCurrentDirectoryW(WideFromUtf8(folder_).c_str()));
+    const Status first = WriteFileAtomically("plan.m35", "first");
+    const Status second = WriteFileAtomically("plan.m35", "second");
+    const Result<std::string> read = ReadWholeFile("plan.m35");
+    SetCurrentDirectoryW(before);
+    EXPECT_TRUE(first) << first.error();
+    EXPECT_TRUE(second) << second.error();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read.value(), "second");
+    EXPECT_EQ(FilesInFolder(), 1u);
+}
+
 TEST_F(WindowsFilesTest, RefusesFoldersAndMissingFolders) {
     EXPECT_FALSE(WriteFileAtomically(folder_, "x"));
     EXPECT_FALSE(CheckFileWritable(folder_));
