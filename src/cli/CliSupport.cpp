@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "files/BackupFolder.h"
 #include "platform/AtomicFile.h"
 #include "platform/SameFile.h"
 
@@ -54,6 +55,9 @@ Status CheckOutputFile(const std::string& output, std::initializer_list<std::str
                            (input == output ? "" : " (the same file)") +
                            "; give the output another name"};
         }
+    }
+    if (IsInBackupFolder(output)) {
+        return Failure{output + ": " + kBackupsKeptText};
     }
     if (const Status writable = CheckFileWritable(output); !writable) {
         return Failure{output + ": " + writable.error()};

@@ -35,6 +35,11 @@ public:
     void Close() override { port_->Close(); }
     bool IsOpen() const override { return port_->IsOpen(); }
 
+    // Why the last Open failed, as a POSIX error number: EBUSY for a port another program holds
+    // (on Windows: access denied or a sharing violation), EACCES for one this user may not open,
+    // ENOENT for one that is not there; 0 after an Open that succeeded.
+    int LastOpenError() const;
+
 private:
     std::unique_ptr<SerialPort> port_;
 };

@@ -1,6 +1,5 @@
 #include "portmapping/PortMapping.h"
 
-#include <QSerialPortInfo>
 #include <QSettings>
 #include <QString>
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include "platform/DefaultPortDevice.h"
 #include "platform/Environment.h"
 #include "portmapping/SettingsStore.h"
+#include "ports/StableName.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ PortDevice ResolvePortDevice(const std::string& portName) {
         return {std::move(value), PortMappingSource::Environment};
     }
     if (std::string saved = SavedPortDevice(portName); !saved.empty()) {
-        return {std::move(saved), PortMappingSource::Settings};
+        return ResolveSavedDevice(saved, kStableNameFolder);
     }
     return {DefaultPortDevice(portName), PortMappingSource::Default};
 }
@@ -66,14 +66,4 @@ void StorePortDevice(const std::string& portName, const std::string& device) {
         settings.setValue(SettingsKey(portName), QString::fromStdString(device));
     }
     settings.sync();
-}
-
-std::vector<std::string> ListSerialDevices() {
-    std::vector<std::string> devices;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        devices.push_back(info.systemLocation().toStdString());
-    }
-    std::sort(devices.begin(), devices.end());
-    devices.erase(std::unique(devices.begin(), devices.end()), devices.end());
-    return devices;
 }

@@ -8,3 +8,7 @@ SystemSerialPort::SystemSerialPort(PortResolver resolve)
     : port_(std::make_unique<WindowsSerialPort>(std::move(resolve))) {}
 
 SystemSerialPort::~SystemSerialPort() = default;
+
+int SystemSerialPort::LastOpenError() const {
+    return static_cast<const WindowsSerialPort&>(*port_).LastOpenError();
+}

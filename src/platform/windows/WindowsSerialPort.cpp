@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cerrno>
+
 #include "platform/windows/SerialCalls.h"
 #include "platform/windows/SerialPortList.h"
 #include "platform/windows/SystemErrorText.h"
@@ -43,6 +45,21 @@ std::string OpenFailure(const std::string& name, const PortDevice& port, DWORD e
     return reason;
 }
 
+// A COM port refused with access denied is held by another program: Windows has no other
+// reason to refuse one.
+int PosixError(DWORD error) {
+    switch (error) {
+        case ERROR_ACCESS_DENIED:
+        case ERROR_SHARING_VIOLATION:
+            return EBUSY;
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+            return ENOENT;
+        default:
+            return EIO;
+    }
+}
+
 }  // namespace
 
 WindowsSerialPort::~WindowsSerialPort() {
@@ -56,8 +73,11 @@ Status WindowsSerialPort::Open(const std::string& name) {
         calls_.createFileA(WindowsDevicePath(port.device).c_str(), GENERIC_READ | GENERIC_WRITE, 0,
                            nullptr, OPEN_EXISTING, 0, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
-        return Failure{OpenFailure(name, port, calls_.getLastError())};
+        const DWORD error = calls_.getLastError();
+        openError_ = PosixError(error);
+        return Failure{OpenFailure(name, port, error)};
     }
+    openError_ = 0;
     handle_ = handle;
     return {};
 }

@@ -34,8 +34,13 @@ public:
     void Close() override;
     bool IsOpen() const override { return handle_ != nullptr; }
 
+    // Why the last Open failed, as a POSIX error number (EBUSY, ENOENT, EIO), 0 after one that
+    // succeeded.
+    int LastOpenError() const { return openError_; }
+
 private:
     PortResolver resolve_;
     const SerialCalls& calls_;
     void* handle_ = nullptr;  // the open port's HANDLE
+    int openError_ = 0;
 };
