@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "cli/CliSupport.h"
-#include "files/M35File.h"
 #include "files/csv/ChannelCsvWriter.h"
+#include "files/plantext/PlanFile.h"
 #include "platform/AtomicFile.h"
 
 namespace {
