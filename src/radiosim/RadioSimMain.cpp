@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "files/M35File.h"
+#include "files/plantext/PlanFile.h"
 #include "platform/posix/WriteAll.h"
 #include "protocol/SteadyPause.h"
 #include "radiosim/PseudoTerminal.h"
@@ -115,7 +115,7 @@ void Simulator::SaveAfterWrite() {
     }
     savedWrites_ = radio_.CompletedWrites();
     if (!options_.saveFile.empty()) {
-        if (const Status saved = SaveM35File(options_.saveFile, radio_.Image()); !saved) {
+        if (const Status saved = SavePlanFile(options_.saveFile, radio_.Image()); !saved) {
             std::fprintf(stderr, "rk350-radiosim: %s\n", saved.error().c_str());
         }
     }
@@ -204,7 +204,7 @@ int main(int argc, char** argv) {
 
     MemoryImage image = MemoryImage::NewImage();
     if (!options.imageFile.empty()) {
-        const Result<M35Contents> loaded = LoadM35File(options.imageFile);
+        const Result<M35Contents> loaded = LoadPlanFile(options.imageFile);
         if (!loaded) {
             std::fprintf(stderr, "rk350-radiosim: %s\n", loaded.error().c_str());
             return 1;
