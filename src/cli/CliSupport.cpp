@@ -1,13 +1,12 @@
 #include "cli/CliSupport.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
-#include "files/AtomicFile.h"
 #include "files/BackupFolder.h"
+#include "platform/AtomicFile.h"
+#include "platform/SameFile.h"
 
 std::string VerbHelp(const CliVerb& verb) {
     std::string text = std::string("usage: rk350-cli ") + verb.name + " " + verb.usage + "\n" +
@@ -50,16 +49,11 @@ int LoadFileArgument(const CliVerb& verb, const ParsedOptions& args, M35Contents
 }
 
 Status CheckOutputFile(const std::string& output, std::initializer_list<std::string> inputs) {
-    struct stat written {};
-    if (stat(output.c_str(), &written) == 0) {
-        for (const std::string& input : inputs) {
-            struct stat read {};
-            if (stat(input.c_str(), &read) == 0 && read.st_dev == written.st_dev &&
-                read.st_ino == written.st_ino) {
-                return Failure{"the output " + output + " would replace the input " + input +
-                               (input == output ? "" : " (the same file)") +
-                               "; give the output another name"};
-            }
+    for (const std::string& input : inputs) {
+        if (IsSameFile(input, output)) {
+            return Failure{"the output " + output + " would replace the input " + input +
+                           (input == output ? "" : " (the same file)") +
+                           "; give the output another name"};
         }
     }
     if (IsInBackupFolder(output)) {

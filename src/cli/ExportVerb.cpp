@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "cli/CliSupport.h"
-#include "files/AtomicFile.h"
-#include "files/plantext/PlanFile.h"
 #include "files/csv/ChannelCsvWriter.h"
+#include "files/plantext/PlanFile.h"
+#include "platform/AtomicFile.h"
 
 namespace {
 

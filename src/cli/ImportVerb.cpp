@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "cli/CliSupport.h"
-#include "core/WholeFile.h"
-#include "files/plantext/PlanFile.h"
 #include "files/csv/ChannelCsvImport.h"
+#include "files/plantext/PlanFile.h"
+#include "platform/WholeFile.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "files/AtomicFile.h"
+#include "platform/AtomicFile.h"
 
 namespace {
 constexpr std::size_t kDumpEnd = 0x10E0;  // 270 rows of 16 bytes

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "core/WholeFile.h"
-#include "files/AtomicFile.h"
+#include "platform/AtomicFile.h"
+#include "platform/WholeFile.h"
 
 Result<M35Contents> LoadM35File(const std::string& path) {
     const Result<std::string> bytes = ReadWholeFile(path, kImageSize);

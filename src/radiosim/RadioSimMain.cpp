@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "core/ProgramVersion.h"
-#include "core/WholeFile.h"
 #include "files/plantext/PlanFile.h"
+#include "platform/posix/WriteAll.h"
 #include "protocol/SteadyPause.h"
 #include "radiosim/PseudoTerminal.h"
 #include "radiosim/SimulatorOptions.h"

@@ -20,7 +20,7 @@
 #include "ports/NaturalOrder.h"
 #include "ports/PortDevice.h"
 #include "ports/StableName.h"
-#include "ports/SystemSerialPort.h"
+#include "platform/SystemSerialPort.h"
 #include "support/TemporaryFolder.h"
 
 void PrintTo(const SerialPortEntry& port, std::ostream* out) {
