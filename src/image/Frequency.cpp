@@ -22,8 +22,9 @@ std::uint8_t Bcd(long d) {
 
 // The units of 10 Hz that a "%.5f" text shows, or -1 when it is negative, not finite or beyond
 // the band by many digits. Taking them from the text keeps the check and the shown text in step.
-long UnitsOfFormattedText(std::string_view text) {
-    long units = 0;
+// Up to 15 digits: more than a long holds where it has 32 bits.
+long long UnitsOfFormattedText(std::string_view text) {
+    long long units = 0;
     int digits = 0;
     for (const char c : text) {
         if (c == '.') {
@@ -84,11 +85,11 @@ Result<std::optional<Frequency>> Frequency::Parse(std::string_view text) {
     const double value = ReadNumber(WithDecimalPoint(text));
     const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                        std::chars_format::fixed, 5);
-    const long units = UnitsOfFormattedText(std::string_view(buffer.data(), written.ptr));
-    if (units < 0) {
+    const long long units = UnitsOfFormattedText(std::string_view(buffer.data(), written.ptr));
+    if (units < 0 || units > kHighestTypedUnits) {
         return Failure{kFrequencyFormatMessage};
     }
-    const Frequency frequency(units);
+    const Frequency frequency(static_cast<long>(units));
     if (!frequency.InTypedRange()) {
         return Failure{kFrequencyFormatMessage};
     }

@@ -49,7 +49,7 @@ TEST(FrequencyParse, ReadsADecimalCommaAsThePoint) {
 
 TEST(FrequencyParse, RefusesOutsideTheBandWithTheFormatMessage) {
     for (const char* typed : {"99.99999", "600.00625", "-145", "abc", "0", "1e300", "1e400",
-                              "-1e400", " ", "600.00001"}) {
+                              "-1e400", " ", "600.00001", "1234567890", "9999999999.99999"}) {
         const Result<std::optional<Frequency>> result = Frequency::Parse(typed);
         EXPECT_FALSE(result.ok()) << typed;
         EXPECT_EQ(result.error(), "Error Data Format\xEF\xBC\x8CPlease input again") << typed;
