@@ -69,7 +69,8 @@ QString CHelpDlg::HelpText(const ToneNameTable& tones, const QString& readme) {
                 QStringLiteral("MHz from 100 to 600, on a 5 kHz or 6.25 kHz raster (146.52, "
                                "433.00625); a decimal comma is read as the point (146,52). The "
                                "first frequency of an empty row brings OFF, OFF, High and Lock, "
-                               "and RX is copied to TX."));
+                               "and RX is copied to TX. A frequency refused changes nothing: its "
+                               "editor opens again for retyping, and Escape keeps the cell."));
     html += Row(Header(ColumnDecodeTone) + QStringLiteral(", ") + Header(ColumnEncodeTone),
                 QStringLiteral("OFF; a CTCSS tone in Hz, also typed by its value (100 for 100.0); "
                                "or a DCS code: D, three digits and N (normal) or I (inverted), as "

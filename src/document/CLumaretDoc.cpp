@@ -37,6 +37,12 @@ CLumaretDoc::CLumaretDoc() : table_(kRecordCount) {
     });
 }
 
+bool CLumaretDoc::TakePendingEdits() {
+    editRefused_ = false;
+    emit PendingEditsWanted();
+    return !editRefused_;
+}
+
 Status CLumaretDoc::CommitGridToImage(int n) {
     TakePendingEdits();
     const MemoryImage before = image_;
@@ -180,7 +186,8 @@ void CLumaretDoc::NoteRowsRestored(RowBlock block, bool countChanged) {
 void CLumaretDoc::NoteCommentsDropped(const QString& name) const {
     if (CView* view = LastActiveView()) {
         if (CMDIFrameWnd* main = MainFrameOf(view)) {
-            main->ShowNotice(QStringLiteral("Comments in %1 are not kept when it is saved.").arg(name));
+            main->ShowNotice(
+                QStringLiteral("Comments in %1 are not kept when it is saved.").arg(name));
         }
     }
 }
@@ -203,8 +210,7 @@ bool CLumaretDoc::OnOpenDocument(const QString& path) {
     }
     image_ = loaded.value().contents.image;
     channelCount_ = loaded.value().contents.channelCount;
-    commentsToDrop_ =
-        loaded.value().holdsComments ? QFileInfo(path).absoluteFilePath() : QString();
+    commentsToDrop_ = loaded.value().holdsComments ? QFileInfo(path).absoluteFilePath() : QString();
     if (askBeforeOpen_) {
         MessageBoxRequest request;
         request.text = QStringLiteral("Do you rewrite data?");
@@ -220,6 +226,10 @@ bool CLumaretDoc::OnOpenDocument(const QString& path) {
 }
 
 bool CLumaretDoc::OnSaveDocument(const QString& path) {
+    // A refused edit: the user retypes it first.
+    if (!TakePendingEdits()) {
+        return false;
+    }
     // The commit takes every window's open edit: it belongs to what the user saves. The image dump
     // is a diagnostic only: the save goes on without it.
     if (const Status committed = CommitGridToImage(channelCount_); !committed) {

@@ -55,8 +55,12 @@ public:
     std::span<const ChannelRowTexts> CommittedCells();
     MemoryImage CommittedImage();
     // The open edits taken alone, where a window hands the whole document to work that is no step
-    // yet: a transfer, when its dialog opens and when it starts.
-    void TakePendingEdits() { emit PendingEditsWanted(); }
+    // yet: a transfer, when its dialog opens and when it starts. False when a window refused the
+    // text of its open editor (it said why and opens the editor again): the work that asked
+    // must not run.
+    bool TakePendingEdits();
+    // A window's answer to PendingEditsWanted: its open edit was refused.
+    void NoteEditRefused() { editRefused_ = true; }
 
     // The step entry points, each of which takes the open edits first (PendingEditsWanted). The
     // caller refuses them while a transfer runs.
@@ -107,6 +111,8 @@ private:
     void NoteRowsRestored(RowBlock block, bool countChanged);
 
     void NoteCommentsDropped(const QString& name) const;
+
+    bool editRefused_ = false;
 
     MemoryImage image_;
     int channelCount_ = kRecordCount;

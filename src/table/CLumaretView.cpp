@@ -11,6 +11,7 @@
 
 #include "document/CLumaretDoc.h"
 #include "framework/CMDIChildWnd.h"
+#include "framework/CommandIds.h"
 #include "framework/DialogUnits.h"
 #include "grid/BandWarningDelegate.h"
 #include "grid/CMSFlexGrid.h"
@@ -60,6 +61,32 @@ CLumaretView::CLumaretView(CLumaretDoc* document, const ToneNameTable& tones, QW
 
 CLumaretView::~CLumaretView() = default;
 
+bool CLumaretView::ReadsTheTable(int id) {
+    switch (id) {
+        case Cmd::ReadFromRadio:
+        case Cmd::WriteToRadio:
+        case Cmd::ModelInformation:
+        case Cmd::OptionalFeatures:
+        case Cmd::ImportChannels:
+        case Cmd::ExportChannels:
+        case Cmd::EditUndo:
+        case Cmd::EditRedo:
+        case Cmd::EditCut:
+        case Cmd::EditCopy:
+        case Cmd::EditPaste:
+        case Cmd::EditClear:
+        case Cmd::InsertRow:
+        case Cmd::DeleteRow:
+        case Cmd::MoveRowsUp:
+        case Cmd::MoveRowsDown:
+        case Cmd::SortRows:
+        case Cmd::FillColumn:
+            return true;
+        default:
+            return false;
+    }
+}
+
 CLumaretDoc* CLumaretView::GetDocument() const {
     return static_cast<CLumaretDoc*>(CView::GetDocument());
 }
@@ -83,6 +110,11 @@ void CLumaretView::OnInitialUpdate() {
 }
 
 bool CLumaretView::OnCommand(int id) {
+    // A command that reads or changes the table does not run over an edit it refused: the user
+    // sees the editor again.
+    if (ReadsTheTable(id) && !transfer_->IsTransferring() && !GetDocument()->TakePendingEdits()) {
+        return true;
+    }
     return transfer_->OnCommand(id) || settingsCommands_->OnCommand(id) ||
            channelCsv_->OnCommand(id) || editing_->OnCommand(id) || editCommands_->OnCommand(id);
 }

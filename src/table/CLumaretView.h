@@ -60,6 +60,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Whether command `id` reads or changes the table, so that an open edit goes in first.
+    static bool ReadsTheTable(int id);
     void FitFrameToForm();
     void SetUpGridLayout();
 

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 #include "core/ApplicationName.h"
 #include "document/CLumaretDoc.h"
@@ -156,6 +157,7 @@ void ViewEditing::ShowEditorAtCell(EditorOpener opener, QChar typedChar) {
     if (editor != editors_->FreqEdit() && editor != editors_->NameEdit()) {
         // A list opens on the cell's entry, also after Escape dropped what was chosen in it.
         editors_->Load(editor, cellText);
+        openedWith_ = editors_->Text(editor);
     }
 
     if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
@@ -255,14 +257,38 @@ QString ViewEditing::CommitToneText() const {
         row, editors_->ToneCombo()->currentText().toStdString(), tones_));
 }
 
-QString ViewEditing::ValidatedFrequency() const {
+std::optional<QString> ViewEditing::ValidatedFrequency() const {
     const Result<std::optional<Frequency>> frequency =
         Frequency::Parse(editors_->FreqEdit()->text().toStdString());
     if (!frequency) {
         ShowMessageBox(QString::fromStdString(frequency.error()));
-        return {};
+        return std::nullopt;
     }
     return frequency.value() ? QString::fromStdString(frequency.value()->Text()) : QString();
+}
+
+void ViewEditing::ReopenRefused(int row, int col, const QString& text) {
+    if (Grid().Row() != row) {
+        Grid().SetRow(row);
+    }
+    if (Grid().Col() != col) {
+        Grid().SetCol(col);
+    }
+    Grid().scrollTo(Grid().model()->index(row - 1, col - 1));
+    ShowEditorAtCell(EditorOpener::Click);
+    editors_->FreqEdit()->setText(text);
+    editors_->FreqEdit()->selectAll();
+}
+
+void ViewEditing::SayNotStored(int col, const QString& chosen) const {
+    if (chosen.isEmpty() || chosen == openedWith_) {
+        return;
+    }
+    if (CMDIFrameWnd* main = MainFrameOf(view_)) {
+        main->ShowNotice(QStringLiteral("No frequency on row %1: the %2 is not stored.")
+                             .arg(QString::fromStdString(ChannelRowName(Grid().Row() - 1)),
+                                  QString::fromLatin1(kChannelHeaderTexts[col])));
+    }
 }
 
 void ViewEditing::OnLeaveCell() {
@@ -274,8 +300,16 @@ void ViewEditing::OnLeaveCell() {
     if (editor->isHidden()) {
         return;
     }
-    CommitAsStep([this, editor] { LeaveEditor(editor); });
+    bool taken = true;
+    CommitAsStep([this, editor, &taken] { taken = LeaveEditor(editor); });
     HideEditor(editor);
+    if (!taken) {
+        document_.NoteEditRefused();
+        // The grid may be on its way to another cell: the editor comes back once it is there.
+        const int col = Grid().Col();
+        const QString text = editors_->FreqEdit()->text();
+        QTimer::singleShot(0, this, [this, row, col, text] { ReopenRefused(row, col, text); });
+    }
 }
 
 void ViewEditing::CommitAsStep(const std::function<void()>& commit) {
@@ -286,21 +320,32 @@ void ViewEditing::CommitAsStep(const std::function<void()>& commit) {
         commit);
 }
 
-void ViewEditing::LeaveEditor(QWidget* editor) {
+bool ViewEditing::LeaveEditor(QWidget* editor) {
     const int row = Grid().Row();
     const ChannelRowTexts texts = RowTexts(row);
     if (editor == editors_->ToneCombo()) {
+        if (!ChannelRowRules::HasFrequency(texts)) {
+            SayNotStored(Grid().Col(), editors_->ToneCombo()->currentText().trimmed());
+        }
         const QString value = CommitToneText();
         Grid().SetTextMatrix(row, Grid().ColSel(), value);
         Grid().SetText(value);
     } else if (editor == editors_->PowerCombo() || editor == editors_->LockCombo()) {
+        if (!ChannelRowRules::HasFrequency(texts)) {
+            SayNotStored(Grid().Col(), editors_->Text(editor));
+        }
         Grid().SetText(QString::fromStdString(
             ChannelRowRules::LeaveValue(texts, editors_->Text(editor).toStdString())));
     } else if (editor == editors_->NameEdit()) {
         CommitName();
     } else {
-        CommitFrequencyText(ValidatedFrequency(), true);
+        const std::optional<QString> frequency = ValidatedFrequency();
+        if (!frequency) {
+            return false;
+        }
+        CommitFrequencyText(*frequency, true);
     }
+    return true;
 }
 
 void ViewEditing::CommitName() {
@@ -318,22 +363,40 @@ void ViewEditing::CancelEdit(QWidget* editor) {
     editors_->Load(editor, Grid().Text());
 }
 
-void ViewEditing::CommitOnEnter(QWidget* editor) {
-    CommitAsStep([this, editor] { CommitEnteredText(editor); });
+bool ViewEditing::CommitOnEnter(QWidget* editor) {
+    bool taken = true;
+    CommitAsStep([this, editor, &taken] { taken = CommitEnteredText(editor); });
+    if (!taken) {
+        // The refused text stays in its editor, selected for retyping.
+        editors_->FreqEdit()->selectAll();
+        editors_->FreqEdit()->setFocus();
+    }
+    return taken;
 }
 
-void ViewEditing::CommitEnteredText(QWidget* editor) {
+bool ViewEditing::CommitEnteredText(QWidget* editor) {
+    const bool hasFrequency = ChannelRowRules::HasFrequency(RowTexts(Grid().Row()));
     if (editor == editors_->FreqEdit()) {
-        CommitFrequencyText(ValidatedFrequency(), false);
+        const std::optional<QString> frequency = ValidatedFrequency();
+        if (!frequency) {
+            return false;
+        }
+        CommitFrequencyText(*frequency, false);
     } else if (editor == editors_->ToneCombo()) {
+        if (!hasFrequency) {
+            SayNotStored(Grid().Col(), editors_->ToneCombo()->currentText().trimmed());
+        }
         Grid().SetText(CommitToneText());
     } else if (editor == editors_->PowerCombo() || editor == editors_->LockCombo()) {
-        if (ChannelRowRules::HasFrequency(RowTexts(Grid().Row()))) {
+        if (hasFrequency) {
             Grid().SetText(editors_->Text(editor));
+        } else {
+            SayNotStored(Grid().Col(), editors_->Text(editor));
         }
     } else if (editor == editors_->NameEdit()) {
         CommitName();
     }
+    return true;
 }
 
 void ViewEditing::OnEditData() {
@@ -352,7 +415,9 @@ bool ViewEditing::TranslateEnter(QWidget* focus) {
         return true;
     }
     if (focus == editors_->FreqEdit()) {
-        CommitOnEnter(focus);
+        if (!CommitOnEnter(focus)) {
+            return true;
+        }
         HideEditor(focus);
         Grid().SetCol(Grid().Col() + 1);
         ShowEditorAtCell(EditorOpener::Enter);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "grid/CellEditors.h"
 #include "image/ChannelRow.h"
@@ -52,13 +53,16 @@ public:
     void OnGridScroll();
     void UpdateChannelTitle();
 
-    // Takes the open editor's text into the current cell and closes it.
+    // Takes the open editor's text into the current cell and closes it. A refused frequency
+    // changes nothing: after its box the editor opens again on the refused cell with the refused
+    // text selected, and the document hears of the refusal (NoteEditRefused).
     void OnLeaveCell();
     void CommitFrequencyText(const QString& text, bool clearLock);
     // The tone cell's value from the tone editor; a text that names no tone is stored as "OFF",
     // and the status bar says so.
     QString CommitToneText() const;
-    void CommitOnEnter(QWidget* editor);
+    // False when a frequency was refused: the editor stays open on it, its text selected.
+    bool CommitOnEnter(QWidget* editor);
     void OnEditData();
 
     // Sees every event for the view and the widgets inside it before they do; true consumes it.
@@ -71,8 +75,13 @@ private:
     CMSFlexGrid& Grid() const { return grid_; }
     ChannelRowTexts RowTexts(int row) const;
     void SetRowTexts(int row, const ChannelRowTexts& texts);
-    // Checks the frequency editor's text, showing the refusal; empty when refused.
-    QString ValidatedFrequency() const;
+    // Checks the frequency editor's text, showing the refusal; none when refused.
+    std::optional<QString> ValidatedFrequency() const;
+    // After a refusal: the frequency editor again over (row, col), holding `text` selected.
+    void ReopenRefused(int row, int col, const QString& text);
+    // The status bar's word that `chosen`, picked in the editor of column `col` on a row without
+    // a frequency, is not stored; nothing when the editor still holds what it opened with.
+    void SayNotStored(int col, const QString& chosen) const;
     void HideEditor(QWidget* editor);
     // The name editor's text into its cell: kept only on a row with a frequency.
     void CommitName();
@@ -82,9 +91,10 @@ private:
     QString HintFor(const QObject* target) const;
     // Runs `commit` on the current row as one undo step.
     void CommitAsStep(const std::function<void()>& commit);
-    // What leaving `editor` and Enter in it store, inside the commit's step.
-    void LeaveEditor(QWidget* editor);
-    void CommitEnteredText(QWidget* editor);
+    // What leaving `editor` and Enter in it store, inside the commit's step; false when a
+    // frequency was refused and nothing changed.
+    bool LeaveEditor(QWidget* editor);
+    bool CommitEnteredText(QWidget* editor);
 
     QWidget* view_;
     CMSFlexGrid& grid_;
@@ -92,4 +102,6 @@ private:
     const ToneNameTable& tones_;
     std::function<bool()> transferRunning_;
     std::unique_ptr<CellEditors> editors_;
+    // What the open list editor showed when it opened.
+    QString openedWith_;
 };

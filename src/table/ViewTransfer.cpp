@@ -194,8 +194,12 @@ void ViewTransfer::OnTransferStart() {
         return;
     }
     // An edit opened while the dialog waited belongs to the transfer: a write sends it, and a
-    // read must not leave it open over the cells it refills (or over a row it drops).
-    document_.TakePendingEdits();
+    // read must not leave it open over the cells it refills (or over a row it drops). One it
+    // refused is retyped first.
+    if (!document_.TakePendingEdits()) {
+        transferDlg_.ReenableStart();
+        return;
+    }
     if (!transferDlg_.HasWindow()) {
         return;
     }

@@ -1,5 +1,6 @@
 #include <QStatusBar>
 
+#include "framework/CommandIds.h"
 #include "support/ChannelTableFixture.h"
 
 namespace {
@@ -84,21 +85,107 @@ TEST_F(CellCommitTest, NewFrequencyOnAnUsedRowBringsNoDefaults) {
     EXPECT_TRUE(Boxes().Texts().isEmpty());
 }
 
-TEST_F(CellCommitTest, RefusedFrequencyEmptiesTheCellAndTheToneItCarried) {
-    SetRowCells(4, {kF, kG, "67.0", "D023N", "Low", "UnLock", "AB"});
-    Click(4, 1);
-    Retype("99");
-    ExpectBox(kFormat);
-    ClickElsewhere();
-    EXPECT_EQ(TakeBoxTexts(), QStringList{kFormat});
-    EXPECT_EQ(RowCells(4), QStringList({"", kG, "", "D023N", "Low", "UnLock", "AB"}));
+TEST_F(CellCommitTest, RefusedFrequencyChangesNothingAndItsEditorOpensAgainOnIt) {
+    const QStringList row = {kF, kG, "67.0", "D023N", "Low", "UnLock", "AB"};
+    const struct {
+        int col;
+        const char* typed;
+        QString box;
+    } cases[] = {{1, "99", kFormat}, {2, "145.0025", kStep}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SetRowCells(4, row);
+        Click(4, c.col);
+        Retype(c.typed);
+        ExpectBox(c.box);
+        ClickElsewhere();
+        EXPECT_EQ(TakeBoxTexts(), QStringList{c.box});
+        EXPECT_EQ(RowCells(4), row) << "no cell emptied, no clearing rule run";
+        ProcessEvents();
+        ASSERT_EQ(OpenEditor(), Editors().FreqEdit());
+        EXPECT_EQ(grid->Row(), 4);
+        EXPECT_EQ(grid->Col(), c.col);
+        EXPECT_EQ(Editors().FreqEdit()->text(), c.typed);
+        EXPECT_EQ(Editors().FreqEdit()->selectedText(), c.typed);
+        EXPECT_TRUE(Editors().FreqEdit()->hasFocus());
+        // Escape leaves the cell as it was before the edit.
+        Key(Qt::Key_Escape);
+        EXPECT_EQ(OpenEditor(), nullptr);
+        EXPECT_EQ(RowCells(4), row);
+        EXPECT_EQ(document->UndoStack().count(), 0);
+    }
+}
 
-    Click(4, 2);
-    Retype("145.0025");
-    ExpectBox(kStep);
+TEST_F(CellCommitTest, ACommandOverARefusedFrequencyDoesNotRunAndTheEditorComesBack) {
+    const QStringList row = {kF, kF, "OFF", "OFF", "High", "Lock", "AB"};
+    const QString path = PathIn("plan.m35");
+    const struct {
+        const char* name;
+        int command;
+    } commands[] = {
+        {"save", Cmd::FileSave},          {"write", Cmd::WriteToRadio},
+        {"export", Cmd::ExportChannels},  {"row command", Cmd::InsertRow},
+        {"model", Cmd::ModelInformation},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.name);
+        SetRowCells(3, row);
+        document->SetModifiedFlag(false);
+        Click(3, 1);
+        Retype("700");
+        ExpectBox(kFormat);
+        if (c.command == Cmd::FileSave) {
+            FileDialogs().Queue(path);  // the new document's name is asked first
+        }
+        main->RouteCommand(c.command);
+        EXPECT_EQ(TakeBoxTexts(), QStringList{kFormat});
+        ProcessEvents();
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_EQ(RowCells(3), row);
+        EXPECT_EQ(RowCells(4), QStringList({"", "", "", "", "", "", ""}));
+        EXPECT_EQ(document->UndoStack().count(), 0);
+        ASSERT_EQ(OpenEditor(), Editors().FreqEdit());
+        EXPECT_EQ(Editors().FreqEdit()->selectedText(), "700");
+        Key(Qt::Key_Escape);
+    }
+}
+
+TEST_F(CellCommitTest, AValueChosenOnARowWithoutAFrequencySaysItIsNotStored) {
+    const struct {
+        int col;
+        const char* typed;  // nullptr: Down in the list
+        bool enter;         // Enter rather than a click elsewhere
+        const char* notice;
+    } cases[] = {
+        {3, "67.0", false, "No frequency on row 2: the QT/DQT Dec is not stored."},
+        {4, "D023N", true, "No frequency on row 2: the QT/DQT Enc is not stored."},
+        {5, nullptr, false, "No frequency on row 2: the TX Power is not stored."},
+        {5, nullptr, true, "No frequency on row 2: the TX Power is not stored."},
+        {6, nullptr, false, "No frequency on row 2: the CHN Lock is not stored."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.col);
+        main->ShowNotice(QString());
+        SetRowCells(3, {"", "", "", "", "", "", "AB"});
+        Click(3, c.col);
+        if (c.typed != nullptr) {
+            Type(c.typed);
+        } else {
+            Key(Qt::Key_Down);
+        }
+        if (c.enter) {
+            Enter();
+        } else {
+            ClickElsewhere();
+        }
+        EXPECT_EQ(main->MessagePaneText(), c.notice);
+        EXPECT_EQ(RowCells(3), QStringList({"", "", "", "", "", "", "AB"}));
+    }
+    // An editor left as it opened says nothing.
+    main->ShowNotice(QString());
+    Click(3, 5);
     ClickElsewhere();
-    EXPECT_EQ(TakeBoxTexts(), QStringList{kStep});
-    EXPECT_EQ(RowCells(4), QStringList({"", "", "", "", "", "", "AB"}));
+    EXPECT_NE(main->MessagePaneText(), "No frequency on row 2: the TX Power is not stored.");
 }
 
 TEST_F(CellCommitTest, ErasingBothFrequenciesByLeavingClearsTheLockButByEnterKeepsIt) {

@@ -167,7 +167,7 @@ TEST_F(CellEditorsTest, ScrollingTakesWhatWasTypedAndKeepsTheNameEditorOpen) {
     } cases[] = {
         {1, "146,52", {"146.52000", kF, "D023N", "67.0", "Middle", "UnLock", "AB"}, ""},
         {2, "147", {kF, "147.00000", "D023N", "67.0", "Middle", "UnLock", "AB"}, ""},
-        {1, "700", {"", kF, "", "67.0", "Middle", "UnLock", "AB"}, format},
+        {1, "700", kFullRow, format},  // refused: the row as it was, the editor back on it
         {3, "100", {kF, kF, "100.0", "67.0", "Middle", "UnLock", "AB"}, ""},
         {4, "d754i", {kF, kF, "D023N", "D754I", "Middle", "UnLock", "AB"}, ""},
         {5, nullptr, {kF, kF, "D023N", "67.0", "Low", "UnLock", "AB"}, ""},
@@ -195,6 +195,12 @@ TEST_F(CellEditorsTest, ScrollingTakesWhatWasTypedAndKeepsTheNameEditorOpen) {
         EXPECT_EQ(grid->Row(), 2);
         EXPECT_EQ(grid->Col(), c.col);
         EXPECT_TRUE(grid->hasFocus());
+        if (!c.box.isEmpty()) {
+            ProcessEvents();
+            ASSERT_EQ(OpenEditor(), Editors().FreqEdit());
+            EXPECT_EQ(Editors().FreqEdit()->selectedText(), c.typed);
+            Key(Qt::Key_Escape);
+        }
     }
 
     // The name editor stays open over its cell, holding what was typed, until the cell is left.

@@ -85,8 +85,9 @@ TEST_F(KeyboardEntryTest, ChannelsAreEnteredAlongTheEnterChainAndSaved) {
     EXPECT_EQ(static_cast<std::uint8_t>(saved[16 + 12]), (flags1 & ~0x38) | 0x08);
 }
 
-TEST_F(KeyboardEntryTest, RefusedFrequencyOnEnterStillMovesOn) {
-    SetRowCells(2, {kF, kF, "OFF", "OFF", "High", "Lock", ""});
+TEST_F(KeyboardEntryTest, RefusedFrequencyOnEnterStaysOnItsCellForRetyping) {
+    const QStringList row = {kF, kF, "OFF", "OFF", "High", "Lock", ""};
+    SetRowCells(2, row);
     Click(2, 1);
     Key(Qt::Key_Backspace);
     Type("700");
@@ -94,7 +95,11 @@ TEST_F(KeyboardEntryTest, RefusedFrequencyOnEnterStillMovesOn) {
     Enter();
     EXPECT_EQ(TakeBoxTexts(),
               QStringList{QString::fromUtf8("Error Data Format\uFF0CPlease input again")});
-    EXPECT_EQ(RowCells(2), QStringList({"", kF, "", "OFF", "High", "Lock", ""}));
+    EXPECT_EQ(RowCells(2), row);
+    ExpectOpen(Editors().FreqEdit(), 2, 1, "700");
+    Type("146.52");
+    Enter();
+    EXPECT_EQ(RowCells(2), QStringList({"146.52000", kF, "OFF", "OFF", "High", "Lock", ""}));
     ExpectOpen(Editors().FreqEdit(), 2, 2, kF);
 }
 
