@@ -40,7 +40,7 @@ Status CLumaretDoc::CommitGridToImage(int n) {
     if (image_ != before) {
         SetModifiedFlag(true);
     }
-    return WriteImageDump(image_);
+    return WriteImageDump(image_, ImageDumpMode(QFile::encodeName(PathName()).toStdString()));
 }
 
 Status CLumaretDoc::ApplyRowCommand(const QString& name, const RowCommand& command) {

@@ -1,5 +1,7 @@
 #include "document/ImageDump.h"
 
+#include <sys/stat.h>
+
 #include <string_view>
 
 #include "document/AtomicFile.h"
@@ -22,9 +24,17 @@ std::string FormatImageDump(const MemoryImage& image) {
     return text;
 }
 
-Status WriteImageDump(const MemoryImage& image, const std::string& path) {
+mode_t ImageDumpMode(const std::string& documentPath) {
+    struct stat info {};
+    if (documentPath.empty() || stat(documentPath.c_str(), &info) != 0) {
+        return 0600;
+    }
+    return info.st_mode & 0777;
+}
+
+Status WriteImageDump(const MemoryImage& image, mode_t mode, const std::string& path) {
     const Status written =
-        WriteFileAtomically(path, FormatImageDump(image), LinkHandling::ReplaceLink);
+        WriteFileAtomically(path, FormatImageDump(image), LinkHandling::ReplaceLink, mode);
     if (!written) {
         return Failure{path + ": " + written.error()};
     }
