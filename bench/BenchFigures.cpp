@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "document/M35File.h"
+#include "files/M35File.h"
 #include "image/ChannelRow.h"
 #include "image/ToneNameTable.h"
 

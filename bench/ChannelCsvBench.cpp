@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "BenchFigures.h"
-#include "document/ChannelCsvPlacement.h"
-#include "document/ChannelCsvReader.h"
-#include "document/ChannelCsvWriter.h"
+#include "files/csv/ChannelCsvPlacement.h"
+#include "files/csv/ChannelCsvReader.h"
+#include "files/csv/ChannelCsvWriter.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "BenchFigures.h"
-#include "document/ChannelTableText.h"
+#include "files/ChannelTableText.h"
 #include "image/ChannelRow.h"
 
 namespace {

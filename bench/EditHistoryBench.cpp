@@ -15,10 +15,10 @@
 #include "app/CLumaretApp.h"
 #include "app/CMainFrame.h"
 #include "document/CLumaretDoc.h"
-#include "document/ChannelClipboardText.h"
+#include "files/ChannelClipboardText.h"
+#include "grid/CMSFlexGrid.h"
 #include "image/RowCommands.h"
 #include "table/CLumaretView.h"
-#include "table/CMSFlexGrid.h"
 #include "table/ViewEditCommands.h"
 
 namespace {

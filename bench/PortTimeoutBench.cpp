@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "radiolink/SystemSerialPort.h"
+#include "ports/SystemSerialPort.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "BenchFigures.h"
-#include "document/ChannelClipboardText.h"
+#include "files/ChannelClipboardText.h"
 #include "image/ChannelRows.h"
 #include "image/RowCommands.h"
 #include "image/ToneNameTable.h"

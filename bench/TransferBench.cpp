@@ -25,8 +25,8 @@
 #include "BenchFigures.h"
 #include "cli/CliTransferHost.h"
 #include "cli/StreamProgress.h"
-#include "radiolink/SystemSerialPort.h"
-#include "radiolink/TransferEngine.h"
+#include "ports/SystemSerialPort.h"
+#include "protocol/TransferEngine.h"
 
 extern char** environ;
 

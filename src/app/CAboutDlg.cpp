@@ -5,13 +5,14 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include "core/ApplicationName.h"
 #include "framework/MessageBox.h"
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About MERIXA"));
     auto* icon = new QLabel;
     icon->setPixmap(QPixmap(QStringLiteral(":/app/icon128.png")));
-    auto* name = new QLabel(kApplicationName);
+    auto* name = new QLabel(QString::fromUtf8(kApplicationName));
     auto* copyright = new QLabel(QStringLiteral("Copyright (C) 2026"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

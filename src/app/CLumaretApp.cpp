@@ -10,14 +10,14 @@
 #include "app/CChildFrame.h"
 #include "app/CHelpDlg.h"
 #include "app/CMainFrame.h"
-#include "document/BackupStore.h"
 #include "document/CLumaretDoc.h"
+#include "files/BackupStore.h"
 #include "framework/CMultiDocTemplate.h"
 #include "framework/CommandIds.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
 #include "framework/ViewPrinter.h"
-#include "radiolink/SettingsStore.h"
+#include "portmapping/SettingsStore.h"
 #include "table/CLumaretView.h"
 #include "transfer/VerifyAfterWriting.h"
 
@@ -74,7 +74,7 @@ private:
 }  // namespace
 
 CLumaretApp::CLumaretApp()
-    : recentFiles_(kSettingsOrganization, kApplicationName, kRecentFileCount),
+    : recentFiles_(kSettingsOrganization, QString::fromUtf8(kApplicationName), kRecentFileCount),
       template_(new CMultiDocTemplate(
           kDocumentType, [] { return new CLumaretDoc; },
           [this](CDocument* document) {

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "radiolink/SettingsStore.h"
+#include "portmapping/SettingsStore.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ const QString kMainFrameKey = QStringLiteral("Window Placement/MainFrame");
 const QString kRestoredKey = QStringLiteral("Window Placement/ChannelWindowRestored");
 
 QSettings OpenSettings() {
-    return QSettings(kSettingsOrganization, kApplicationName);
+    return SharedSettings();
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "cli/CliSupport.h"
 #include "core/WholeFile.h"
-#include "document/ChannelTableText.h"
+#include "files/ChannelTableText.h"
 
 namespace {
 

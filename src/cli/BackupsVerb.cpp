@@ -1,8 +1,8 @@
 #include "cli/BackupsVerb.h"
 
 #include "cli/CliSupport.h"
-#include "document/BackupStore.h"
-#include "document/ImageInfo.h"
+#include "files/BackupStore.h"
+#include "files/ImageInfo.h"
 #include "image/ModelSettings.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "cli/ChannelsVerb.h"
 
 #include "cli/CliSupport.h"
-#include "document/ChannelTableText.h"
+#include "files/ChannelTableText.h"
 
 namespace {
 

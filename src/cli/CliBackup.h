@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/BackupStore.h"
+#include "files/BackupStore.h"
 #include "image/MemoryImage.h"
 
 // Stores `image` in the backup folder. A backup that cannot be stored is said in one line on

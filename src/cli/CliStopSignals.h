@@ -1,6 +1,6 @@
 #pragma once
 
-#include "radiolink/SerialPort.h"
+#include "ports/SerialPort.h"
 
 // Ctrl+C, a terminal hang-up and a polite kill, while an object of this class lives: the first
 // one asks every running transfer to cancel at its next pass (so each port is closed on the way

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "document/AtomicFile.h"
+#include "files/AtomicFile.h"
 
 std::string VerbHelp(const CliVerb& verb) {
     std::string text = std::string("usage: rk350-cli ") + verb.name + " " + verb.usage + "\n" +

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cli/CliStopSignals.h"
-#include "radiolink/SteadyPause.h"
+#include "protocol/SteadyPause.h"
 
 CliTransferHost::CliTransferHost(CliAnswers answers, CliProgressDisplay& display)
     : answers_(answers), display_(display) {}

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "cli/CliProgressDisplay.h"
-#include "radiolink/TransferHost.h"
+#include "protocol/TransferHost.h"
 
 // What the command line answers to the transfer's questions.
 struct CliAnswers {

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "cli/CliSupport.h"
-#include "document/M35File.h"
-#include "document/PlanComparison.h"
+#include "files/M35File.h"
+#include "files/PlanComparison.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "cli/DumpVerb.h"
 
 #include "cli/CliSupport.h"
-#include "document/ImageDump.h"
+#include "files/ImageDump.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "cli/CliSupport.h"
-#include "document/AtomicFile.h"
-#include "document/ChannelCsvWriter.h"
-#include "document/M35File.h"
+#include "files/AtomicFile.h"
+#include "files/M35File.h"
+#include "files/csv/ChannelCsvWriter.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "cli/CliSupport.h"
 #include "cli/CliTransferHost.h"
 #include "cli/StreamProgress.h"
-#include "radiolink/PortMapping.h"
-#include "radiolink/SystemSerialPort.h"
-#include "radiolink/TransferEngine.h"
-#include "radiolink/TransferTexts.h"
+#include "portmapping/PortMapping.h"
+#include "ports/SystemSerialPort.h"
+#include "protocol/TransferEngine.h"
+#include "protocol/TransferTexts.h"
 
 namespace {
 

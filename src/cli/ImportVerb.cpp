@@ -5,8 +5,8 @@
 
 #include "cli/CliSupport.h"
 #include "core/WholeFile.h"
-#include "document/ChannelCsvImport.h"
-#include "document/M35File.h"
+#include "files/M35File.h"
+#include "files/csv/ChannelCsvImport.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "cli/InfoVerb.h"
 
 #include "cli/CliSupport.h"
-#include "document/ImageInfo.h"
+#include "files/ImageInfo.h"
 
 namespace {
 

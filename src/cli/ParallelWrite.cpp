@@ -4,7 +4,7 @@
 
 #include "cli/CliStopSignals.h"
 #include "cli/TransferFailureText.h"
-#include "radiolink/SystemSerialPort.h"
+#include "ports/SystemSerialPort.h"
 
 bool Succeeded(const PortWriteResult& result) {
     const WriteOutcome& outcome = result.outcome;

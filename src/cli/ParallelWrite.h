@@ -6,8 +6,8 @@
 
 #include "cli/CliProgressDisplay.h"
 #include "cli/CliTransferHost.h"
-#include "radiolink/PortDevice.h"
-#include "radiolink/WriteVerification.h"
+#include "ports/PortDevice.h"
+#include "protocol/WriteVerification.h"
 
 // One port's write and, when asked, its verify.
 struct PortWriteResult {

@@ -9,9 +9,9 @@
 #include "cli/StreamProgress.h"
 #include "cli/TransferFailureText.h"
 #include "cli/TransferVerbOptions.h"
-#include "radiolink/PortMapping.h"
-#include "radiolink/SystemSerialPort.h"
-#include "radiolink/TransferEngine.h"
+#include "portmapping/PortMapping.h"
+#include "ports/SystemSerialPort.h"
+#include "protocol/TransferEngine.h"
 
 namespace {
 

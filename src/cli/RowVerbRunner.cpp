@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/CliSupport.h"
-#include "document/M35File.h"
+#include "files/M35File.h"
 
 int RunRowVerb(const CliVerb& verb, const ParsedOptions& args,
                const std::function<Status(ChannelRows&)>& command) {

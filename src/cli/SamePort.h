@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "radiolink/PortDevice.h"
+#include "ports/PortDevice.h"
 
 // What port a name opens, as a key: the device it maps to (COM1 to COM4 through `resolve`), with
 // symbolic links resolved, so COM1 and its device, and a link and its target, are one port. A

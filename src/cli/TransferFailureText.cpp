@@ -1,6 +1,6 @@
 #include "cli/TransferFailureText.h"
 
-#include "radiolink/TransferTexts.h"
+#include "protocol/TransferTexts.h"
 
 namespace {
 

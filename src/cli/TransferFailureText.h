@@ -3,7 +3,7 @@
 #include <string>
 
 #include "cli/CliTransferHost.h"
-#include "radiolink/TransferEngine.h"
+#include "protocol/TransferEngine.h"
 
 // Why a read or write did not succeed: "cancelled" after Ctrl+C or another stop signal, else the
 // port that did not open, "the radio did not answer" where the options answered Cancel to the

@@ -12,7 +12,7 @@
 #include "cli/SamePort.h"
 #include "cli/StreamProgress.h"
 #include "cli/TransferVerbOptions.h"
-#include "radiolink/PortMapping.h"
+#include "portmapping/PortMapping.h"
 
 namespace {
 

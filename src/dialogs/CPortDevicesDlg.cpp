@@ -9,7 +9,7 @@
 #include <string>
 
 #include "framework/DialogRunner.h"
-#include "radiolink/PortMapping.h"
+#include "portmapping/PortMapping.h"
 
 namespace {
 

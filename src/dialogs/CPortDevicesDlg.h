@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <array>
 
-#include "radiolink/PortMapping.h"
+#include "portmapping/PortMapping.h"
 
 class QComboBox;
 class QLabel;

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QScopedValueRollback>
 
-#include "document/ImageDump.h"
-#include "document/M35File.h"
+#include "files/ImageDump.h"
+#include "files/M35File.h"
 #include "framework/MessageBox.h"
 
 namespace {

@@ -8,9 +8,10 @@ namespace {
 class QtMessageBoxService : public MessageBoxService {
 public:
     MessageResult Show(const MessageBoxRequest& request) override {
-        QMessageBox box(ToIcon(request.icon),
-                        request.caption.isEmpty() ? kApplicationName : request.caption,
-                        request.text, ToButtons(request.buttons), request.owner);
+        QMessageBox box(
+            ToIcon(request.icon),
+            request.caption.isEmpty() ? QString::fromUtf8(kApplicationName) : request.caption,
+            request.text, ToButtons(request.buttons), request.owner);
         if (!request.detail.isEmpty()) {
             box.setDetailedText(request.detail);
         }

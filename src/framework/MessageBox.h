@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "radiolink/SettingsStore.h"
+#include "core/ApplicationName.h"
 
 class QWidget;
 

@@ -15,11 +15,11 @@
 
 #include "core/QuotedText.h"
 #include "core/WholeFile.h"
-#include "document/M35File.h"
-#include "radiolink/SteadyPause.h"
-#include "radiolink/VirtualRadio.h"
+#include "files/M35File.h"
+#include "protocol/SteadyPause.h"
 #include "radiosim/PseudoTerminal.h"
 #include "radiosim/SimulatorOptions.h"
+#include "virtualradio/VirtualRadio.h"
 
 namespace {
 

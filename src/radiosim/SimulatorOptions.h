@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/Result.h"
-#include "radiolink/RadioFault.h"
+#include "virtualradio/RadioFault.h"
 
 // The command line of rk350-radiosim.
 struct SimulatorOptions {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/WholeFile.h"
-#include "document/AtomicFile.h"
 #include "document/CLumaretDoc.h"
-#include "document/ChannelCsvImport.h"
-#include "document/ChannelCsvWriter.h"
+#include "files/AtomicFile.h"
+#include "files/csv/ChannelCsvImport.h"
+#include "files/csv/ChannelCsvWriter.h"
 #include "framework/CCmdTarget.h"
 #include "framework/CommandIds.h"
 #include "framework/FileDialog.h"

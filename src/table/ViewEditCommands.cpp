@@ -11,14 +11,14 @@
 
 #include "dialogs/CFillDlg.h"
 #include "dialogs/CSortDlg.h"
-#include "document/ChannelClipboardText.h"
+#include "files/ChannelClipboardText.h"
 #include "framework/CCmdTarget.h"
 #include "framework/CMDIFrameWnd.h"
 #include "framework/CommandIds.h"
 #include "framework/DialogRunner.h"
 #include "framework/MessageBox.h"
+#include "grid/CMSFlexGrid.h"
 #include "image/RowCommands.h"
-#include "table/CMSFlexGrid.h"
 #include "transfer/RunningTransfer.h"
 
 namespace {

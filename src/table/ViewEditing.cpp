@@ -5,17 +5,18 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "core/ApplicationName.h"
 #include "document/CLumaretDoc.h"
 #include "framework/CCmdTarget.h"
 #include "framework/CMDIChildWnd.h"
 #include "framework/CMDIFrameWnd.h"
 #include "framework/CommandIds.h"
 #include "framework/MessageBox.h"
+#include "grid/CMSFlexGrid.h"
+#include "grid/NameKeyFilter.h"
 #include "image/ChannelRowRules.h"
 #include "image/FrequencyValidation.h"
 #include "image/ToneNameTable.h"
-#include "table/CMSFlexGrid.h"
-#include "table/NameKeyFilter.h"
 
 namespace {
 
@@ -223,7 +224,7 @@ void ViewEditing::UpdateChannelTitle() {
     if (main == nullptr || frame == nullptr || main->MDIGetActive() != frame) {
         return;
     }
-    main->SetCaption(kApplicationName);
+    main->SetCaption(QString::fromUtf8(kApplicationName));
     const int row = Grid().Row();
     frame->setWindowTitle(row == 1
                               ? QStringLiteral("Channel Information [Channel-Pr]")

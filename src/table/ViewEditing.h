@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
+#include "grid/CellEditors.h"
 #include "image/ChannelRow.h"
-#include "table/CellEditors.h"
 
 class CCmdUI;
 class CLumaretDoc;

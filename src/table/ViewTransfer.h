@@ -4,9 +4,9 @@
 #include <QString>
 #include <functional>
 
-#include "radiolink/PortMapping.h"
-#include "radiolink/SystemSerialPort.h"
-#include "radiolink/TransferEngine.h"
+#include "portmapping/PortMapping.h"
+#include "ports/SystemSerialPort.h"
+#include "protocol/TransferEngine.h"
 #include "transfer/CTransferDlg.h"
 #include "transfer/ViewTransferHost.h"
 

@@ -1,6 +1,6 @@
 #include "transfer/TransferFollowUp.h"
 
-#include "document/BackupStore.h"
+#include "files/BackupStore.h"
 #include "framework/MessageBox.h"
 
 namespace {

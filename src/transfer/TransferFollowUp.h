@@ -1,8 +1,8 @@
 #pragma once
 
 #include "image/MemoryImage.h"
-#include "radiolink/TransferEngine.h"
-#include "radiolink/WriteVerification.h"
+#include "protocol/TransferEngine.h"
+#include "protocol/WriteVerification.h"
 
 class QWidget;
 

@@ -2,7 +2,7 @@
 
 #include <QSettings>
 
-#include "radiolink/SettingsStore.h"
+#include "portmapping/SettingsStore.h"
 
 namespace {
 
@@ -11,11 +11,11 @@ const QString kKey = QStringLiteral("Transfer/VerifyAfterWriting");
 }  // namespace
 
 bool VerifyAfterWriting() {
-    return QSettings(kSettingsOrganization, kApplicationName).value(kKey, false).toBool();
+    return SharedSettings().value(kKey, false).toBool();
 }
 
 void SetVerifyAfterWriting(bool on) {
-    QSettings settings(kSettingsOrganization, kApplicationName);
+    QSettings settings(kSettingsOrganization, QString::fromUtf8(kApplicationName));
     settings.setValue(kKey, on);
     settings.sync();
 }

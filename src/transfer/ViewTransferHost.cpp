@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "framework/MessageBox.h"
-#include "radiolink/SteadyPause.h"
+#include "protocol/SteadyPause.h"
 #include "transfer/CTransferDlg.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "radiolink/TransferHost.h"
+#include "protocol/TransferHost.h"
 
 class CTransferDlg;
 class QWidget;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "CliVerbs.h"
-#include "document/ChannelTableText.h"
-#include "document/ImageDump.h"
-#include "document/M35File.h"
+#include "files/ChannelTableText.h"
+#include "files/ImageDump.h"
+#include "files/M35File.h"
 #include "image/ChannelRow.h"
 #include "support/TemporaryFolder.h"
 

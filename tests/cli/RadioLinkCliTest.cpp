@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "RadioProcess.h"
-#include "document/BackupStore.h"
-#include "document/M35File.h"
-#include "radiolink/BlockMap.h"
+#include "files/BackupStore.h"
+#include "files/M35File.h"
+#include "protocol/BlockMap.h"
 #include "support/ChildProcess.h"
 #include "support/PatternImage.h"
 #include "support/TemporaryFolder.h"

@@ -12,10 +12,10 @@
 
 #include "cli/CliTransferHost.h"
 #include "cli/StreamProgress.h"
-#include "radiolink/FakeSerialPort.h"
-#include "radiolink/TransferEngine.h"
-#include "radiolink/VirtualRadio.h"
+#include "protocol/TransferEngine.h"
 #include "support/PatternImage.h"
+#include "virtualradio/FakeSerialPort.h"
+#include "virtualradio/VirtualRadio.h"
 
 namespace {
 

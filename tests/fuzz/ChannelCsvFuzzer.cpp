@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "document/ChannelCsvPlacement.h"
-#include "document/ChannelCsvReader.h"
-#include "document/ChannelCsvWriter.h"
+#include "files/csv/ChannelCsvPlacement.h"
+#include "files/csv/ChannelCsvReader.h"
+#include "files/csv/ChannelCsvWriter.h"
 #include "image/FrequencyValidation.h"
 
 namespace {

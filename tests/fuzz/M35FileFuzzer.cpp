@@ -12,9 +12,9 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "document/ChannelTableText.h"
-#include "document/ImageDump.h"
-#include "document/M35File.h"
+#include "files/ChannelTableText.h"
+#include "files/ImageDump.h"
+#include "files/M35File.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
-#include "radiolink/BlockMap.h"
-#include "radiolink/RadioProtocol.h"
-#include "radiolink/TransferEngine.h"
-#include "radiolink/VirtualRadio.h"
+#include "protocol/BlockMap.h"
+#include "protocol/RadioProtocol.h"
+#include "protocol/TransferEngine.h"
+#include "virtualradio/VirtualRadio.h"
 
 namespace {
 

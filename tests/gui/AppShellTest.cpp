@@ -25,9 +25,9 @@
 #include "document/CLumaretDoc.h"
 #include "framework/CMDIChildWnd.h"
 #include "framework/CommandIds.h"
+#include "grid/CMSFlexGrid.h"
 #include "support/GuiAppTest.h"
 #include "table/CLumaretView.h"
-#include "table/CMSFlexGrid.h"
 
 namespace {
 

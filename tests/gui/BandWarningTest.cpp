@@ -12,11 +12,11 @@
 #include "document/CLumaretDoc.h"
 #include "framework/CommandIds.h"
 #include "framework/DialogRunner.h"
+#include "grid/BandWarningDelegate.h"
+#include "grid/CMSFlexGrid.h"
 #include "image/ChannelRow.h"
 #include "support/GuiAppTest.h"
-#include "table/BandWarningDelegate.h"
 #include "table/CLumaretView.h"
-#include "table/CMSFlexGrid.h"
 
 namespace {
 

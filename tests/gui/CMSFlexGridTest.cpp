@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <QTest>
 
+#include "grid/CMSFlexGrid.h"
 #include "support/GuiAppTest.h"
-#include "table/CMSFlexGrid.h"
 
 namespace {
 

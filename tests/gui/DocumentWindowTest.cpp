@@ -8,15 +8,15 @@
 #include "app/CLumaretApp.h"
 #include "app/CMainFrame.h"
 #include "document/CLumaretDoc.h"
-#include "document/ImageDump.h"
+#include "files/ImageDump.h"
 #include "framework/CMDIChildWnd.h"
 #include "framework/CMultiDocTemplate.h"
 #include "framework/CommandIds.h"
+#include "grid/CMSFlexGrid.h"
 #include "image/ChannelRow.h"
 #include "support/ChannelTableFixture.h"
 #include "support/GuiAppTest.h"
 #include "table/CLumaretView.h"
-#include "table/CMSFlexGrid.h"
 
 namespace {
 

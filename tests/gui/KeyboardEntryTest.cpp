@@ -1,6 +1,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 
+#include "core/ApplicationName.h"
 #include "framework/CMDIChildWnd.h"
 #include "framework/CommandIds.h"
 #include "support/ChannelTableFixture.h"
@@ -327,7 +328,7 @@ TEST_F(KeyboardEntryTest, CaptionsFollowTheCurrentChannel) {
         // The caption follows with the next event that passes the view.
         QTest::mouseMove(grid->viewport(), CellRect(grid->Row(), grid->Col()).center());
         EXPECT_EQ(frame->windowTitle(), s.caption);
-        EXPECT_EQ(main->windowTitle(), kApplicationName);
+        EXPECT_EQ(main->windowTitle(), QString::fromUtf8(kApplicationName));
     }
     grid->SetRow(200);
     QTest::mouseMove(grid->viewport(), QPoint(3, 3));

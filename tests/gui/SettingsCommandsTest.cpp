@@ -17,12 +17,12 @@
 #include "document/CLumaretDoc.h"
 #include "framework/CommandIds.h"
 #include "framework/DialogRunner.h"
+#include "grid/CMSFlexGrid.h"
 #include "image/ChannelRow.h"
-#include "radiolink/PortMapping.h"
+#include "portmapping/PortMapping.h"
 #include "support/GuiAppTest.h"
 #include "support/ScriptedDialogRunner.h"
 #include "table/CLumaretView.h"
-#include "table/CMSFlexGrid.h"
 
 namespace {
 

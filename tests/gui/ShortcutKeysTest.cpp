@@ -5,7 +5,7 @@
 #include <QTextBrowser>
 
 #include "app/CHelpDlg.h"
-#include "document/M35File.h"
+#include "files/M35File.h"
 #include "framework/CMDIChildWnd.h"
 #include "image/ChannelRow.h"
 #include "support/ChannelTableFixture.h"

@@ -12,13 +12,14 @@
 
 #include "app/CLumaretApp.h"
 #include "app/CMainFrame.h"
-#include "document/BackupStore.h"
-#include "document/M35File.h"
+#include "files/BackupStore.h"
+#include "files/M35File.h"
 #include "framework/CommandIds.h"
+#include "grid/CMSFlexGrid.h"
 #include "image/ChannelRow.h"
-#include "radiolink/BlockMap.h"
+#include "portmapping/SettingsStore.h"
+#include "protocol/BlockMap.h"
 #include "support/TransferWindowFixture.h"
-#include "table/CMSFlexGrid.h"
 
 namespace {
 
@@ -129,9 +130,7 @@ TEST_F(TransferSafetyTest, VerifyIsOffByDefaultAndKeptInTheSettings) {
     TurnVerifyOn();
     // A program started later finds it on.
     CLumaretApp later;
-    EXPECT_TRUE(QSettings(kSettingsOrganization, kApplicationName)
-                    .value(QStringLiteral("Transfer/VerifyAfterWriting"))
-                    .toBool());
+    EXPECT_TRUE(SharedSettings().value(QStringLiteral("Transfer/VerifyAfterWriting")).toBool());
     MainFrame().RouteCommand(Cmd::VerifyAfterWriting);
     MainFrame().UpdateCommandStates();
     EXPECT_FALSE(item->isChecked());

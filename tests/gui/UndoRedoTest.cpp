@@ -14,13 +14,13 @@
 #include "framework/CMDIChildWnd.h"
 #include "framework/CMultiDocTemplate.h"
 #include "framework/CommandIds.h"
-#include "radiolink/FakeSerialPort.h"
-#include "radiolink/VirtualClock.h"
-#include "radiolink/VirtualRadio.h"
 #include "support/EditCommandsFixture.h"
 #include "support/PatternImage.h"
 #include "table/ViewTransfer.h"
 #include "transfer/TransferStartEvent.h"
+#include "virtualradio/FakeSerialPort.h"
+#include "virtualradio/VirtualClock.h"
+#include "virtualradio/VirtualRadio.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "framework/CMDIChildWnd.h"
 #include "framework/CommandIds.h"
 #include "framework/MessageBox.h"
-#include "radiolink/SettingsStore.h"
+#include "grid/CMSFlexGrid.h"
+#include "portmapping/SettingsStore.h"
 #include "support/GuiAppTest.h"
 #include "table/CLumaretView.h"
-#include "table/CMSFlexGrid.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ const QString kRestoredKey = QStringLiteral("Window Placement/ChannelWindowResto
 
 class WindowPlacementTest : public GuiAppTest {
 protected:
-    static QSettings Settings() { return QSettings(kSettingsOrganization, kApplicationName); }
+    static QSettings Settings() { return SharedSettings(); }
 
     // What a main window at `geometry` leaves in the settings when the program ends.
     static void SaveMainFrameAt(const QRect& geometry) {

@@ -12,8 +12,8 @@
 #include "GuiAppTest.h"
 #include "app/CMainFrame.h"
 #include "document/CLumaretDoc.h"
+#include "grid/CMSFlexGrid.h"
 #include "table/CLumaretView.h"
-#include "table/CMSFlexGrid.h"
 #include "table/ViewEditing.h"
 
 // The program started on a new document in a shown (offscreen) main window, driven through real

@@ -12,8 +12,8 @@
 #include "app/CLumaretApp.h"
 #include "app/CMainFrame.h"
 #include "document/CLumaretDoc.h"
+#include "grid/CMSFlexGrid.h"
 #include "table/CLumaretView.h"
-#include "table/CMSFlexGrid.h"
 
 // One QApplication for the process; every TEST runs in a process of its own anyway.
 bool EnsureGuiApplication() {

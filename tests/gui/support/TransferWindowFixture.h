@@ -11,13 +11,13 @@
 #include "app/CMainFrame.h"
 #include "document/CLumaretDoc.h"
 #include "framework/CMDIChildWnd.h"
-#include "radiolink/FakeSerialPort.h"
-#include "radiolink/VirtualRadio.h"
 #include "support/PatternImage.h"
 #include "table/CLumaretView.h"
 #include "table/ViewTransfer.h"
 #include "transfer/RunningTransfer.h"
 #include "transfer/TransferStartEvent.h"
+#include "virtualradio/FakeSerialPort.h"
+#include "virtualradio/VirtualRadio.h"
 
 // Every byte distinct per address; model byte 4 selects 160 rows.
 inline MemoryImage RadioImage() {

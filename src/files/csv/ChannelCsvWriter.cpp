@@ -1,0 +1,122 @@
+#include "files/csv/ChannelCsvWriter.h"
+
+#include <algorithm>
+#include <array>
+
+#include "files/csv/ChannelCsvColumns.h"
+#include "files/csv/ChannelCsvSquelch.h"
+#include "image/ChannelRow.h"
+
+namespace {
+
+constexpr long kUnitsPerMegahertz = 100000;               // a frequency cell counts 10 Hz
+constexpr long kLargestOffset = 70 * kUnitsPerMegahertz;  // from here on a pair is cross-band
+
+// A frequency cell ("146.52000", as the codec writes it) in units of 10 Hz.
+long FrequencyUnits(const std::string& cell) {
+    const std::size_t point = std::min(cell.find('.'), cell.size());
+    long units = 0;
+    for (std::size_t i = 0; i < point; ++i) {
+        units = units * 10 + (cell[i] - '0');
+    }
+    for (std::size_t i = point + 1; i < point + 6; ++i) {
+        units = units * 10 + (i < cell.size() ? cell[i] - '0' : 0);
+    }
+    return units;
+}
+
+// MHz with six decimals, "146.520000".
+std::string SixDecimals(long units) {
+    std::string fraction = std::to_string(units % kUnitsPerMegahertz * 10);
+    fraction.insert(0, 6 - fraction.size(), '0');
+    return std::to_string(units / kUnitsPerMegahertz) + "." + fraction;
+}
+
+bool OnlyOnFineRaster(long units) {
+    return units % 625 == 0 && units % 500 != 0;
+}
+
+// RFC 4180: a field holding a comma, a quote or a line break goes in quotes, its quotes doubled.
+void AppendField(std::string& line, const std::string& field) {
+    if (field.find_first_of(",\"\r\n") == std::string::npos) {
+        line += field;
+        return;
+    }
+    line += '"';
+    for (const char c : field) {
+        line += c;
+        if (c == '"') {
+            line += '"';
+        }
+    }
+    line += '"';
+}
+
+void AppendLine(std::string& text, const std::array<std::string, kCsvColumnCount>& fields) {
+    for (int c = 0; c < kCsvColumnCount; ++c) {
+        if (c > 0) {
+            text += ',';
+        }
+        AppendField(text, fields[c]);
+    }
+    text += '\n';
+}
+
+std::array<std::string, kCsvColumnCount> ChannelFields(int record, const ChannelRowTexts& row) {
+    std::array<std::string, kCsvColumnCount> fields;
+    const auto at = [&](CsvColumn column) -> std::string& {
+        return fields[static_cast<int>(column)];
+    };
+    const long rx = FrequencyUnits(row[ColumnRx]);
+    at(CsvColumn::Location) = std::to_string(record);
+    at(CsvColumn::Name) = row[ColumnName];
+    at(CsvColumn::Frequency) = SixDecimals(rx);
+    at(CsvColumn::Offset) = SixDecimals(0);
+    bool fineRaster = OnlyOnFineRaster(rx);
+    if (row[ColumnTx].empty()) {
+        at(CsvColumn::Duplex) = "off";
+    } else if (const long tx = FrequencyUnits(row[ColumnTx]); tx != rx) {
+        const long difference = tx > rx ? tx - rx : rx - tx;
+        if (difference < kLargestOffset) {
+            at(CsvColumn::Duplex) = tx > rx ? "+" : "-";
+            at(CsvColumn::Offset) = SixDecimals(difference);
+        } else {
+            at(CsvColumn::Duplex) = "split";
+            at(CsvColumn::Offset) = SixDecimals(tx);
+        }
+        fineRaster = fineRaster || OnlyOnFineRaster(tx);
+    }
+    const CsvSquelch squelch = WriteSquelch({row[ColumnDecodeTone], row[ColumnEncodeTone]});
+    at(CsvColumn::Tone) = squelch.tone;
+    at(CsvColumn::RToneFreq) = squelch.rToneFreq;
+    at(CsvColumn::CToneFreq) = squelch.cToneFreq;
+    at(CsvColumn::DtcsCode) = squelch.dtcsCode;
+    at(CsvColumn::DtcsPolarity) = squelch.dtcsPolarity;
+    at(CsvColumn::RxDtcsCode) = squelch.rxDtcsCode;
+    at(CsvColumn::CrossMode) = squelch.crossMode;
+    at(CsvColumn::Mode) = "FM";
+    at(CsvColumn::TStep) = fineRaster ? "6.25" : "5.00";
+    at(CsvColumn::Power) = row[ColumnPower];
+    return fields;
+}
+
+}  // namespace
+
+ChannelCsvExport WriteChannelCsv(const MemoryImage& image, int rowCount) {
+    ChannelCsvExport result;
+    std::array<std::string, kCsvColumnCount> header;
+    for (int c = 0; c < kCsvColumnCount; ++c) {
+        header[c] = kCsvColumnNames[c];
+    }
+    AppendLine(result.text, header);
+    for (int r = 0; r < rowCount; ++r) {
+        const ChannelRowTexts row = DecodeChannelRow(image, r);
+        if (!row[ColumnRx].empty()) {
+            AppendLine(result.text, ChannelFields(r, row));
+            ++result.channelCount;
+        } else if (!row[ColumnTx].empty()) {
+            result.leftOut.push_back(r);
+        }
+    }
+    return result;
+}

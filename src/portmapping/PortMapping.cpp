@@ -1,0 +1,78 @@
+#include "portmapping/PortMapping.h"
+
+#include <QSerialPortInfo>
+#include <QSettings>
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "portmapping/SettingsStore.h"
+
+namespace {
+
+// The settings store the desktop program uses.
+QSettings OpenSettings() {
+    return SharedSettings();
+}
+
+int PortIndex(const std::string& portName) {
+    const auto found = std::find(kPortNames.begin(), kPortNames.end(), portName);
+    return found == kPortNames.end() ? -1 : static_cast<int>(found - kPortNames.begin());
+}
+
+QString SettingsKey(const std::string& portName) {
+    return QStringLiteral("PortDevices/") + QString::fromStdString(portName);
+}
+
+}  // namespace
+
+PortDevice ResolvePortDevice(const std::string& portName) {
+    const int index = PortIndex(portName);
+    if (index < 0) {
+        return {portName, PortMappingSource::AsGiven};
+    }
+    const std::string variable = "RK350_" + portName;
+    if (const char* value = std::getenv(variable.c_str()); value != nullptr && *value != '\0') {
+        return {value, PortMappingSource::Environment};
+    }
+    if (std::string saved = SavedPortDevice(portName); !saved.empty()) {
+        return {std::move(saved), PortMappingSource::Settings};
+    }
+    return {DefaultPortDevice(portName), PortMappingSource::Default};
+}
+
+std::string DefaultPortDevice(const std::string& portName) {
+    const int index = PortIndex(portName);
+    return index < 0 ? std::string() : "/dev/ttyUSB" + std::to_string(index);
+}
+
+std::string SavedPortDevice(const std::string& portName) {
+    if (PortIndex(portName) < 0) {
+        return {};
+    }
+    return OpenSettings().value(SettingsKey(portName)).toString().toStdString();
+}
+
+void StorePortDevice(const std::string& portName, const std::string& device) {
+    if (PortIndex(portName) < 0) {
+        return;
+    }
+    QSettings settings = OpenSettings();
+    if (device.empty()) {
+        settings.remove(SettingsKey(portName));
+    } else {
+        settings.setValue(SettingsKey(portName), QString::fromStdString(device));
+    }
+    settings.sync();
+}
+
+std::vector<std::string> ListSerialDevices() {
+    std::vector<std::string> devices;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        devices.push_back(info.systemLocation().toStdString());
+    }
+    std::sort(devices.begin(), devices.end());
+    devices.erase(std::unique(devices.begin(), devices.end()), devices.end());
+    return devices;
+}

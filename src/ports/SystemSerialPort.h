@@ -1,0 +1,35 @@
+#pragma once
+
+#include <utility>
+
+#include "ports/PortDevice.h"
+#include "ports/SerialPort.h"
+
+// The machine's serial port: opens the device a port name leads to, exclusively, and keeps the
+// time-out rules of SerialTimeouts on its own clock. Plain POSIX; the port mapping that turns
+// "COM1".."COM4" into devices comes from the caller.
+class SystemSerialPort : public SerialPort {
+public:
+    // Opens names as device paths.
+    SystemSerialPort() = default;
+    explicit SystemSerialPort(PortResolver resolve) : resolve_(std::move(resolve)) {}
+    ~SystemSerialPort() override;
+    SystemSerialPort(const SystemSerialPort&) = delete;
+    SystemSerialPort& operator=(const SystemSerialPort&) = delete;
+
+    Status Open(const std::string& name) override;
+    bool SetQueueSizes(std::size_t input, std::size_t output) override;
+    bool SetTimeouts(const SerialTimeouts& timeouts) override;
+    bool SetLineSettings(const SerialLineSettings& settings) override;
+    void PurgeAll() override;
+    void PurgeBuffers() override;
+    bool Write(const std::uint8_t* data, std::size_t count) override;
+    bool Read(std::uint8_t* data, std::size_t count, std::size_t& received) override;
+    void Close() override;
+    bool IsOpen() const override { return fd_ >= 0; }
+
+private:
+    PortResolver resolve_ = [](const std::string& name) { return PortDevice{name}; };
+    int fd_ = -1;
+    SerialTimeouts timeouts_;
+};
