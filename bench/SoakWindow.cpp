@@ -36,9 +36,9 @@
 #include "document/CLumaretDoc.h"
 #include "framework/CommandIds.h"
 #include "framework/MessageBox.h"
+#include "grid/CMSFlexGrid.h"
 #include "image/ChannelRow.h"
 #include "protocol/BlockMap.h"
-#include "grid/CMSFlexGrid.h"
 #include "table/CLumaretView.h"
 #include "table/ViewTransfer.h"
 #include "transfer/TransferStartEvent.h"
@@ -155,8 +155,7 @@ std::string Soak::Run(const std::string& verb, int cancelAt) {
     boxes_.texts.clear();
     if (isWrite) {
         // Each write sends something the radio does not hold yet.
-        view->Grid()->SetTextMatrix(1, ColumnName,
-                                    QStringLiteral("SOAK%1").arg(++writes_ % 10));
+        view->Grid()->SetTextMatrix(1, ColumnName, QStringLiteral("SOAK%1").arg(++writes_ % 10));
     }
     const std::string radioBefore = RadioImage();
     Transfer(isWrite ? Cmd::WriteToRadio : Cmd::ReadFromRadio, cancelAt);
@@ -184,8 +183,7 @@ std::string Soak::Run(const std::string& verb, int cancelAt) {
     // The radio stores a whole write before its last acknowledgement.
     const bool stored = SameTransferredBytes(document.Image(), RadioImage());
     if (mustFail) {
-        return !boxes_.texts.isEmpty() && !stored ? ""
-                                                  : "a write the radio made fail went through";
+        return !boxes_.texts.isEmpty() && !stored ? "" : "a write the radio made fail went through";
     }
     if (cancelAt >= 0) {
         return "";  // cut anywhere, or done before the Cancel: both are right

@@ -86,8 +86,7 @@ mode_t CurrentUmask() {
 // The whole size is reserved first, so a full disk refuses before the old bytes are touched.
 // Linux's fallocate, not posix_fallocate: where the file system cannot reserve, the latter falls
 // back to writing into the file.
-Status WriteInPlace(const std::string& target, std::string_view bytes,
-                    std::optional<mode_t> mode) {
+Status WriteInPlace(const std::string& target, std::string_view bytes, std::optional<mode_t> mode) {
     const int fd = open(target.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) {
         return Reason(errno);
@@ -186,7 +185,7 @@ Status WriteFileAtomically(const std::string& path, std::string_view bytes, Link
         return Failure{found.error()};
     }
     const WriteTarget& target = found.value();
-    const mode_t newMode = mode                  ? *mode
+    const mode_t newMode = mode                   ? *mode
                            : target.IsPlainFile() ? target.info.st_mode & 07777
                                                   : 0666 & ~CurrentUmask();
 

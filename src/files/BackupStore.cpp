@@ -19,6 +19,9 @@ namespace {
 
 constexpr std::string_view kExtension = ".m35";
 constexpr std::size_t kStampLength = 15;  // YYYYMMDD-HHMMSS
+// Names further ahead of the clock than this were given by a clock that was wrong once; taken at
+// their word they would outrank, and so outlive, every backup stored since.
+constexpr std::time_t kAheadOfClock = 24 * 60 * 60;
 
 std::string Reason(const std::string& what, int error) {
     return what + ": " + std::strerror(error);
@@ -52,17 +55,9 @@ std::string HomeFolder() {
     return home;
 }
 
-// mkdir -p; new folders are the user's own (0700), as personal data folders are.
-Status CreateFolders(const std::string& folder) {
-    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-        const std::string part = folder.substr(0, slash);
-        if (!part.empty() && mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-            return Failure{Reason(part, errno)};
-        }
-        if (slash == std::string::npos) {
-            break;
-        }
-    }
+// A folder only the user can change: owned by the user and writable by neither group nor others.
+// Anyone else who may write it can swap the backups in it.
+Status CheckPrivateFolder(const std::string& folder) {
     struct stat info {};
     if (stat(folder.c_str(), &info) != 0) {
         return Failure{Reason(folder, errno)};
@@ -70,7 +65,38 @@ Status CreateFolders(const std::string& folder) {
     if (!S_ISDIR(info.st_mode)) {
         return Failure{Reason(folder, ENOTDIR)};
     }
+    if (info.st_uid != geteuid()) {
+        return Failure{folder + ": the folder belongs to another user (uid " +
+                       std::to_string(info.st_uid) + "), who could change its backups"};
+    }
+    if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+        return Failure{folder + ": the folder may be written by its group or others (mode " + mode +
+                       "), who could change its backups"};
+    }
     return {};
+}
+
+// mkdir -p; new folders are the user's own (0700), as personal data folders are. Each folder made
+// here, and the last, must be private.
+Status CreateFolders(const std::string& folder) {
+    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+        const std::string part = folder.substr(0, slash);
+        if (!part.empty()) {
+            if (mkdir(part.c_str(), 0700) == 0) {
+                if (Status own = CheckPrivateFolder(part); !own) {
+                    return own;
+                }
+            } else if (errno != EEXIST) {
+                return Failure{Reason(part, errno)};
+            }
+        }
+        if (slash == std::string::npos) {
+            break;
+        }
+    }
+    return CheckPrivateFolder(folder);
 }
 
 // Gives the finished temporary file `from` the name `to` unless that exists. False with errno
@@ -202,11 +228,11 @@ Result<std::string> BackupStore::Store(const MemoryImage& image, BackupDirection
         fsync(folder);
         close(folder);
     }
-    RemoveBeyondKept();
+    RemoveBeyondKept(path.substr(folder_.size() + 1), when);
     return path;
 }
 
-std::vector<BackupName> BackupStore::List() const {
+std::vector<BackupName> BackupStore::List(std::time_t now) const {
     std::vector<BackupName> names;
     DIR* folder = opendir(folder_.c_str());
     if (folder == nullptr) {
@@ -218,14 +244,19 @@ std::vector<BackupName> BackupStore::List() const {
         }
     }
     closedir(folder);
-    std::sort(names.begin(), names.end(),
-              [](const BackupName& a, const BackupName& b) { return a.IsNewerThan(b); });
+    const std::string ahead = Stamp(now + kAheadOfClock);
+    std::sort(names.begin(), names.end(), [&](const BackupName& a, const BackupName& b) {
+        const bool aAhead = a.stamp > ahead;
+        const bool bAhead = b.stamp > ahead;
+        return aAhead != bAhead ? bAhead : a.IsNewerThan(b);
+    });
     return names;
 }
 
-void BackupStore::RemoveBeyondKept() const {
-    const std::vector<BackupName> names = List();
-    for (std::size_t i = kKept; i < names.size(); ++i) {
+void BackupStore::RemoveBeyondKept(const std::string& stored, std::time_t now) const {
+    std::vector<BackupName> names = List(now);
+    std::erase_if(names, [&](const BackupName& name) { return name.fileName == stored; });
+    for (std::size_t i = kKept - 1; i < names.size(); ++i) {
         // Another process storing at the same time may have removed it already.
         unlink((folder_ + "/" + names[i].fileName).c_str());
     }

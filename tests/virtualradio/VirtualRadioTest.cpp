@@ -51,9 +51,8 @@ TEST(VirtualRadioTest, AFaultSourceChoosesTheFaultAtEveryGreeting) {
     const Bytes greeting = {0x02, 0x50, 0x52, 0x4F, 0x47, 0x52, 0x41};
     VirtualRadio radio(PatternImage(0x40), {RadioFaultKind::Silent});
     EXPECT_EQ(Exchange(radio, {0x52}), Bytes{}) << "silent until a greeting asks the source";
-    std::vector<RadioFault> faults = {{RadioFaultKind::GreetingNoise},
-                                      {RadioFaultKind::Silent},
-                                      {}};
+    std::vector<RadioFault> faults = {
+        {RadioFaultKind::GreetingNoise}, {RadioFaultKind::Silent}, {}};
     int asked = 0;
     radio.SetFaultSource([&] { return faults[static_cast<std::size_t>(asked++)]; });
     EXPECT_EQ(Exchange(radio, greeting), (Bytes{0x00, 0x06}));
