@@ -79,8 +79,7 @@ Result<ParsedOptions> OptionParser::Parse(std::span<const std::string> args) con
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == kEndOfOptions) {
-            parsed.positionals_.insert(parsed.positionals_.end(), args.begin() + i + 1,
-                                       args.end());
+            parsed.positionals_.insert(parsed.positionals_.end(), args.begin() + i + 1, args.end());
             break;
         }
         if (!LooksLikeOption(arg)) {

@@ -43,7 +43,8 @@ std::string GroupName(gid_t gid) {
     return NameOrNumber<group>(gid, getgrgid_r, &group::gr_name);
 }
 
-// What the user can do about a refused device: who owns it and which group grants access.
+// What the user can do about a refused device: who owns it and which group grants access. Joining
+// root's group would hand out far more than the port, so it is never the advice.
 std::string PermissionAdvice(const std::string& device) {
     struct stat info {};
     if (stat(device.c_str(), &info) != 0) {
@@ -52,8 +53,12 @@ std::string PermissionAdvice(const std::string& device) {
     char mode[16];
     std::snprintf(mode, sizeof mode, "%03o", static_cast<unsigned>(info.st_mode & 07777));
     const std::string group = GroupName(info.st_gid);
-    return " (owner " + UserName(info.st_uid) + ", group " + group + ", mode " + mode +
-           "). Join the group " + group + " (sudo usermod -aG " + group +
+    const std::string owner =
+        " (owner " + UserName(info.st_uid) + ", group " + group + ", mode " + mode + ").";
+    if (info.st_gid == 0) {
+        return owner;
+    }
+    return owner + " Join the group " + group + " (sudo usermod -aG " + group +
            " $USER) and log in again.";
 }
 
