@@ -171,7 +171,8 @@ bool CLumaretDoc::OnNewDocument() {
 }
 
 bool CLumaretDoc::OnOpenDocument(const QString& path) {
-    const Result<M35Contents> loaded = LoadM35File(QFile::encodeName(path).toStdString());
+    const Result<M35Contents> loaded =
+        LoadM35File(QFile::encodeName(path).toStdString(), FileKinds::RegularOnly);
     if (!loaded) {
         ShowFileFailure(loaded.error());
         return false;

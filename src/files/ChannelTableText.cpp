@@ -46,6 +46,11 @@ std::string FormatChannelTable(const MemoryImage& image, int channelCount) {
 
 Status ApplyChannelTable(MemoryImage& image, int channelCount, std::string_view table,
                          const std::string& tableName) {
+    if (table.size() > kMaxChannelTableSize) {
+        return Failure{tableName +
+                       ": the table is larger than 16 MB, far more than a table of 200 rows "
+                       "takes; it is not read"};
+    }
     // The rows as given, and the line that gave each; only rows with a changed cell are stored.
     std::vector<ChannelRowTexts> rows(static_cast<std::size_t>(channelCount));
     std::vector<int> namedOnLine(rows.size(), 0);

@@ -6,13 +6,18 @@
 #include "core/WholeFile.h"
 #include "files/AtomicFile.h"
 
-Result<M35Contents> LoadM35File(const std::string& path) {
-    const Result<std::string> bytes = ReadWholeFile(path, kImageSize);
-    if (!bytes) {
-        return Failure{bytes.error()};
+Result<M35Contents> LoadM35File(const std::string& path, FileKinds kinds) {
+    const Result<FileBytes> file = ReadFileBytes(path, kImageSize, kinds);
+    if (!file) {
+        return Failure{file.error()};
     }
-    const std::size_t filled = bytes.value().size();
+    const std::string& bytes = file.value().bytes;
+    const std::size_t filled = bytes.size();
     M35Contents contents;
+    if (filled == 0 && !file.value().regular) {
+        return Failure{path + ": nothing came from this pipe or device; a document file holds " +
+                       std::to_string(kImageSize) + " bytes"};
+    }
     // An empty file keeps the new image and its 200 rows.
     if (filled == 0) {
         return contents;
@@ -22,7 +27,7 @@ Result<M35Contents> LoadM35File(const std::string& path) {
                        (filled == 1 ? " byte" : " bytes") + "; a document file holds " +
                        std::to_string(kImageSize)};
     }
-    std::copy(bytes.value().begin(), bytes.value().end(), contents.image.data());
+    std::copy(bytes.begin(), bytes.end(), contents.image.data());
     contents.channelCount = DeriveChannelCount(contents.image, kRecordCount);
     return contents;
 }

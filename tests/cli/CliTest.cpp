@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -229,6 +230,55 @@ TEST_F(CliVerbs, MessagesQuoteInputEscapedAndCut) {
         EXPECT_EQ(run.err, c.err);
     }
     EXPECT_FALSE(fs::exists(At("x.m35")));
+}
+
+// A pipe without a writer is read as empty at once and refused as such; a pipe with a writer is
+// read
+// (`<(...)`); a device without end is read only up to the size a table or CSV may have; a record
+// of endless commas is refused without a field kept for each.
+TEST_F(CliVerbs, ReadingNeverWaitsForEverNorTakesWithoutEnd) {
+    for (const char* name : {"pipe.m35", "pipe.tsv", "pipe.csv"}) {
+        ASSERT_EQ(mkfifo(At(name).c_str(), 0600), 0);
+    }
+    ASSERT_EQ(Invoke({"new", "plan.m35"}).status, 0);
+    TemporaryFolder::Write(At("commas.csv"), "Location,Name,Frequency\n" +
+                                                 std::string(1 << 20, ',') + "\n1,A,146.52\n");
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"info", "pipe.m35"},
+         "rk350-cli: pipe.m35: nothing came from this pipe or device; a document file holds 8192 "
+         "bytes\n"},
+        {{"apply", "--new", "pipe.tsv", "-o", "x.m35"},
+         "rk350-cli: pipe.tsv: the table is empty; its first line must be the header of rk350-cli "
+         "channels\n"},
+        {{"import", "pipe.csv", "-o", "x.m35"},
+         "rk350-cli: pipe.csv: the file is empty; a channel CSV starts with a header line "
+         "(Location,Name,Frequency,...)\n"},
+        {{"apply", "--new", "/dev/zero", "-o", "x.m35"},
+         "rk350-cli: /dev/zero: the table is larger than 16 MB, far more than a table of 200 rows "
+         "takes; it is not read\n"},
+        {{"import", "commas.csv", "-o", "x.m35"},
+         "commas.csv:2: refused: 1048577 fields, more than the 256 a record may have\n"
+         "rk350-cli: commas.csv: 1 line refused, so nothing is written (--skip-invalid imports "
+         "the others)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        const CliRun run = Invoke(c.args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, c.err);
+    }
+    EXPECT_FALSE(fs::exists(At("x.m35")));
+
+    TemporaryFolder::Write(At("plan.tsv"), Invoke({"channels", "plan.m35"}).out);
+    const pid_t shell = StartProcess(
+        {"/bin/bash", "-c",
+         std::string("exec ") + RK350_CLI + " apply --new <(sed s/^Pr/Pr/ plan.tsv) -o x.m35"},
+        At(".out"), At(".err"), folder_.path());
+    EXPECT_EQ(WaitForProcess(shell), 0) << TemporaryFolder::Read(At(".err"));
+    EXPECT_TRUE(fs::exists(At("x.m35")));
 }
 
 // No verb writes its output over one of its inputs, by name, link or hard link; the image a verb

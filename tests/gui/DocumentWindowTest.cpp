@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QHeaderView>
 #include <QMdiArea>
@@ -173,6 +175,20 @@ TEST_F(DocumentWindowTest, RewriteQuestionDecidesWhetherTheFileGetsAWindow) {
     EXPECT_EQ(document, ActiveDocument());
     EXPECT_EQ(QStringLiteral("B"), ActiveGrid().TextMatrix(5, 7));
     EXPECT_TRUE(Boxes().AllAnswered());
+}
+
+// A pipe or device could keep the window waiting or feed it without end: only regular files open.
+TEST_F(DocumentWindowTest, APipeIsRefusedAtOnceAndGetsNoWindow) {
+    ASSERT_TRUE(StartApp());
+    const QString fifo = PathIn(QStringLiteral("pipe.m35"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {fifo, QStringLiteral("/dev/zero")}) {
+        Boxes().Clear();
+        Boxes().Expect(path + QStringLiteral(": not a regular file"), MessageResult::Ok);
+        EXPECT_EQ(nullptr, App().OpenDocumentFile(path));
+        EXPECT_EQ(1, WindowCount());
+        EXPECT_TRUE(Boxes().AllAnswered());
+    }
 }
 
 TEST_F(DocumentWindowTest, FileTooShortIsRefusedWithItsReasonAndNoWindow) {
