@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/QuotedText.h"
 #include "files/AtomicFile.h"
 
 std::string VerbHelp(const CliVerb& verb) {
@@ -55,14 +56,15 @@ Status CheckOutputFile(const std::string& output, std::initializer_list<std::str
             struct stat read {};
             if (stat(input.c_str(), &read) == 0 && read.st_dev == written.st_dev &&
                 read.st_ino == written.st_ino) {
-                return Failure{"the output " + output + " would replace the input " + input +
+                return Failure{"the output " + EscapeFileName(output) +
+                               " would replace the input " + EscapeFileName(input) +
                                (input == output ? "" : " (the same file)") +
                                "; give the output another name"};
             }
         }
     }
     if (const Status writable = CheckFileWritable(output); !writable) {
-        return Failure{output + ": " + writable.error()};
+        return Failure{EscapeFileName(output) + ": " + writable.error()};
     }
     return {};
 }

@@ -9,6 +9,7 @@
 #include "cli/StreamProgress.h"
 #include "cli/TransferFailureText.h"
 #include "cli/TransferVerbOptions.h"
+#include "core/QuotedText.h"
 #include "portmapping/PortMapping.h"
 #include "ports/SystemSerialPort.h"
 #include "protocol/TransferEngine.h"
@@ -34,8 +35,8 @@ int RunRead(const ParsedOptions& args) {
     const TransferOutcome outcome = RunTransfer(TransferDirection::Read, options.ports.front(),
                                                 MemoryImage::NewImage(), kRecordCount, port, host);
     if (outcome.kind != TransferOutcomeKind::ReadSucceeded) {
-        return ReportFailure(TransferFailureText("read", outcome, host) + "; " + options.output +
-                             " not written");
+        return ReportFailure(TransferFailureText("read", outcome, host) + "; " +
+                             EscapeFileName(options.output) + " not written");
     }
     // Kept first: the backup holds what was read even when the output cannot be written.
     if (options.backup) {
@@ -45,7 +46,7 @@ int RunRead(const ParsedOptions& args) {
         return ReportFailure(saved.error());
     }
     std::fprintf(stderr, "Read %d channel rows into %s\n", outcome.channelCount,
-                 options.output.c_str());
+                 EscapeFileName(options.output).c_str());
     return kExitSuccess;
 }
 

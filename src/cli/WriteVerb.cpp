@@ -12,6 +12,7 @@
 #include "cli/SamePort.h"
 #include "cli/StreamProgress.h"
 #include "cli/TransferVerbOptions.h"
+#include "core/QuotedText.h"
 #include "portmapping/PortMapping.h"
 
 namespace {
@@ -60,7 +61,7 @@ int ReportOnePort(const PortWriteResult& result, const std::string& file) {
         }
         return kExitFailed;
     }
-    std::fprintf(stderr, "Wrote %s to the radio\n", file.c_str());
+    std::fprintf(stderr, "Wrote %s to the radio\n", EscapeFileName(file).c_str());
     if (outcome.verify) {
         std::fprintf(stderr, "%s\n", outcome.verify->message.c_str());
     }
@@ -102,7 +103,7 @@ int RunWrite(const ParsedOptions& args) {
         board.Finish();
         std::string lines;
         for (const PortWriteResult& result : results) {
-            lines += result.port + ": " + ResultText(result) + "\n";
+            lines += EscapeFileName(result.port) + ": " + ResultText(result) + "\n";
             status = Succeeded(result) ? status : kExitFailed;
         }
         if (const int printed = PrintToStdout(lines); printed != kExitSuccess) {

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/QuotedText.h"
+
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(fd, bytes.data(), bytes.size());
@@ -26,7 +28,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 namespace {
 
 Failure Reason(const std::string& path, int error) {
-    return Failure{path + ": " + std::strerror(error)};
+    return Failure{EscapeFileName(path) + ": " + std::strerror(error)};
 }
 
 // Opens for reading without waiting for a FIFO's writer (or a device's carrier) and without
@@ -48,7 +50,7 @@ Result<int> OpenForReading(const std::string& path, FileKinds kinds, bool& regul
         const int flags = fcntl(fd, F_GETFL);
         if (kinds == FileKinds::RegularOnly) {
             close(fd);
-            return Failure{path + ": not a regular file"};
+            return Failure{EscapeFileName(path) + ": not a regular file"};
         }
         if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
             const int error = errno;

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/QuotedText.h"
 #include "core/WholeFile.h"
 
 namespace {
@@ -24,7 +25,7 @@ constexpr std::size_t kStampLength = 15;  // YYYYMMDD-HHMMSS
 constexpr std::time_t kAheadOfClock = 24 * 60 * 60;
 
 std::string Reason(const std::string& what, int error) {
-    return what + ": " + std::strerror(error);
+    return EscapeFileName(what) + ": " + std::strerror(error);
 }
 
 const char* DirectionWord(BackupDirection direction) {
@@ -66,13 +67,14 @@ Status CheckPrivateFolder(const std::string& folder) {
         return Failure{Reason(folder, ENOTDIR)};
     }
     if (info.st_uid != geteuid()) {
-        return Failure{folder + ": the folder belongs to another user (uid " +
+        return Failure{EscapeFileName(folder) + ": the folder belongs to another user (uid " +
                        std::to_string(info.st_uid) + "), who could change its backups"};
     }
     if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
         char mode[8];
         std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
-        return Failure{folder + ": the folder may be written by its group or others (mode " + mode +
+        return Failure{EscapeFileName(folder) +
+                       ": the folder may be written by its group or others (mode " + mode +
                        "), who could change its backups"};
     }
     return {};

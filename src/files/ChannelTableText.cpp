@@ -47,7 +47,7 @@ std::string FormatChannelTable(const MemoryImage& image, int channelCount) {
 Status ApplyChannelTable(MemoryImage& image, int channelCount, std::string_view table,
                          const std::string& tableName) {
     if (table.size() > kMaxChannelTableSize) {
-        return Failure{tableName +
+        return Failure{EscapeFileName(tableName) +
                        ": the table is larger than 16 MB, far more than a table of 200 rows "
                        "takes; it is not read"};
     }
@@ -61,7 +61,8 @@ Status ApplyChannelTable(MemoryImage& image, int channelCount, std::string_view 
     int lineNumber = 0;
     for (const std::string_view line : SplitLines(table)) {
         ++lineNumber;
-        const std::string where = tableName + ": line " + std::to_string(lineNumber);
+        const std::string where =
+            EscapeFileName(tableName) + ": line " + std::to_string(lineNumber);
         if (!headerSeen) {
             if (line != HeaderLine()) {
                 return Failure{
@@ -119,7 +120,7 @@ Status ApplyChannelTable(MemoryImage& image, int channelCount, std::string_view 
     }
     if (!headerSeen) {
         return Failure{
-            tableName +
+            EscapeFileName(tableName) +
             ": the table is empty; its first line must be the header of rk350-cli channels"};
     }
     for (int r = 0; r < channelCount; ++r) {

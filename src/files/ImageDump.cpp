@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "core/QuotedText.h"
 #include "files/AtomicFile.h"
 
 namespace {
@@ -36,7 +37,7 @@ Status WriteImageDump(const MemoryImage& image, mode_t mode, const std::string& 
     const Status written =
         WriteFileAtomically(path, FormatImageDump(image), LinkHandling::ReplaceLink, mode);
     if (!written) {
-        return Failure{path + ": " + written.error()};
+        return Failure{EscapeFileName(path) + ": " + written.error()};
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/QuotedText.h"
 #include "core/WholeFile.h"
 #include "files/AtomicFile.h"
 
@@ -15,7 +16,8 @@ Result<M35Contents> LoadM35File(const std::string& path, FileKinds kinds) {
     const std::size_t filled = bytes.size();
     M35Contents contents;
     if (filled == 0 && !file.value().regular) {
-        return Failure{path + ": nothing came from this pipe or device; a document file holds " +
+        return Failure{EscapeFileName(path) +
+                       ": nothing came from this pipe or device; a document file holds " +
                        std::to_string(kImageSize) + " bytes"};
     }
     // An empty file keeps the new image and its 200 rows.
@@ -23,7 +25,7 @@ Result<M35Contents> LoadM35File(const std::string& path, FileKinds kinds) {
         return contents;
     }
     if (filled < kImageSize) {
-        return Failure{path + ": the file holds " + std::to_string(filled) +
+        return Failure{EscapeFileName(path) + ": the file holds " + std::to_string(filled) +
                        (filled == 1 ? " byte" : " bytes") + "; a document file holds " +
                        std::to_string(kImageSize)};
     }
@@ -36,7 +38,7 @@ Status SaveM35File(const std::string& path, const MemoryImage& image) {
     const std::string_view bytes(reinterpret_cast<const char*>(image.data()), image.size());
     const Status saved = WriteFileAtomically(path, bytes, LinkHandling::FollowLink);
     if (!saved) {
-        return Failure{path + ": " + saved.error()};
+        return Failure{EscapeFileName(path) + ": " + saved.error()};
     }
     return {};
 }

@@ -16,6 +16,8 @@
 #include <cstring>
 #include <thread>
 
+#include "core/QuotedText.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -63,7 +65,7 @@ std::string PermissionAdvice(const std::string& device) {
 }
 
 std::string OpenFailure(const std::string& name, const PortDevice& port, int error) {
-    std::string reason = port.device + ": " + std::strerror(error);
+    std::string reason = EscapeFileName(port.device) + ": " + std::strerror(error);
     if (error == EACCES) {
         reason += PermissionAdvice(port.device);
     }

@@ -206,6 +206,7 @@ TEST_F(CliVerbs, ARefusedApplyWritesNothing) {
 // A NUL byte cannot cut a message short, a control byte reaches no terminal and a huge cell is not
 // echoed whole.
 TEST_F(CliVerbs, MessagesQuoteInputEscapedAndCut) {
+    TemporaryFolder::Write(At("t\r.tsv"), "not a table\n");
     TemporaryFolder::Write(At("nul.tsv"), kHeader + std::string("  7\t\t\t\t\t\t\tA\0B\n", 13));
     TemporaryFolder::Write(At("huge.tsv"),
                            kHeader + "  7\t145.5\t\t\t\t" + std::string(1 << 20, 'H') + "\t\t\n");
@@ -223,6 +224,14 @@ TEST_F(CliVerbs, MessagesQuoteInputEscapedAndCut) {
         {{"new", "--\x07", "x.m35"},
          "rk350-cli new: unknown option --\\x07\nusage: rk350-cli new OUT.m35 (see rk350-cli new "
          "--help)\n"},
+        // File names are escaped the same way, whole and without quotes.
+        {{"info", "no\x1B[2J"}, "rk350-cli: no\\x1B[2J: No such file or directory\n"},
+        {{"new", "dir\xFF/x.m35"}, "rk350-cli: dir\\xFF/x.m35: No such file or directory\n"},
+        {{"apply", "--new", "t\r.tsv", "-o", "x.m35"},
+         "rk350-cli: t\\r.tsv: line 1: the first line must be the header of rk350-cli channels "
+         "(Channel NO., RX Freq, ...)\n"},
+        {{"info", "Caf\xC3\xA9 " + std::string(60, 'x') + ".m35"},
+         "rk350-cli: Caf\xC3\xA9 " + std::string(60, 'x') + ".m35: No such file or directory\n"},
     };
     for (const auto& c : cases) {
         const CliRun run = Invoke(c.args);
