@@ -234,6 +234,29 @@ TEST_F(DocumentWindowTest,
     EXPECT_EQ(Bytes(expected), ReadFile(PathIn(QStringLiteral("fresh.m35"))));
 }
 
+// The dump shows every byte of the plan: it is kept as private as the plan's file.
+TEST_F(DocumentWindowTest, TheImageDumpTakesTheModeOfTheDocumentsFile) {
+    ASSERT_TRUE(StartApp());
+    const mode_t old = umask(022);
+    const auto dumpMode = [this] {
+        struct stat info {};
+        stat(QFile::encodeName(PathIn(QStringLiteral("1.txt"))).constData(), &info);
+        return info.st_mode & 07777;
+    };
+    FileDialogs().Queue(PathIn(QStringLiteral("plan.m35")));
+    MainFrame().RouteCommand(Cmd::FileSave);
+    EXPECT_EQ(dumpMode(), 0600u) << "a document not yet saved";
+
+    const QByteArray plan = QFile::encodeName(PathIn(QStringLiteral("plan.m35")));
+    for (const mode_t mode : {0600, 0640, 0644}) {
+        chmod(plan.constData(), mode);
+        ActiveDocument()->SetModifiedFlag(true);
+        MainFrame().RouteCommand(Cmd::FileSave);
+        EXPECT_EQ(dumpMode(), mode);
+    }
+    umask(old);
+}
+
 TEST_F(DocumentWindowTest, SavingADocumentWhileAnotherDocumentsWindowIsActiveCommitsItsOwnGrid) {
     ASSERT_TRUE(StartApp());
     CLumaretDoc* a = ActiveDocument();
