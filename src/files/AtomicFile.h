@@ -10,7 +10,9 @@
 
 // How an existing symbolic link at the target path is treated.
 enum class LinkHandling {
-    FollowLink,   // write the file the link points to (a document save)
+    FollowLink,   // write the file the link points to (a document save); as the kernel does, a
+                  // link in a sticky folder all may write is followed only when it belongs to the
+                  // user or the folder's owner
     ReplaceLink,  // put a plain file where the link stood (the image dump)
 };
 
