@@ -169,9 +169,7 @@ Measured Run(TransferDirection direction, const std::string& link) {
     const TransferOutcome outcome =
         RunTransfer(direction, link, MemoryImage::NewImage(), kRecordCount, port, host);
     measured.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    measured.complete =
-        outcome.kind == (direction == TransferDirection::Read ? TransferOutcomeKind::ReadSucceeded
-                                                              : TransferOutcomeKind::WriteFinished);
+    measured.complete = outcome.Done();
     return measured;
 }
 

@@ -1,7 +1,5 @@
 #include "cli/CliTransferHost.h"
 
-#include <algorithm>
-
 #include "cli/CliStopSignals.h"
 #include "protocol/SteadyPause.h"
 
@@ -16,58 +14,48 @@ bool CliTransferHost::CancelRequested() {
     return CliStopSignals::Requested();
 }
 
-void CliTransferHost::SetStatusText(const std::string& text) {
-    if (text == lastStatus_) {
+void CliTransferHost::ShowStatus(const TransferStatus& status) {
+    if (status.stage == TransferStatus::Stage::BlocksDone || status == lastStatus_) {
         return;
     }
-    lastStatus_ = text;
-    display_.Line(text);
+    lastStatus_ = status;
+    display_.Line(StatusText(status));
 }
 
-void CliTransferHost::SetProgressRange(int lower, int upper) {
-    lower_ = lower;
-    upper_ = upper;
+void CliTransferHost::ShowProgress(int position, ProgressMove move) {
+    display_.Progress(position, 0, kLastProgressPosition, move == ProgressMove::Block);
 }
 
-void CliTransferHost::SetProgressPosition(int position) {
-    position_ = std::clamp(position, lower_, upper_);
-    display_.Progress(position_, lower_, upper_, false);
-}
-
-void CliTransferHost::StepProgress() {
-    position_ = std::min(position_ + 1, upper_);
-    display_.Progress(position_, lower_, upper_, true);
-}
-
-HostAnswer CliTransferHost::ShowMessage(const std::string& text, HostButtons buttons,
-                                        const std::string& detail) {
-    display_.Line(text);
-    lastMessage_ = text;
-    if (!detail.empty()) {
-        display_.Line(detail);
-        lastMessage_ += " (" + detail + ")";
+TransferAnswer CliTransferHost::Ask(TransferQuestion question) {
+    display_.Line(QuestionText(question));
+    lastStatus_.reset();
+    switch (question) {
+        case TransferQuestion::CommunicationError:
+            if (answers_.retries > 0) {
+                --answers_.retries;
+                display_.Line("-> Retry");
+                return TransferAnswer::Retry;
+            }
+            break;
+        case TransferQuestion::ModelMismatch:
+            if (answers_.acceptModelMismatch) {
+                display_.Line("-> OK");
+                return TransferAnswer::Ok;
+            }
+            break;
+        case TransferQuestion::SendOrderError:
+            return TransferAnswer::Ok;
     }
-    HostAnswer answer = HostAnswer::Ok;
-    if (buttons == HostButtons::RetryCancel) {
-        answer = answers_.retries > 0 ? HostAnswer::Retry : HostAnswer::Cancel;
-        if (answer == HostAnswer::Retry) {
-            --answers_.retries;
+    display_.Line("-> Cancel");
+    return TransferAnswer::Cancel;
+}
+
+void CliTransferHost::Finish(const std::optional<TransferMessage>& message) {
+    if (message) {
+        display_.Line(message->text);
+        if (!message->detail.empty()) {
+            display_.Line(message->detail);
         }
-    } else if (buttons == HostButtons::OkCancel) {
-        answer = answers_.acceptModelMismatch ? HostAnswer::Ok : HostAnswer::Cancel;
     }
-    if (buttons != HostButtons::Ok && answer == HostAnswer::Cancel) {
-        declinedQuestion_ = text;
-    }
-    if (buttons != HostButtons::Ok) {
-        display_.Line(answer == HostAnswer::Retry ? "-> Retry"
-                      : answer == HostAnswer::Ok  ? "-> OK"
-                                                  : "-> Cancel");
-    }
-    lastStatus_.clear();
-    return answer;
-}
-
-void CliTransferHost::CloseProgress() {
     display_.Close();
 }

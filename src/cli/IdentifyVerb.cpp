@@ -9,7 +9,7 @@
 #include "portmapping/PortMapping.h"
 #include "ports/SystemSerialPort.h"
 #include "protocol/TransferEngine.h"
-#include "protocol/TransferTexts.h"
+#include "transfertexts/TransferTexts.h"
 
 namespace {
 
@@ -57,13 +57,16 @@ int RunIdentify(const ParsedOptions& args) {
     StreamProgress display(stderr);
     CliTransferHost host({}, display);
     const IdentifyOutcome outcome = IdentifyRadio(ports.front(), port, host);
+    host.Finish(outcome.kind == IdentifyOutcomeKind::PortError
+                    ? std::optional(PortErrorMessage(outcome.portError))
+                    : std::nullopt);
     switch (outcome.kind) {
-        case IdentifyOutcomeKind::OpenFailed:
+        case IdentifyOutcomeKind::PortError:
             return kExitFailed;  // the message and its reason have been shown
         case IdentifyOutcomeKind::Cancelled:
             return ReportFailure("identify cancelled");
         case IdentifyOutcomeKind::NoAnswer:
-            std::fprintf(stderr, "%s\n%s\n", TransferText::kCommunicationError,
+            std::fprintf(stderr, "%s\n%s\n", QuestionText(TransferQuestion::CommunicationError),
                          NoAnswerHint(ports.front()).c_str());
             return kExitFailed;
         case IdentifyOutcomeKind::Identified:

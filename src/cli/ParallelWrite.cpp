@@ -5,10 +5,11 @@
 #include "cli/CliStopSignals.h"
 #include "cli/TransferFailureText.h"
 #include "ports/SystemSerialPort.h"
+#include "transfertexts/TransferTexts.h"
 
 bool Succeeded(const PortWriteResult& result) {
     const WriteOutcome& outcome = result.outcome;
-    return outcome.transfer.kind == TransferOutcomeKind::WriteFinished &&
+    return outcome.transfer.Done() &&
            (!outcome.verify || outcome.verify->kind == VerifyOutcomeKind::Verified);
 }
 
@@ -17,17 +18,15 @@ std::string ResultText(const PortWriteResult& result) {
     if (Succeeded(result)) {
         return outcome.verify ? "verified" : "done";
     }
-    std::string message;
-    if (outcome.verify) {
-        message = outcome.verify->kind == VerifyOutcomeKind::Cancelled ? "verify cancelled"
-                                                                       : outcome.verify->message;
-        if (!outcome.verify->detail.empty()) {
-            message += " (" + outcome.verify->detail + ")";
-        }
-    } else {
-        message = result.failure;
+    if (!outcome.verify) {
+        return "failed: " + TransferFailureReason(outcome.transfer);
     }
-    return "failed: " + message;
+    const std::optional<TransferMessage> verdict = VerifyMessage(*outcome.verify);
+    if (!verdict) {
+        return "failed: verify cancelled";
+    }
+    return "failed: " + verdict->text +
+           (verdict->detail.empty() ? "" : " (" + verdict->detail + ")");
 }
 
 std::vector<PortWriteResult> WriteToEveryPort(
@@ -41,10 +40,7 @@ std::vector<PortWriteResult> WriteToEveryPort(
         CliTransferHost host(answers, displayOf(i));
         results[i].port = ports[i];
         results[i].outcome = RunVerifiedWrite(ports[i], image, channelCount, verify, port, host);
-        if (results[i].outcome.transfer.kind != TransferOutcomeKind::WriteFinished) {
-            results[i].failure = TransferFailureReason(results[i].outcome.transfer, host);
-            results[i].stopped = host.CancelRequested();
-        }
+        host.Finish(EndMessage(results[i].outcome.transfer));
     };
     if (ports.size() == 1) {
         writeTo(0);

@@ -13,8 +13,6 @@
 struct PortWriteResult {
     std::string port;  // as given
     WriteOutcome outcome;
-    std::string failure;  // why the write did not finish, as TransferFailureReason says; else empty
-    bool stopped = false;  // ended by Ctrl+C or another stop signal
 };
 
 // Whether the port's write finished and, when verified, the radio holds what was written.

@@ -13,6 +13,7 @@
 #include "portmapping/PortMapping.h"
 #include "ports/SystemSerialPort.h"
 #include "protocol/TransferEngine.h"
+#include "transfertexts/TransferTexts.h"
 
 namespace {
 
@@ -34,8 +35,9 @@ int RunRead(const ParsedOptions& args) {
     // A new image underneath, so the bytes the radio never sends hold the new-image values.
     const TransferOutcome outcome = RunTransfer(TransferDirection::Read, options.ports.front(),
                                                 MemoryImage::NewImage(), kRecordCount, port, host);
-    if (outcome.kind != TransferOutcomeKind::ReadSucceeded) {
-        return ReportFailure(TransferFailureText("read", outcome, host) + "; " +
+    host.Finish(EndMessage(outcome));
+    if (!outcome.Done()) {
+        return ReportFailure(TransferFailureText("read", outcome) + "; " +
                              EscapeFileName(options.output) + " not written");
     }
     // Kept first: the backup holds what was read even when the output cannot be written.

@@ -1,35 +1,33 @@
 #include "cli/TransferFailureText.h"
 
-#include "protocol/TransferTexts.h"
+#include <algorithm>
 
-namespace {
+#include "transfertexts/TransferTexts.h"
 
-std::string Reason(const TransferOutcome& outcome, const CliTransferHost& host) {
-    if (outcome.kind == TransferOutcomeKind::OpenFailed) {
-        return "the port did not open (" + outcome.openFailureReason + ")";
-    }
-    if (outcome.kind == TransferOutcomeKind::Cancelled) {
-        if (host.DeclinedQuestion() == TransferText::kModelMismatch) {
+std::string TransferFailureReason(const TransferOutcome& outcome) {
+    switch (outcome.kind) {
+        case TransferOutcomeKind::Cancelled:
+            return "cancelled";
+        case TransferOutcomeKind::PortError:
+            return "the port did not open (" + outcome.portError + ")";
+        case TransferOutcomeKind::NoAnswer:
+            return "the radio did not answer";
+        case TransferOutcomeKind::ModelMismatchDeclined:
             return "the radio's type does not match the file's (--accept-model-mismatch writes "
                    "all the same)";
-        }
-        return "the radio did not answer";
+        case TransferOutcomeKind::Done:
+        case TransferOutcomeKind::ShortReply:
+        case TransferOutcomeKind::MissingAcknowledgement:
+            break;
     }
-    // The engine's own texts start with a blank at times.
-    const std::string& message = host.LastMessage();
+    // The message of the end, without the leading blank some of them have.
+    const std::string message = EndMessage(outcome).value_or(TransferMessage{}).text;
     return message.substr(std::min(message.find_first_not_of(' '), message.size()));
 }
 
-}  // namespace
-
-std::string TransferFailureReason(const TransferOutcome& outcome, CliTransferHost& host) {
-    return host.CancelRequested() ? "cancelled" : Reason(outcome, host);
-}
-
-std::string TransferFailureText(const std::string& verb, const TransferOutcome& outcome,
-                                CliTransferHost& host) {
-    if (host.CancelRequested()) {
+std::string TransferFailureText(const std::string& verb, const TransferOutcome& outcome) {
+    if (outcome.kind == TransferOutcomeKind::Cancelled) {
         return verb + " cancelled";
     }
-    return verb + " failed: " + Reason(outcome, host);
+    return verb + " failed: " + TransferFailureReason(outcome);
 }

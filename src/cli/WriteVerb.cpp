@@ -11,9 +11,11 @@
 #include "cli/PortBoard.h"
 #include "cli/SamePort.h"
 #include "cli/StreamProgress.h"
+#include "cli/TransferFailureText.h"
 #include "cli/TransferVerbOptions.h"
 #include "core/QuotedText.h"
 #include "portmapping/PortMapping.h"
+#include "transfertexts/TransferTexts.h"
 
 namespace {
 
@@ -47,24 +49,26 @@ void StoreBackups(const std::vector<PortWriteResult>& results, const MemoryImage
 // One radio: the lines as they always were, and the verify's verdict verbatim.
 int ReportOnePort(const PortWriteResult& result, const std::string& file) {
     const WriteOutcome& outcome = result.outcome;
-    if (outcome.transfer.kind != TransferOutcomeKind::WriteFinished) {
-        return ReportFailure(result.stopped ? "write cancelled"
-                                            : "write failed: " + result.failure);
+    if (!outcome.transfer.Done()) {
+        return ReportFailure(TransferFailureText("write", outcome.transfer));
     }
-    if (outcome.verify && outcome.verify->kind == VerifyOutcomeKind::Cancelled) {
+    if (!outcome.verify) {
+        std::fprintf(stderr, "Wrote %s to the radio\n", file.c_str());
+        return kExitSuccess;
+    }
+    const std::optional<TransferMessage> verdict = VerifyMessage(*outcome.verify);
+    if (!verdict) {
         return ReportFailure("verify cancelled");
     }
-    if (outcome.verify && outcome.verify->kind != VerifyOutcomeKind::Verified) {
-        std::fprintf(stderr, "%s\n", outcome.verify->message.c_str());
-        if (!outcome.verify->detail.empty()) {
-            std::fprintf(stderr, "%s\n", outcome.verify->detail.c_str());
+    if (outcome.verify->kind != VerifyOutcomeKind::Verified) {
+        std::fprintf(stderr, "%s\n", verdict->text.c_str());
+        if (!verdict->detail.empty()) {
+            std::fprintf(stderr, "%s\n", verdict->detail.c_str());
         }
         return kExitFailed;
     }
-    std::fprintf(stderr, "Wrote %s to the radio\n", EscapeFileName(file).c_str());
-    if (outcome.verify) {
-        std::fprintf(stderr, "%s\n", outcome.verify->message.c_str());
-    }
+    std::fprintf(stderr, "Wrote %s to the radio\n%s\n", EscapeFileName(file).c_str(),
+                 verdict->text.c_str());
     return kExitSuccess;
 }
 

@@ -2,14 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "protocol/BlockMap.h"
 #include "protocol/RadioProtocol.h"
-#include "protocol/TransferTexts.h"
 
 namespace {
 
-constexpr int kLastPosition = kBlockCount - 1;
 constexpr std::size_t kReadReplySize = 12;
 constexpr std::size_t kShortestReadReply = 10;
 constexpr std::size_t kModelByteIndex = 4;
@@ -36,11 +35,10 @@ public:
     IdentifyOutcome Identify(const std::string& portName);
 
 private:
-    enum class Handshake { Complete, Cancelled };
-
-    // Opens the port and applies its settings; shows the open failure.
+    // Opens the port and applies its settings.
     Status OpenPort(const std::string& portName);
-    Handshake RunHandshake();
+    // Empty once the radio acknowledged the confirmation, else how the transfer ends.
+    std::optional<TransferOutcomeKind> RunHandshake();
     bool Greet();
     void RequestIdentification();
     // Passes of the handshake: PumpMessages, cancel check, 1 ms pause. False when cancelled.
@@ -50,16 +48,19 @@ private:
     bool SendConfirmation();
     bool ReadAck();
     bool Send(std::uint8_t byte) { return port_.Write(&byte, 1); }
+    void ShowStatus(TransferStatus::Stage stage) { host_.ShowStatus({stage}); }
     void AdvanceProgress();
 
     TransferOutcome WriteBlocks();
     TransferOutcome ReadBlocks(int currentChannelCount);
-    TransferOutcome End(TransferOutcomeKind kind);
+    // Closes the port; `block` is the position a block failure happened at.
+    TransferOutcome End(TransferOutcomeKind kind, int block = -1);
 
     const TransferDirection direction_;
     MemoryImage image_;  // the document's for a write, the copy being filled for a read
     SerialPort& port_;
     TransferHost& host_;
+    int progress_ = 0;  // the bar's position
 };
 
 // The 4 bytes before a block: command, address high byte first, block size.
@@ -71,36 +72,35 @@ std::array<std::uint8_t, 4> BlockHeader(std::uint8_t command, std::uint16_t addr
 Status Transfer::OpenPort(const std::string& portName) {
     Status opened = port_.Open(portName);
     if (!opened) {
-        host_.ShowMessage(TransferText::kOpenFailed, HostButtons::Ok, opened.error());
-        host_.CloseProgress();
         return opened;
     }
     port_.SetQueueSizes(1024, 512);
     port_.SetTimeouts(SerialTimeouts{});
     port_.SetLineSettings(SerialLineSettings{});
-    host_.SetStatusText(TransferText::kDetecting);
+    ShowStatus(TransferStatus::Stage::Detecting);
     return opened;
 }
 
 TransferOutcome Transfer::Run(const std::string& portName, int currentChannelCount) {
     if (const Status opened = OpenPort(portName); !opened) {
         TransferOutcome outcome;
-        outcome.kind = TransferOutcomeKind::OpenFailed;
-        outcome.openFailureReason = opened.error();
+        outcome.direction = direction_;
+        outcome.kind = TransferOutcomeKind::PortError;
+        outcome.portError = opened.error();
         return outcome;
     }
-    if (RunHandshake() == Handshake::Cancelled) {
-        return End(TransferOutcomeKind::Cancelled);
+    if (const std::optional<TransferOutcomeKind> ended = RunHandshake()) {
+        return End(*ended);
     }
     return direction_ == TransferDirection::Write ? WriteBlocks() : ReadBlocks(currentChannelCount);
 }
 
-Transfer::Handshake Transfer::RunHandshake() {
+std::optional<TransferOutcomeKind> Transfer::RunHandshake() {
     bool checkModel = true;
     int attempt = 1;
     for (;;) {
         if (!WaitingPasses(kAttemptPasses)) {
-            return Handshake::Cancelled;
+            return TransferOutcomeKind::Cancelled;
         }
         if (!Greet()) {
             host_.Pause(2);
@@ -108,7 +108,7 @@ Transfer::Handshake Transfer::RunHandshake() {
                 continue;
             }
             if (!AskCommunicationError()) {
-                return Handshake::Cancelled;
+                return TransferOutcomeKind::NoAnswer;
             }
             attempt = 1;
             continue;
@@ -122,7 +122,7 @@ Transfer::Handshake Transfer::RunHandshake() {
         // The check needs byte 4: a shorter reply is a failed identification, never compared.
         if (!identified || (checking && received <= kModelByteIndex)) {
             if (!AskCommunicationError()) {
-                return Handshake::Cancelled;
+                return TransferOutcomeKind::NoAnswer;
             }
             attempt = 1;
             continue;
@@ -130,13 +130,12 @@ Transfer::Handshake Transfer::RunHandshake() {
         if (checking) {
             const std::uint8_t model = identification[kModelByteIndex];
             if (model != kAnyModel && model != image_[kModelCheckAddress]) {
-                if (host_.ShowMessage(TransferText::kModelMismatch, HostButtons::OkCancel, {}) !=
-                    HostAnswer::Ok) {
-                    return Handshake::Cancelled;
+                if (host_.Ask(TransferQuestion::ModelMismatch) != TransferAnswer::Ok) {
+                    return TransferOutcomeKind::ModelMismatchDeclined;
                 }
                 checkModel = false;
                 if (!WaitingPasses(kAcceptedMismatchPasses)) {
-                    return Handshake::Cancelled;
+                    return TransferOutcomeKind::Cancelled;
                 }
                 attempt = 1;
                 continue;
@@ -147,20 +146,20 @@ Transfer::Handshake Transfer::RunHandshake() {
             std::uint8_t answer = 0;
             if (!port_.Read(&answer, 1, received)) {
                 if (!AskCommunicationError()) {
-                    return Handshake::Cancelled;
+                    return TransferOutcomeKind::NoAnswer;
                 }
                 attempt = 1;
                 continue;
             }
             if (received == 1 && answer == kAck) {
-                return Handshake::Complete;
+                return std::nullopt;
             }
             if (!WaitingPasses(kWrongConfirmationPasses)) {
-                return Handshake::Cancelled;
+                return TransferOutcomeKind::Cancelled;
             }
         }
         if (!AskCommunicationError()) {
-            return Handshake::Cancelled;
+            return TransferOutcomeKind::NoAnswer;
         }
         attempt = 1;
     }
@@ -168,13 +167,13 @@ Transfer::Handshake Transfer::RunHandshake() {
 
 bool Transfer::Greet() {
     port_.PurgeAll();
-    host_.SetStatusText(TransferText::kWaiting);
+    ShowStatus(TransferStatus::Stage::Waiting);
     for (std::uint8_t byte : kGreeting) {
         host_.Pause(1);
         port_.PurgeBuffers();
         Send(byte);
     }
-    host_.SetStatusText(TransferText::kWaiting);
+    ShowStatus(TransferStatus::Stage::Waiting);
     std::uint8_t answer = 0;
     std::size_t received = 0;
     if (!port_.Read(&answer, 1, received)) {
@@ -198,11 +197,11 @@ void Transfer::RequestIdentification() {
 IdentifyOutcome Transfer::Identify(const std::string& portName) {
     IdentifyOutcome outcome;
     if (const Status opened = OpenPort(portName); !opened) {
-        outcome.kind = IdentifyOutcomeKind::OpenFailed;
-        outcome.openFailureReason = opened.error();
+        outcome.kind = IdentifyOutcomeKind::PortError;
+        outcome.portError = opened.error();
         return outcome;
     }
-    if (!WaitingPasses(7)) {
+    if (!WaitingPasses(kAttemptPasses)) {
         outcome.kind = IdentifyOutcomeKind::Cancelled;
     } else if (!Greet()) {
         outcome.kind = IdentifyOutcomeKind::NoAnswer;
@@ -214,7 +213,6 @@ IdentifyOutcome Transfer::Identify(const std::string& portName) {
                            : IdentifyOutcomeKind::NoAnswer;
     }
     port_.Close();
-    host_.CloseProgress();
     return outcome;
 }
 
@@ -236,8 +234,7 @@ bool Transfer::WaitingPasses(int count) {
 }
 
 bool Transfer::AskCommunicationError() {
-    return host_.ShowMessage(TransferText::kCommunicationError, HostButtons::RetryCancel, {}) ==
-           HostAnswer::Retry;
+    return host_.Ask(TransferQuestion::CommunicationError) == TransferAnswer::Retry;
 }
 
 bool Transfer::SendConfirmation() {
@@ -248,7 +245,7 @@ bool Transfer::SendConfirmation() {
     // A port that keeps refusing the write would loop for ever: re-send a few times, then let the
     // caller ask the communication-error question.
     for (int resend = 0; resend < kConfirmationResends; ++resend) {
-        host_.ShowMessage(TransferText::kSendOrderError, HostButtons::Ok, {});
+        host_.Ask(TransferQuestion::SendOrderError);
         port_.PurgeBuffers();
         if (Send(kAck)) {
             return true;
@@ -258,14 +255,15 @@ bool Transfer::SendConfirmation() {
 }
 
 void Transfer::AdvanceProgress() {
-    if (host_.ProgressPosition() < kLastPosition) {
-        host_.StepProgress();
-        host_.ShowProgressCount(host_.ProgressPosition());
+    if (progress_ < kLastProgressPosition) {
+        ++progress_;
+        host_.ShowProgress(progress_, ProgressMove::Block);
+        host_.ShowStatus({TransferStatus::Stage::BlocksDone, progress_});
     }
 }
 
 TransferOutcome Transfer::WriteBlocks() {
-    host_.SetProgressRange(0, kLastPosition);
+    host_.ShowProgress(progress_, ProgressMove::Set);
     for (int position = 0; position < kBlockCount; ++position) {
         const std::uint16_t address = BlockMap::BlockAddress(position);
         const std::array<std::uint8_t, 4> header = BlockHeader(kWriteCommand, address);
@@ -278,8 +276,7 @@ TransferOutcome Transfer::WriteBlocks() {
             sent = port_.Write(image_.data() + address, kBlockSize);
         }
         if (!sent || !ReadAck()) {
-            host_.ShowMessage(TransferText::kProgramInterrupt, HostButtons::Ok, {});
-            return End(TransferOutcomeKind::WriteInterrupted);
+            return End(TransferOutcomeKind::MissingAcknowledgement, position);
         }
         AdvanceProgress();
         for (int pass = 0; pass < kWriteBlockPasses; ++pass) {
@@ -290,7 +287,7 @@ TransferOutcome Transfer::WriteBlocks() {
         }
         host_.Pause(2);
     }
-    return End(TransferOutcomeKind::WriteFinished);
+    return End(TransferOutcomeKind::Done);
 }
 
 TransferOutcome Transfer::ReadBlocks(int currentChannelCount) {
@@ -299,8 +296,7 @@ TransferOutcome Transfer::ReadBlocks(int currentChannelCount) {
         const std::array<std::uint8_t, 4> request = BlockHeader(kReadCommand, address);
         port_.PurgeBuffers();
         if (!port_.Write(request.data(), request.size())) {
-            host_.ShowMessage(TransferText::kReadAckError, HostButtons::Ok, {});
-            return End(TransferOutcomeKind::ReadFailed);
+            return End(TransferOutcomeKind::MissingAcknowledgement, position);
         }
 
         std::array<std::uint8_t, kReadReplySize> reply{};
@@ -317,23 +313,18 @@ TransferOutcome Transfer::ReadBlocks(int currentChannelCount) {
             }
         }
         if (received < kReadReplySize) {
-            host_.ShowMessage(TransferText::kNotEnoughBytes, HostButtons::Ok, {});
-            return End(TransferOutcomeKind::ReadFailed);
+            return End(TransferOutcomeKind::ShortReply, position);
         }
         port_.PurgeBuffers();
         for (std::size_t i = 0; i < kBlockSize; ++i) {
             image_[address + i] = reply[4 + i];
-        }
-        if (position == 0) {
-            host_.SetProgressRange(0, kLastPosition);
         }
         AdvanceProgress();
         host_.Pause(15);
         port_.PurgeBuffers();
         Send(kAck);
         if (!ReadAck()) {
-            host_.ShowMessage(TransferText::kReadAckError, HostButtons::Ok, {});
-            return End(TransferOutcomeKind::ReadFailed);
+            return End(TransferOutcomeKind::MissingAcknowledgement, position);
         }
         for (int pass = 0; pass < kReadBlockPasses; ++pass) {
             host_.PumpMessages();
@@ -343,22 +334,22 @@ TransferOutcome Transfer::ReadBlocks(int currentChannelCount) {
         }
         host_.Pause(2);
     }
-    TransferOutcome outcome = End(TransferOutcomeKind::ReadSucceeded);
+    TransferOutcome outcome = End(TransferOutcomeKind::Done);
     outcome.channelCount = DeriveChannelCount(image_, currentChannelCount);
     outcome.image = image_;
     return outcome;
 }
 
-TransferOutcome Transfer::End(TransferOutcomeKind kind) {
+TransferOutcome Transfer::End(TransferOutcomeKind kind, int block) {
     port_.Close();
-    if (kind == TransferOutcomeKind::WriteFinished ||
-        kind == TransferOutcomeKind::WriteInterrupted ||
-        kind == TransferOutcomeKind::ReadSucceeded) {
-        host_.SetProgressPosition(kLastPosition);
+    if (kind == TransferOutcomeKind::Done) {
+        progress_ = kLastProgressPosition;
+        host_.ShowProgress(progress_, ProgressMove::Set);
     }
-    host_.CloseProgress();
     TransferOutcome outcome;
+    outcome.direction = direction_;
     outcome.kind = kind;
+    outcome.block = block;
     return outcome;
 }
 

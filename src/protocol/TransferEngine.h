@@ -12,29 +12,36 @@
 
 enum class TransferDirection { Read, Write };
 
+// How a transfer ended. Every end has closed the port; the front end shows what the end means.
 enum class TransferOutcomeKind {
-    OpenFailed,        // the port could not be opened; the message was shown
-    Cancelled,         // the cancel exit: Cancel in a pass or in a question
-    ReadFailed,        // a block of a read failed; the message was shown
-    ReadSucceeded,     // all 610 blocks read: image and channelCount hold the result
-    WriteFinished,     // all 610 blocks written and acknowledged
-    WriteInterrupted,  // a block of a write was not acknowledged; the message was shown
+    Done,                    // every block moved: a read's image and channelCount hold the result
+    PortError,               // the port did not open: portError holds the port's reason
+    NoAnswer,                // Cancel to the communication-error question
+    ModelMismatchDeclined,   // Cancel to the radio-type question before a write
+    ShortReply,              // a read's reply to `block` was short
+    MissingAcknowledgement,  // `block` was not acknowledged (or its frame did not go out)
+    Cancelled,               // the cancel flag, seen in a pass
 };
 
 struct TransferOutcome {
+    TransferDirection direction = TransferDirection::Read;
     TransferOutcomeKind kind = TransferOutcomeKind::Cancelled;
-    std::string openFailureReason;  // OpenFailed: the system's reason
+    int block = -1;         // ShortReply, MissingAcknowledgement: the block's position (0..609)
+    std::string portError;  // PortError: the system's reason, as the port gave it
     std::optional<MemoryImage>
-        image;             // ReadSucceeded only: the document's image with the blocks read
-    int channelCount = 0;  // ReadSucceeded only: DeriveChannelCount of image
+        image;             // a read that is Done: the document's image with the blocks read
+    int channelCount = 0;  // a read that is Done: DeriveChannelCount of image
+
+    bool Done() const { return kind == TransferOutcomeKind::Done; }
 };
 
 // Runs one whole transfer on `port`: opens `portName`, runs the handshake and the 610 blocks, and
-// closes the port and the progress dialog at every end. The direction is fixed for the whole
-// run. A write reads `documentImage` only (the caller has committed its grid into it before). A
-// read fills a copy of `documentImage`, so bytes 0x12D0-0x1FBF keep their values; the caller
-// adopts outcome.image and outcome.channelCount (derived with `currentChannelCount`) only on
-// ReadSucceeded, so a failed or cancelled read leaves the document as it was.
+// closes the port at every end; the front end closes its progress dialog once it has shown the
+// end. The direction is fixed for the whole run. A write reads `documentImage` only (the caller
+// has committed its grid into it before). A read fills a copy of `documentImage`, so bytes
+// 0x12D0-0x1FBF keep their values; the caller adopts outcome.image and outcome.channelCount
+// (derived with `currentChannelCount`) only when it is Done, so a failed or cancelled read
+// leaves the document as it was.
 TransferOutcome RunTransfer(TransferDirection direction, const std::string& portName,
                             const MemoryImage& documentImage, int currentChannelCount,
                             SerialPort& port, TransferHost& host);
@@ -42,7 +49,7 @@ TransferOutcome RunTransfer(TransferDirection direction, const std::string& port
 constexpr std::size_t kIdentificationSize = 8;
 
 enum class IdentifyOutcomeKind {
-    OpenFailed,  // the port could not be opened; the message was shown
+    PortError,   // the port did not open: portError holds the port's reason
     Cancelled,   // Cancel in the passes before the greeting
     NoAnswer,    // the greeting was not acknowledged, or the identification read failed
     Identified,  // the greeting was acknowledged and the identification read ended
@@ -50,7 +57,7 @@ enum class IdentifyOutcomeKind {
 
 struct IdentifyOutcome {
     IdentifyOutcomeKind kind = IdentifyOutcomeKind::Cancelled;
-    std::string openFailureReason;  // OpenFailed: the system's reason
+    std::string portError;  // PortError: the system's reason, as the port gave it
     std::array<std::uint8_t, kIdentificationSize> identification{};
     std::size_t received = 0;  // Identified: the identification bytes that arrived (up to 8)
 };

@@ -9,13 +9,6 @@
 #include "protocol/TransferEngine.h"
 #include "protocol/TransferHost.h"
 
-// The verify's own texts, exactly as the user sees them.
-namespace VerifyText {
-inline constexpr const char* kVerifying = "Verifying...";
-inline constexpr const char* kVerified = "Verified: the radio holds what was written.";
-inline constexpr const char* kCouldNotReadBack = "Verify could not read the radio back.";
-}  // namespace VerifyText
-
 // Where a read-back differs from what was written, over every address a write sends.
 struct ImageDifference {
     std::size_t count = 0;         // bytes that differ
@@ -23,22 +16,18 @@ struct ImageDifference {
 };
 ImageDifference CompareWrittenBytes(const MemoryImage& written, const MemoryImage& readBack);
 
-// "Verify failed: N bytes differ, first at 0xADDR (channel LABEL)"; an address of the settings
-// block says "(settings)" and one of record position 200, which no row shows, "(no channel)".
-std::string VerifyFailedText(const ImageDifference& difference);
-
 enum class VerifyOutcomeKind {
     Verified,    // the radio holds every byte that was written
-    Differs,     // it holds other bytes; readBack has them
-    ReadFailed,  // the read-back did not complete
-    Cancelled,   // Cancel during the read-back (no message)
+    Differs,     // it holds other bytes; difference and readBack say which
+    ReadFailed,  // the read-back did not complete; readBackEnd says how it ended
+    Cancelled,   // the cancel flag during the read-back
 };
 
 struct VerifyOutcome {
     VerifyOutcomeKind kind = VerifyOutcomeKind::Cancelled;
-    std::string message;  // the result as its box or line says it; empty when Cancelled
-    std::string detail;   // ReadFailed: the read's detail (a port's open failure), may be empty
+    ImageDifference difference;           // Differs
     std::optional<MemoryImage> readBack;  // Differs: what the radio holds
+    TransferOutcome readBackEnd;          // ReadFailed: the read-back's end, without an image
 };
 
 struct WriteOutcome {
@@ -47,10 +36,9 @@ struct WriteOutcome {
 };
 
 // A write of `image` to the radio on `portName` and, with `verify`, a read-back with the same
-// handshake compared with it. While the read-back runs, the progress dialog stays open with
-// "Verifying..." and its bar running again; the read's failure messages are not shown but
-// become the verify's message (its questions still are asked). The read-back never replaces
-// `image`.
+// handshake compared with it. While the read-back runs, the status line says Verifying and the
+// bar runs again; its questions are asked but the confirmation's resend notice is not, and how
+// it ended becomes the verify's verdict. The read-back never replaces `image`.
 WriteOutcome RunVerifiedWrite(const std::string& portName, const MemoryImage& image,
                               int channelCount, bool verify, SerialPort& port, TransferHost& host);
 

@@ -17,6 +17,7 @@
 #include "transfer/TransferFollowUp.h"
 #include "transfer/TransferStartEvent.h"
 #include "transfer/VerifyAfterWriting.h"
+#include "transfertexts/TransferTexts.h"
 
 namespace {
 
@@ -210,8 +211,9 @@ void ViewTransfer::OnTransferStart() {
         const WriteOutcome outcome =
             RunVerifiedWrite(portName.toStdString(), written, document_.ChannelCount(),
                              VerifyAfterWriting(), *port_, host);
+        host.Finish(EndMessage(outcome.transfer));
         qApp->removeEventFilter(this);
-        if (outcome.transfer.kind == TransferOutcomeKind::WriteFinished) {
+        if (outcome.transfer.Done()) {
             SayDone(WrittenText(outcome, OpenedPortText(portName)));
         }
         FollowUpWrite(outcome, written, view_);
@@ -219,9 +221,10 @@ void ViewTransfer::OnTransferStart() {
     }
     TransferOutcome outcome = RunTransfer(direction, portName.toStdString(), document_.Image(),
                                           document_.ChannelCount(), *port_, host);
+    host.Finish(EndMessage(outcome));
     qApp->removeEventFilter(this);
 
-    if (outcome.kind == TransferOutcomeKind::ReadSucceeded && outcome.image) {
+    if (outcome.Done() && outcome.image) {
         // One step, so a read that replaced a plan by mistake can be taken back.
         document_.ChangeDocument(QStringLiteral("Read From Radio"), [&] {
             document_.Image() = *outcome.image;

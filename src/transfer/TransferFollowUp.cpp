@@ -2,6 +2,7 @@
 
 #include "files/BackupStore.h"
 #include "framework/MessageBox.h"
+#include "transfertexts/TransferTexts.h"
 
 namespace {
 
@@ -22,16 +23,17 @@ void StoreBackup(const MemoryImage& image, BackupDirection direction, QWidget* o
 }  // namespace
 
 void FollowUpRead(const TransferOutcome& outcome, QWidget* owner) {
-    if (outcome.kind == TransferOutcomeKind::ReadSucceeded && outcome.image) {
+    if (outcome.Done() && outcome.image) {
         StoreBackup(*outcome.image, BackupDirection::Read, owner);
     }
 }
 
 void FollowUpWrite(const WriteOutcome& outcome, const MemoryImage& written, QWidget* owner) {
-    if (outcome.verify && !outcome.verify->message.empty()) {
+    if (const std::optional<TransferMessage> verdict =
+            outcome.verify ? VerifyMessage(*outcome.verify) : std::nullopt) {
         MessageBoxRequest request;
-        request.text = QString::fromStdString(outcome.verify->message);
-        request.detail = QString::fromStdString(outcome.verify->detail);
+        request.text = QString::fromStdString(verdict->text);
+        request.detail = QString::fromStdString(verdict->detail);
         request.icon = outcome.verify->kind == VerifyOutcomeKind::Verified
                            ? MessageIcon::Information
                            : MessageIcon::Warning;

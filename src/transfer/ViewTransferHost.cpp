@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QProgressBar>
-#include <algorithm>
 
 #include "framework/MessageBox.h"
 #include "protocol/SteadyPause.h"
@@ -11,26 +10,36 @@
 
 namespace {
 
-MessageButtons BoxButtons(HostButtons buttons) {
-    switch (buttons) {
-        case HostButtons::OkCancel:
-            return MessageButtons::OkCancel;
-        case HostButtons::RetryCancel:
+MessageButtons ButtonsOf(TransferQuestion question) {
+    switch (question) {
+        case TransferQuestion::CommunicationError:
             return MessageButtons::RetryCancel;
-        case HostButtons::Ok:
+        case TransferQuestion::ModelMismatch:
+            return MessageButtons::OkCancel;
+        case TransferQuestion::SendOrderError:
             break;
     }
     return MessageButtons::Ok;
 }
 
-HostAnswer Answer(MessageResult result) {
+MessageResult ShowWarning(const TransferMessage& message, MessageButtons buttons, QWidget* owner) {
+    MessageBoxRequest request;
+    request.text = QString::fromStdString(message.text);
+    request.buttons = buttons;
+    request.icon = MessageIcon::Warning;
+    request.detail = QString::fromStdString(message.detail);
+    request.owner = owner;
+    return ShowMessageBox(request);
+}
+
+TransferAnswer AnswerOf(MessageResult result) {
     switch (result) {
         case MessageResult::Ok:
-            return HostAnswer::Ok;
+            return TransferAnswer::Ok;
         case MessageResult::Retry:
-            return HostAnswer::Retry;
+            return TransferAnswer::Retry;
         default:
-            return HostAnswer::Cancel;
+            return TransferAnswer::Cancel;
     }
 }
 
@@ -51,44 +60,28 @@ bool ViewTransferHost::CancelRequested() {
     return dialog_.CancelRequested();
 }
 
-void ViewTransferHost::SetStatusText(const std::string& text) {
-    dialog_.SetStatusText(QString::fromStdString(text));
+void ViewTransferHost::ShowStatus(const TransferStatus& status) {
+    dialog_.SetStatusText(QString::fromStdString(StatusText(status)));
 }
 
-void ViewTransferHost::SetProgressRange(int lower, int upper) {
+void ViewTransferHost::ShowProgress(int position, ProgressMove) {
     if (QProgressBar* bar = dialog_.ProgressBar()) {
-        bar->setRange(lower, upper);
-    }
-}
-
-int ViewTransferHost::ProgressPosition() {
-    QProgressBar* bar = dialog_.ProgressBar();
-    return bar != nullptr ? bar->value() : 0;
-}
-
-void ViewTransferHost::SetProgressPosition(int position) {
-    if (QProgressBar* bar = dialog_.ProgressBar()) {
+        bar->setRange(0, kLastProgressPosition);
         bar->setValue(position);
     }
 }
 
-void ViewTransferHost::StepProgress() {
-    if (QProgressBar* bar = dialog_.ProgressBar()) {
-        bar->setValue(std::min(bar->value() + 1, bar->maximum()));
+TransferAnswer ViewTransferHost::Ask(TransferQuestion question) {
+    return AnswerOf(ShowWarning({QuestionText(question), {}}, ButtonsOf(question), BoxOwner()));
+}
+
+void ViewTransferHost::Finish(const std::optional<TransferMessage>& message) {
+    if (message) {
+        ShowWarning(*message, MessageButtons::Ok, BoxOwner());
     }
-}
-
-HostAnswer ViewTransferHost::ShowMessage(const std::string& text, HostButtons buttons,
-                                         const std::string& detail) {
-    MessageBoxRequest request;
-    request.text = QString::fromStdString(text);
-    request.buttons = BoxButtons(buttons);
-    request.icon = MessageIcon::Warning;
-    request.detail = QString::fromStdString(detail);
-    request.owner = dialog_.Window() != nullptr ? dialog_.Window() : owner_;
-    return Answer(ShowMessageBox(request));
-}
-
-void ViewTransferHost::CloseProgress() {
     dialog_.DestroyWindow();
+}
+
+QWidget* ViewTransferHost::BoxOwner() const {
+    return dialog_.Window() != nullptr ? dialog_.Window() : owner_;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "protocol/TransferHost.h"
+#include "transfertexts/TransferTexts.h"
 
 class CTransferDlg;
 class QWidget;
@@ -21,16 +23,18 @@ public:
     void Pause(int milliseconds) override;
     void PumpMessages() override;
     bool CancelRequested() override;
-    void SetStatusText(const std::string& text) override;
-    void SetProgressRange(int lower, int upper) override;
-    int ProgressPosition() override;
-    void SetProgressPosition(int position) override;
-    void StepProgress() override;
-    HostAnswer ShowMessage(const std::string& text, HostButtons buttons,
-                           const std::string& detail) override;
-    void CloseProgress() override;
+    void ShowStatus(const TransferStatus& status) override;
+    void ShowProgress(int position, ProgressMove move) override;
+    TransferAnswer Ask(TransferQuestion question) override;
+
+    // The transfer has ended: its message, when it has one, in a box over the progress dialog,
+    // then the dialog closes.
+    void Finish(const std::optional<TransferMessage>& message);
 
 private:
+    // The window the boxes belong to: the progress dialog while it is open, else `owner`.
+    QWidget* BoxOwner() const;
+
     CTransferDlg& dialog_;
     QWidget* owner_;
     PauseFunction pause_;

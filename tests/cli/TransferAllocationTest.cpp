@@ -109,14 +109,14 @@ public:
     void Pause(int milliseconds) override {
         clock_.Advance(std::chrono::milliseconds(milliseconds));
     }
-    void StepProgress() override {
-        CliTransferHost::StepProgress();
-        if (ProgressPosition() == 10) {
+    void ShowProgress(int position, ProgressMove move) override {
+        CliTransferHost::ShowProgress(position, move);
+        if (position == 10) {
             atBlock10 = allocations;
-        } else if (ProgressPosition() == 300) {
+        } else if (position == 300) {
             // Long enough for the bar's next redraw to come within the blocks counted.
             std::this_thread::sleep_for(kRedrawInterval + std::chrono::milliseconds(10));
-        } else if (ProgressPosition() == 600) {
+        } else if (position == 600) {
             atBlock600 = allocations;
         }
     }
@@ -161,9 +161,7 @@ TEST(TransferAllocationTest, BlocksAllocateNothingWithTheBarOrThePlainLines) {
             const TransferOutcome outcome = RunTransfer(direction, "COM1", image, 200, port, host);
             counting = false;
 
-            EXPECT_EQ(outcome.kind, direction == TransferDirection::Read
-                                        ? TransferOutcomeKind::ReadSucceeded
-                                        : TransferOutcomeKind::WriteFinished);
+            EXPECT_EQ(outcome.kind, TransferOutcomeKind::Done);
             ASSERT_GE(host.atBlock10, 0);
             EXPECT_EQ(host.atBlock600, host.atBlock10) << "allocations in blocks 10 to 600";
         }

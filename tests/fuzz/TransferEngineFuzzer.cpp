@@ -1,9 +1,10 @@
 // The transfer engine against a port and a user scripted by the fuzz input. The radio's side is
 // the virtual radio, and each port operation takes one decision from the script: go as it should,
 // or fail, lose, cut, delay, garble or add bytes. Whatever happens, the transfer ends, opens and
-// closes the port once and never touches it after closing, closes the progress dialog once, and
-// hands back an image only after a complete read: every block's reply arrived whole and the image
-// holds what came. A block frame the port could not write never ends in success.
+// closes the port once and never touches it after closing, keeps its direction, names the block
+// a block's failure happened at, and hands back an image only after a complete read: every
+// block's reply arrived whole and the image holds what came. A block frame the port could not
+// write never ends in success.
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -132,36 +133,37 @@ private:
 // is used up, so every run ends).
 class ScriptedHost : public TransferHost {
 public:
-    ScriptedHost(FuzzInput& script, int cancelAtPass) : script_(script), cancelAt_(cancelAtPass) {}
+    ScriptedHost(FuzzInput& script, const ScriptedPort& port, int cancelAtPass)
+        : script_(script), port_(port), cancelAt_(cancelAtPass) {}
 
-    int closes = 0;
+    int position = 0;
 
     void Pause(int) override {}
     void PumpMessages() override { ++passes_; }
     bool CancelRequested() override { return cancelAt_ != 0 && passes_ >= cancelAt_; }
-    void SetStatusText(const std::string&) override {}
-    void SetProgressRange(int, int upper) override { upper_ = upper; }
-    int ProgressPosition() override { return position_; }
-    void SetProgressPosition(int position) override { position_ = position; }
-    void StepProgress() override { position_ = std::min(position_ + 1, upper_); }
-    HostAnswer ShowMessage(const std::string&, HostButtons buttons, const std::string&) override {
-        FuzzCheck(closes == 0, "no question after the progress dialog closed");
-        if (buttons == HostButtons::Ok) {
-            return HostAnswer::Ok;
+    void ShowStatus(const TransferStatus&) override {}
+    void ShowProgress(int value, ProgressMove move) override {
+        FuzzCheck(value >= 0 && value <= 609, "the bar stays within 0..609");
+        FuzzCheck(move == ProgressMove::Set || value == position + 1, "a block moves it by one");
+        position = value;
+    }
+    TransferAnswer Ask(TransferQuestion question) override {
+        FuzzCheck(port_.IsOpen(), "questions are asked while the port is open");
+        if (question == TransferQuestion::SendOrderError) {
+            return TransferAnswer::Ok;
         }
         if (script_.Next() % 2 == 0) {
-            return HostAnswer::Cancel;
+            return TransferAnswer::Cancel;
         }
-        return buttons == HostButtons::RetryCancel ? HostAnswer::Retry : HostAnswer::Ok;
+        return question == TransferQuestion::CommunicationError ? TransferAnswer::Retry
+                                                                : TransferAnswer::Ok;
     }
-    void CloseProgress() override { ++closes; }
 
 private:
     FuzzInput& script_;
+    const ScriptedPort& port_;
     int cancelAt_;
     int passes_ = 0;
-    int upper_ = 16;
-    int position_ = 0;
 };
 
 MemoryImage RadioImage() {
@@ -188,22 +190,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         radio.SetModelByte(model);
     }
     ScriptedPort port(script, radio);
-    ScriptedHost host(script, cancelAt);
+    ScriptedHost host(script, port, cancelAt);
 
     const TransferOutcome outcome = RunTransfer(direction, "COM1", document, 200, port, host);
 
-    FuzzCheck(host.closes == 1, "the progress dialog is closed once");
     FuzzCheck(port.closes == port.opens, "every open is closed");
-    FuzzCheck((outcome.kind == TransferOutcomeKind::OpenFailed) == port.openFailed,
-              "an open failure is the open-failure end");
+    FuzzCheck((outcome.kind == TransferOutcomeKind::PortError) == port.openFailed,
+              "an open failure is the port-error end");
     const bool reading = direction == TransferDirection::Read;
-    FuzzCheck(outcome.kind != (reading ? TransferOutcomeKind::WriteFinished
-                                       : TransferOutcomeKind::ReadSucceeded),
-              "the direction is kept");
-    FuzzCheck(!port.blockFrameFailed || (outcome.kind != TransferOutcomeKind::WriteFinished &&
-                                         outcome.kind != TransferOutcomeKind::ReadSucceeded),
+    FuzzCheck(outcome.direction == direction, "the direction is kept");
+    FuzzCheck(outcome.kind != (reading ? TransferOutcomeKind::ModelMismatchDeclined
+                                       : TransferOutcomeKind::ShortReply),
+              "each direction ends only its own ways");
+    const bool blockEnd = outcome.kind == TransferOutcomeKind::ShortReply ||
+                          outcome.kind == TransferOutcomeKind::MissingAcknowledgement;
+    FuzzCheck(blockEnd == (outcome.block >= 0) && outcome.block < kBlockCount &&
+                  (!blockEnd || host.position <= outcome.block + 1),
+              "a block's end names a block the bar has not passed");
+    FuzzCheck(!outcome.Done() || host.position == kBlockCount - 1, "a done transfer fills the bar");
+    FuzzCheck(!port.blockFrameFailed || !outcome.Done(),
               "a block frame that was not written ends the transfer");
-    FuzzCheck(outcome.image.has_value() == (outcome.kind == TransferOutcomeKind::ReadSucceeded),
+    FuzzCheck(outcome.image.has_value() == (reading && outcome.Done()),
               "an image comes back only from a read that succeeded");
     if (!outcome.image) {
         return 0;

@@ -13,6 +13,9 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/CLumaretApp.h"
 #include "app/CMainFrame.h"
@@ -363,6 +366,94 @@ TEST_F(TransferWindowTest, PortThatWillNotOpenIsReportedAfterTheTableWasCommitte
     EXPECT_EQ(DecodeChannelRow(document->Image(), 1)[ColumnName], "CALL");
     EXPECT_TRUE(QFileInfo::exists("1.txt"));
     EXPECT_TRUE(port->Writes().empty());
+}
+
+TEST_F(TransferWindowTest, EachEndAndQuestionIsABoxOverTheProgressDialog) {
+    struct Box {
+        std::string text;
+        MessageButtons buttons;
+        MessageResult answer;
+    };
+    struct Case {
+        const char* name;
+        int command;
+        RadioFault fault;
+        std::uint8_t modelByte;  // what the radio identifies as; the document holds 0x03
+        bool failFirstConfirmation;
+        std::vector<Box> boxes;
+    };
+    constexpr MessageButtons kOk = MessageButtons::Ok;
+    constexpr MessageResult kAnswerOk = MessageResult::Ok;
+    const Case cases[] = {
+        {"read, short reply",
+         Cmd::ReadFromRadio,
+         {RadioFaultKind::ShortReplyAt, 3},
+         0xFF,
+         false,
+         {{ExpectedText::kNotEnoughBytes, kOk, kAnswerOk}}},
+        {"read, no acknowledgement",
+         Cmd::ReadFromRadio,
+         {RadioFaultKind::NoAckAt, 5},
+         0xFF,
+         false,
+         {{ExpectedText::kReadAckError, kOk, kAnswerOk}}},
+        {"write, no acknowledgement",
+         Cmd::WriteToRadio,
+         {RadioFaultKind::NoAckAt, 5},
+         0xFF,
+         false,
+         {{ExpectedText::kProgramInterrupt, kOk, kAnswerOk}}},
+        {"silent radio, Cancel",
+         Cmd::ReadFromRadio,
+         {RadioFaultKind::Silent},
+         0xFF,
+         false,
+         {{ExpectedText::kCommunicationError, MessageButtons::RetryCancel, MessageResult::Cancel}}},
+        {"other model, Cancel",
+         Cmd::WriteToRadio,
+         {},
+         0x05,
+         false,
+         {{ExpectedText::kModelMismatch, MessageButtons::OkCancel, MessageResult::Cancel}}},
+        {"confirmation not sent once",
+         Cmd::ReadFromRadio,
+         {},
+         0xFF,
+         true,
+         {{ExpectedText::kSendOrderError, kOk, kAnswerOk}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryImage radioImage = RadioImage();
+        UseRadio(radioImage, c.fault);
+        radio->SetModelByte(c.modelByte);
+        document->Image()[0x081B] = 0x03;
+        // The confirmation is the PC's tenth write.
+        bool failed = !c.failFirstConfirmation;
+        port->SetFailureRule([&](FakePortOperation operation) {
+            return operation == FakePortOperation::Write && port->Writes().size() == 9 &&
+                   !std::exchange(failed, true);
+        });
+        Boxes().Clear();
+        for (const Box& box : c.boxes) {
+            Boxes().Expect(QString::fromStdString(box.text), box.answer);
+        }
+        Command(view, c.command);
+        const QDialog* progress = Dialog(view).Window();
+        PressStart(view);
+
+        ExpectEnded();
+        ASSERT_TRUE(Boxes().AllAnswered()) << Boxes().Texts().join("|").toStdString();
+        ASSERT_EQ(Boxes().Requests().size(), static_cast<qsizetype>(c.boxes.size()))
+            << Boxes().Texts().join("|").toStdString();
+        for (std::size_t i = 0; i < c.boxes.size(); ++i) {
+            const MessageBoxRequest& shown = Boxes().Requests()[static_cast<qsizetype>(i)];
+            EXPECT_EQ(shown.buttons, c.boxes[i].buttons);
+            EXPECT_EQ(shown.icon, MessageIcon::Warning);
+            EXPECT_TRUE(shown.detail.isEmpty());
+            EXPECT_EQ(shown.owner, progress) << "shown while the progress dialog was open";
+        }
+    }
 }
 
 TEST_F(TransferWindowTest, EveryTransferGetsAFreshDialog) {

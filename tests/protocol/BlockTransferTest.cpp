@@ -1,15 +1,13 @@
-// The block phase's ends: each failure row with its message and end, cancel between blocks, the
+// The block phase's ends: each failure row with its end and block, cancel between blocks, the
 // completed short reply, and what a read leaves in the document.
 #include <functional>
 
 #include "TransferFixture.h"
 #include "protocol/BlockMap.h"
-#include "support/TransferMessageTexts.h"
 
 namespace {
 
 using std::chrono::milliseconds;
-using Texts = std::vector<std::string>;
 
 class BlockTransferTest : public TransferFixture {
 protected:
@@ -18,13 +16,13 @@ protected:
     }
 };
 
-TEST_F(BlockTransferTest, FailuresEndTheirDirectionWithTheirMessage) {
+TEST_F(BlockTransferTest, FailuresEndTheirDirectionAtTheirBlock) {
     struct Case {
         const char* name;
         TransferDirection direction;
         RadioFault fault;
-        std::string message;
         TransferOutcomeKind kind;
+        int block;   // the block the end names
         int blocks;  // block frames the PC sent
         int progressAtEnd;
     };
@@ -32,36 +30,36 @@ TEST_F(BlockTransferTest, FailuresEndTheirDirectionWithTheirMessage) {
         {"write, no ack",
          TransferDirection::Write,
          {RadioFaultKind::NoAckAt, 17},
-         ExpectedText::kProgramInterrupt,
-         TransferOutcomeKind::WriteInterrupted,
+         TransferOutcomeKind::MissingAcknowledgement,
+         17,
          18,
-         609},
+         17},
         {"write, cable pulled",
          TransferDirection::Write,
          {RadioFaultKind::DisconnectAt, 0},
-         ExpectedText::kProgramInterrupt,
-         TransferOutcomeKind::WriteInterrupted,
+         TransferOutcomeKind::MissingAcknowledgement,
+         0,
          1,
-         609},
+         0},
         {"read, 9-byte reply",
          TransferDirection::Read,
          {RadioFaultKind::ShortReplyAt, 602},
-         ExpectedText::kNotEnoughBytes,
-         TransferOutcomeKind::ReadFailed,
+         TransferOutcomeKind::ShortReply,
+         602,
          603,
          602},
         {"read, cable pulled",
          TransferDirection::Read,
          {RadioFaultKind::DisconnectAt, 5},
-         ExpectedText::kNotEnoughBytes,
-         TransferOutcomeKind::ReadFailed,
+         TransferOutcomeKind::ShortReply,
+         5,
          6,
          5},
         {"read, no answer to the ack",
          TransferDirection::Read,
          {RadioFaultKind::NoAckAt, 609},
-         ExpectedText::kReadAckError,
-         TransferOutcomeKind::ReadFailed,
+         TransferOutcomeKind::MissingAcknowledgement,
+         609,
          610,
          609},
     };
@@ -75,18 +73,19 @@ TEST_F(BlockTransferTest, FailuresEndTheirDirectionWithTheirMessage) {
             RunTransfer(c.direction, "COM1", document, 160, rig.port, rig.host);
 
         EXPECT_EQ(outcome.kind, c.kind);
+        EXPECT_EQ(outcome.direction, c.direction);
+        EXPECT_EQ(outcome.block, c.block);
         EXPECT_FALSE(outcome.image.has_value());
-        EXPECT_EQ(rig.host.MessageTexts(), Texts{c.message});
-        EXPECT_EQ(rig.host.messages[0].buttons, HostButtons::Ok);
+        EXPECT_TRUE(rig.host.asked.empty());
         int blocks = 0;
         for (const auto& bytes : rig.port.Writes()) {
             blocks += bytes.size() == 4 && (bytes[0] == 0x57 || bytes[0] == 0x52) ? 1 : 0;
         }
         EXPECT_EQ(blocks, c.blocks);
+        // The bar stays where the failure left it: the end's message is shown over it.
         EXPECT_EQ(rig.host.position, c.progressAtEnd);
         EXPECT_FALSE(rig.port.IsOpen());
         EXPECT_EQ(rig.port.CloseCount(), 1);
-        EXPECT_EQ(rig.host.closes, 1);
         EXPECT_EQ(document, before);
     }
 }
@@ -131,27 +130,16 @@ TEST_F(BlockTransferTest, FrameThatCannotBeWrittenEndsAsAMissingAcknowledgement)
         const char* name;
         TransferDirection direction;
         std::vector<std::uint8_t> failingFrame;
-        std::string message;
-        TransferOutcomeKind kind;
+        int block;
     };
     const Case cases[] = {
-        {"write, first block header",
-         TransferDirection::Write,
-         {0x57, 0x00, 0x00, 0x08},
-         ExpectedText::kProgramInterrupt,
-         TransferOutcomeKind::WriteInterrupted},
-        {"write, first block's data", TransferDirection::Write, blockZeroData,
-         ExpectedText::kProgramInterrupt, TransferOutcomeKind::WriteInterrupted},
+        {"write, first block header", TransferDirection::Write, {0x57, 0x00, 0x00, 0x08}, 0},
+        {"write, first block's data", TransferDirection::Write, blockZeroData, 0},
         {"write, header after the settings jump",
          TransferDirection::Write,
          {0x57, 0x1F, 0xC0, 0x08},
-         ExpectedText::kProgramInterrupt,
-         TransferOutcomeKind::WriteInterrupted},
-        {"read, request of block 42",
-         TransferDirection::Read,
-         {0x52, 0x01, 0x50, 0x08},
-         ExpectedText::kReadAckError,
-         TransferOutcomeKind::ReadFailed},
+         602},
+        {"read, request of block 42", TransferDirection::Read, {0x52, 0x01, 0x50, 0x08}, 42},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,14 +157,14 @@ TEST_F(BlockTransferTest, FrameThatCannotBeWrittenEndsAsAMissingAcknowledgement)
         const TransferOutcome outcome =
             RunTransfer(c.direction, "COM1", document, 200, failing, rig.host);
 
-        EXPECT_EQ(outcome.kind, c.kind);
+        EXPECT_EQ(outcome.kind, TransferOutcomeKind::MissingAcknowledgement);
+        EXPECT_EQ(outcome.block, c.block);
         EXPECT_FALSE(outcome.image.has_value());
-        EXPECT_EQ(rig.host.MessageTexts(), Texts{c.message});
+        EXPECT_TRUE(rig.host.asked.empty());
         ASSERT_NE(failedAt, 0u);
         EXPECT_EQ(rig.port.Writes().size(), failedAt) << "nothing is sent after the failed frame";
         EXPECT_FALSE(rig.port.IsOpen());
         EXPECT_EQ(rig.port.CloseCount(), 1);
-        EXPECT_EQ(rig.host.closes, 1);
     }
 }
 
@@ -200,7 +188,7 @@ TEST_F(BlockTransferTest, CancelIsTakenInThePassesAfterABlock) {
             RunTransfer(c.direction, "COM1", document, 200, rig.port, rig.host);
 
         EXPECT_EQ(outcome.kind, TransferOutcomeKind::Cancelled);
-        EXPECT_TRUE(rig.host.messages.empty());
+        EXPECT_TRUE(rig.host.asked.empty());
         EXPECT_EQ(rig.host.pumps, cancelPass);
         int blocks = 0;
         for (const auto& bytes : rig.port.Writes()) {
@@ -209,7 +197,6 @@ TEST_F(BlockTransferTest, CancelIsTakenInThePassesAfterABlock) {
         EXPECT_EQ(blocks, c.cancelInBlock + 1);
         EXPECT_EQ(rig.host.position, c.cancelInBlock + 1);  // not filled on a cancel
         EXPECT_FALSE(rig.port.IsOpen());
-        EXPECT_EQ(rig.host.closes, 1);
     }
 }
 
@@ -239,8 +226,8 @@ TEST_F(BlockTransferTest, ReplyOf10Or11BytesIsCompletedByOneMoreRead) {
         const TransferOutcome outcome =
             RunTransfer(TransferDirection::Read, "COM1", document, 200, rig.port, rig.host);
 
-        ASSERT_EQ(outcome.kind, TransferOutcomeKind::ReadSucceeded);
-        EXPECT_TRUE(rig.host.messages.empty());
+        ASSERT_EQ(outcome.kind, TransferOutcomeKind::Done);
+        EXPECT_TRUE(rig.host.asked.empty());
         for (int i = 0; i < 610; ++i) {
             const std::uint16_t a = BlockMap::BlockAddress(i);
             for (int k = 0; k < 8; ++k) {
@@ -253,8 +240,8 @@ TEST_F(BlockTransferTest, ReplyOf10Or11BytesIsCompletedByOneMoreRead) {
 TEST_F(BlockTransferTest, ReplyStuckAt11BytesFailsWithNotEnough) {
     port.SetReplyShaper(SplitReplies(11, {}, true));
     const TransferOutcome outcome = Run(TransferDirection::Read);
-    EXPECT_EQ(outcome.kind, TransferOutcomeKind::ReadFailed);
-    EXPECT_EQ(host.MessageTexts(), Texts{ExpectedText::kNotEnoughBytes});
+    EXPECT_EQ(outcome.kind, TransferOutcomeKind::ShortReply);
+    EXPECT_EQ(outcome.block, 0);
     EXPECT_EQ(BlockHeaders(0x52).size(), 1u);
     // The reads of that block: 12 asked (11 came, then 30 ms of silence), then the missing one.
     const auto& reads = port.Reads();
@@ -277,7 +264,7 @@ TEST_F(BlockTransferTest, FullReplyStoresBytes4To11WhateverItsHeader) {
         return arriving;
     });
     const TransferOutcome outcome = Run(TransferDirection::Read);
-    ASSERT_EQ(outcome.kind, TransferOutcomeKind::ReadSucceeded);
+    ASSERT_EQ(outcome.kind, TransferOutcomeKind::Done);
     EXPECT_EQ((*outcome.image)[0x0000], radio.Image()[0x0000]);
     EXPECT_EQ((*outcome.image)[0x1FFF], radio.Image()[0x1FFF]);
 }
@@ -315,7 +302,7 @@ TEST(ReadChannelCountTest, FollowsTheModelTypeReadFromTheRadio) {
         const TransferOutcome outcome =
             RunTransfer(TransferDirection::Read, "COM2", PatternImage(0x11), c.current, port, host);
 
-        ASSERT_EQ(outcome.kind, TransferOutcomeKind::ReadSucceeded);
+        ASSERT_EQ(outcome.kind, TransferOutcomeKind::Done);
         EXPECT_EQ(outcome.channelCount, c.expected);
         EXPECT_EQ((*outcome.image)[Settings::ModelType], c.modelType);
         EXPECT_EQ(port.OpenedName(), "COM2");

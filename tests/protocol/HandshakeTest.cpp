@@ -1,11 +1,13 @@
-// The handshake's failure table: each row's message, buttons, end, and the port closed after.
+// The handshake's failure table: each row's question, end, and the port closed after.
 #include "TransferFixture.h"
-#include "support/TransferMessageTexts.h"
 
 namespace {
 
 using std::chrono::milliseconds;
-using Texts = std::vector<std::string>;
+using Questions = std::vector<TransferQuestion>;
+constexpr TransferQuestion kCommunicationError = TransferQuestion::CommunicationError;
+constexpr TransferQuestion kModelMismatch = TransferQuestion::ModelMismatch;
+constexpr TransferQuestion kSendOrderError = TransferQuestion::SendOrderError;
 
 // Replaces the radio's n-th batch of replies (counted from 1) with `bytes`.
 auto ReplaceBatch(int n, std::vector<std::uint8_t> bytes) {
@@ -24,35 +26,30 @@ protected:
     bool BlocksSent() const { return !BlockHeaders(0x57).empty() || !BlockHeaders(0x52).empty(); }
 };
 
-TEST_F(HandshakeTest, OpenFailureShowsTheMessageWithTheReasonAndSendsNothing) {
+TEST_F(HandshakeTest, OpenFailureEndsWithThePortsReasonAndSendsNothing) {
     port.FailOpen("/dev/ttyUSB0: No such file or directory");
     const TransferOutcome outcome = Run(TransferDirection::Write);
 
-    EXPECT_EQ(outcome.kind, TransferOutcomeKind::OpenFailed);
-    EXPECT_EQ(outcome.openFailureReason, "/dev/ttyUSB0: No such file or directory");
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, ExpectedText::kOpenFailed);
-    EXPECT_EQ(host.messages[0].buttons, HostButtons::Ok);
-    EXPECT_EQ(host.messages[0].detail, "/dev/ttyUSB0: No such file or directory");
-    EXPECT_EQ(host.closes, 1);
+    EXPECT_EQ(outcome.kind, TransferOutcomeKind::PortError);
+    EXPECT_EQ(outcome.direction, TransferDirection::Write);
+    EXPECT_EQ(outcome.portError, "/dev/ttyUSB0: No such file or directory");
+    EXPECT_TRUE(host.asked.empty());
     EXPECT_EQ(port.OpenCount(), 0);
     EXPECT_TRUE(port.Writes().empty());
-    EXPECT_TRUE(host.statusTexts.empty());
+    EXPECT_TRUE(host.statuses.empty());
 }
 
 TEST_F(HandshakeTest, SilentRadioGets15GreetingsPerQuestionAndRetryGives15More) {
     radio = VirtualRadio(PatternImage(0x40), {RadioFaultKind::Silent});
-    host.answers = {HostAnswer::Retry, HostAnswer::Cancel};
+    host.answers = {TransferAnswer::Retry, TransferAnswer::Cancel};
 
     const TransferOutcome outcome = Run(TransferDirection::Read);
 
-    EXPECT_EQ(outcome.kind, TransferOutcomeKind::Cancelled);
+    EXPECT_EQ(outcome.kind, TransferOutcomeKind::NoAnswer);
     EXPECT_EQ(Greetings(), 30);
-    ASSERT_EQ(host.MessageTexts(),
-              (Texts{ExpectedText::kCommunicationError, ExpectedText::kCommunicationError}));
-    EXPECT_EQ(host.messages[0].buttons, HostButtons::RetryCancel);
+    ASSERT_EQ(host.Questions(), (Questions{kCommunicationError, kCommunicationError}));
     // An attempt: 7 + 7 ms of pauses, two reads of 590 ms, 2 ms: about 18 s before the box.
-    EXPECT_EQ(host.messages[0].at, 15 * milliseconds(7 + 7 + 590 + 590 + 2));
+    EXPECT_EQ(host.asked[0].at, 15 * milliseconds(7 + 7 + 590 + 590 + 2));
     EXPECT_EQ(port.Writes().size(), 30u * 7u);  // greetings only, never an identification request
     ExpectPortClosed();
 }
@@ -78,19 +75,19 @@ TEST_F(HandshakeTest, GreetingAcknowledgementMayFollowOneOtherByte) {
         const TransferOutcome outcome =
             RunTransfer(TransferDirection::Read, "COM1", document, 200, rig.port, rig.host);
 
-        EXPECT_EQ(outcome.kind, TransferOutcomeKind::ReadSucceeded);
+        EXPECT_EQ(outcome.kind, TransferOutcomeKind::Done);
         int greetings = 0;
         for (const auto& bytes : rig.port.Writes()) {
             greetings += bytes == std::vector<std::uint8_t>{0x50} ? 1 : 0;
         }
         EXPECT_EQ(greetings, c.greetings);
-        EXPECT_TRUE(rig.host.messages.empty());
+        EXPECT_TRUE(rig.host.asked.empty());
     }
 }
 
 TEST_F(HandshakeTest, GreetingNoiseFaultIsHandled) {
     radio = VirtualRadio(PatternImage(0x40), {RadioFaultKind::GreetingNoise});
-    EXPECT_EQ(Run(TransferDirection::Read).kind, TransferOutcomeKind::ReadSucceeded);
+    EXPECT_EQ(Run(TransferDirection::Read).kind, TransferOutcomeKind::Done);
     EXPECT_EQ(Greetings(), 1);
 }
 
@@ -99,48 +96,36 @@ TEST_F(HandshakeTest, ModelCheck) {
         const char* name;
         TransferDirection direction;
         std::uint8_t radioModel;
-        std::deque<HostAnswer> answers;
+        std::deque<TransferAnswer> answers;
         TransferOutcomeKind kind;
         int questions;
         int greetings;
     };
     constexpr std::uint8_t kDocumentModel = 0x03;
     const Case cases[] = {
-        {"radio 0xFF passes",
-         TransferDirection::Write,
-         0xFF,
-         {},
-         TransferOutcomeKind::WriteFinished,
-         0,
-         1},
+        {"radio 0xFF passes", TransferDirection::Write, 0xFF, {}, TransferOutcomeKind::Done, 0, 1},
         {"equal passes",
          TransferDirection::Write,
          kDocumentModel,
          {},
-         TransferOutcomeKind::WriteFinished,
+         TransferOutcomeKind::Done,
          0,
          1},
         {"mismatch OK greets again",
          TransferDirection::Write,
          0x05,
-         {HostAnswer::Ok},
-         TransferOutcomeKind::WriteFinished,
+         {TransferAnswer::Ok},
+         TransferOutcomeKind::Done,
          1,
          2},
         {"mismatch Cancel",
          TransferDirection::Write,
          0x05,
-         {HostAnswer::Cancel},
-         TransferOutcomeKind::Cancelled,
+         {TransferAnswer::Cancel},
+         TransferOutcomeKind::ModelMismatchDeclined,
          1,
          1},
-        {"no check on a read",
-         TransferDirection::Read,
-         0x05,
-         {},
-         TransferOutcomeKind::ReadSucceeded,
-         0,
-         1},
+        {"no check on a read", TransferDirection::Read, 0x05, {}, TransferOutcomeKind::Done, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,20 +139,17 @@ TEST_F(HandshakeTest, ModelCheck) {
             RunTransfer(c.direction, "COM1", image, 200, rig.port, rig.host);
 
         EXPECT_EQ(outcome.kind, c.kind);
-        EXPECT_EQ(static_cast<int>(rig.host.messages.size()), c.questions);
-        for (const auto& message : rig.host.messages) {
-            EXPECT_EQ(message.text, ExpectedText::kModelMismatch);
-            EXPECT_EQ(message.buttons, HostButtons::OkCancel);
-        }
+        EXPECT_EQ(rig.host.Questions(),
+                  Questions(static_cast<std::size_t>(c.questions), kModelMismatch));
         int greetings = 0;
         for (const auto& bytes : rig.port.Writes()) {
             greetings += bytes == std::vector<std::uint8_t>{0x50} ? 1 : 0;
         }
         EXPECT_EQ(greetings, c.greetings);
         EXPECT_FALSE(rig.port.IsOpen());
-        if (c.questions == 1 && c.kind == TransferOutcomeKind::WriteFinished) {
+        if (c.questions == 1 && c.kind == TransferOutcomeKind::Done) {
             // 7 passes, the question, 351 passes, then the next attempt's 7.
-            EXPECT_EQ(rig.host.messages[0].pumpsBefore, 7);
+            EXPECT_EQ(rig.host.asked[0].pumpsBefore, 7);
             EXPECT_EQ(rig.host.pumps, 7 + 351 + 7 + 610 * 21);
         }
     }
@@ -178,11 +160,10 @@ TEST_F(HandshakeTest, AcceptedMismatchIsNotAskedAgainAfterARetry) {
     document[0x081B] = 0x03;
     // Batches: ack, id, [question OK] ack, id, wrong confirmation ack, [Retry] ack, id, ack ...
     port.SetReplyShaper(ReplaceBatch(5, {0x15}));
-    host.answers = {HostAnswer::Ok, HostAnswer::Retry};
+    host.answers = {TransferAnswer::Ok, TransferAnswer::Retry};
 
-    EXPECT_EQ(Run(TransferDirection::Write).kind, TransferOutcomeKind::WriteFinished);
-    EXPECT_EQ(host.MessageTexts(),
-              (Texts{ExpectedText::kModelMismatch, ExpectedText::kCommunicationError}));
+    EXPECT_EQ(Run(TransferDirection::Write).kind, TransferOutcomeKind::Done);
+    EXPECT_EQ(host.Questions(), (Questions{kModelMismatch, kCommunicationError}));
     EXPECT_EQ(Greetings(), 3);
 }
 
@@ -191,11 +172,11 @@ TEST_F(HandshakeTest, ShortIdentificationFailsOnlyWhileTheModelIsChecked) {
         const char* name;
         TransferDirection direction;
         std::size_t replyLength;
-        Texts messages;
+        Questions questions;
     };
     const Case cases[] = {
-        {"write, 4 bytes", TransferDirection::Write, 4, {ExpectedText::kCommunicationError}},
-        {"write, 0 bytes", TransferDirection::Write, 0, {ExpectedText::kCommunicationError}},
+        {"write, 4 bytes", TransferDirection::Write, 4, {kCommunicationError}},
+        {"write, 0 bytes", TransferDirection::Write, 0, {kCommunicationError}},
         {"write, 5 bytes", TransferDirection::Write, 5, {}},
         {"read, 0 bytes", TransferDirection::Read, 0, {}},
     };
@@ -203,7 +184,7 @@ TEST_F(HandshakeTest, ShortIdentificationFailsOnlyWhileTheModelIsChecked) {
         SCOPED_TRACE(c.name);
         TransferRig rig;
         rig.radio.SetModelByte(0xFF);
-        rig.host.answers = {HostAnswer::Cancel};
+        rig.host.answers = {TransferAnswer::Cancel};
         std::vector<std::uint8_t> identification = {0x49, 0x44, 0x33, 0x35, 0xFF, 0x30, 0, 0};
         identification.resize(c.replyLength);
         rig.port.SetReplyShaper(ReplaceBatch(2, identification));
@@ -211,24 +192,21 @@ TEST_F(HandshakeTest, ShortIdentificationFailsOnlyWhileTheModelIsChecked) {
         const TransferOutcome outcome =
             RunTransfer(c.direction, "COM1", document, 200, rig.port, rig.host);
 
-        EXPECT_EQ(rig.host.MessageTexts(), c.messages);
-        EXPECT_EQ(outcome.kind, c.messages.empty() ? (c.direction == TransferDirection::Write
-                                                          ? TransferOutcomeKind::WriteFinished
-                                                          : TransferOutcomeKind::ReadSucceeded)
-                                                   : TransferOutcomeKind::Cancelled);
+        EXPECT_EQ(rig.host.Questions(), c.questions);
+        EXPECT_EQ(outcome.kind,
+                  c.questions.empty() ? TransferOutcomeKind::Done : TransferOutcomeKind::NoAnswer);
         EXPECT_FALSE(rig.port.IsOpen());
     }
 }
 
 TEST_F(HandshakeTest, WrongConfirmationAcknowledgementWaits601PassesThenAsks) {
     radio = VirtualRadio(PatternImage(0x40), {RadioFaultKind::BadConfirm});
-    host.answers = {HostAnswer::Retry, HostAnswer::Cancel};
+    host.answers = {TransferAnswer::Retry, TransferAnswer::Cancel};
 
-    EXPECT_EQ(Run(TransferDirection::Read).kind, TransferOutcomeKind::Cancelled);
-    ASSERT_EQ(host.MessageTexts(),
-              (Texts{ExpectedText::kCommunicationError, ExpectedText::kCommunicationError}));
-    EXPECT_EQ(host.messages[0].pumpsBefore, 7 + 601);
-    EXPECT_EQ(host.messages[1].pumpsBefore, 2 * (7 + 601));
+    EXPECT_EQ(Run(TransferDirection::Read).kind, TransferOutcomeKind::NoAnswer);
+    ASSERT_EQ(host.Questions(), (Questions{kCommunicationError, kCommunicationError}));
+    EXPECT_EQ(host.asked[0].pumpsBefore, 7 + 601);
+    EXPECT_EQ(host.asked[1].pumpsBefore, 2 * (7 + 601));
     EXPECT_EQ(Greetings(), 2);  // Retry greets again; never a block
     EXPECT_FALSE(BlocksSent());
     ExpectPortClosed();
@@ -247,13 +225,13 @@ TEST_F(HandshakeTest, FailingReadsAskTheCommunicationQuestion) {
         rig.port.SetFailureRule([&](FakePortOperation operation) {
             return operation == FakePortOperation::Read && reads++ == c.failingReadIndex;
         });
-        rig.host.answers = {HostAnswer::Retry};
+        rig.host.answers = {TransferAnswer::Retry};
 
         const TransferOutcome outcome =
             RunTransfer(TransferDirection::Read, "COM1", document, 200, rig.port, rig.host);
 
-        EXPECT_EQ(rig.host.MessageTexts(), (Texts{ExpectedText::kCommunicationError}));
-        EXPECT_EQ(outcome.kind, TransferOutcomeKind::ReadSucceeded);  // after the Retry
+        EXPECT_EQ(rig.host.Questions(), (Questions{kCommunicationError}));
+        EXPECT_EQ(outcome.kind, TransferOutcomeKind::Done);  // after the Retry
         EXPECT_FALSE(rig.port.IsOpen());
     }
 }
@@ -270,10 +248,9 @@ TEST_F(HandshakeTest, FailingConfirmationWriteIsResentThreeTimesThenAsks) {
         }
         return false;
     });
-    EXPECT_EQ(Run(TransferDirection::Read).kind, TransferOutcomeKind::Cancelled);
-    EXPECT_EQ(host.MessageTexts(),
-              (Texts{ExpectedText::kSendOrderError, ExpectedText::kSendOrderError,
-                     ExpectedText::kSendOrderError, ExpectedText::kCommunicationError}));
+    EXPECT_EQ(Run(TransferDirection::Read).kind, TransferOutcomeKind::NoAnswer);
+    EXPECT_EQ(host.Questions(),
+              (Questions{kSendOrderError, kSendOrderError, kSendOrderError, kCommunicationError}));
     EXPECT_EQ(failures, 4);
     ExpectPortClosed();
 }
@@ -283,9 +260,8 @@ TEST_F(HandshakeTest, ConfirmationGoesThroughOnAResend) {
     port.SetFailureRule([&](FakePortOperation operation) {
         return operation == FakePortOperation::Write && port.Writes().size() == 9 && failures++ < 2;
     });
-    EXPECT_EQ(Run(TransferDirection::Read).kind, TransferOutcomeKind::ReadSucceeded);
-    EXPECT_EQ(host.MessageTexts(),
-              (Texts{ExpectedText::kSendOrderError, ExpectedText::kSendOrderError}));
+    EXPECT_EQ(Run(TransferDirection::Read).kind, TransferOutcomeKind::Done);
+    EXPECT_EQ(host.Questions(), (Questions{kSendOrderError, kSendOrderError}));
 }
 
 TEST_F(HandshakeTest, CancelInAPassEndsWithoutAMessage) {
@@ -313,7 +289,7 @@ TEST_F(HandshakeTest, CancelInAPassEndsWithoutAMessage) {
 
         EXPECT_EQ(outcome.kind, TransferOutcomeKind::Cancelled);
         EXPECT_EQ(rig.host.pumps, c.cancelAtPass);
-        EXPECT_TRUE(rig.host.messages.empty());
+        EXPECT_TRUE(rig.host.asked.empty());
         int greetings = 0;
         for (const auto& bytes : rig.port.Writes()) {
             greetings += bytes == std::vector<std::uint8_t>{0x50} ? 1 : 0;
@@ -321,7 +297,6 @@ TEST_F(HandshakeTest, CancelInAPassEndsWithoutAMessage) {
         EXPECT_EQ(greetings, c.greetings);
         EXPECT_FALSE(rig.port.IsOpen());
         EXPECT_EQ(rig.port.CloseCount(), 1);
-        EXPECT_EQ(rig.host.closes, 1);
     }
 }
 

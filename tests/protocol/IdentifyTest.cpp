@@ -1,7 +1,6 @@
 // Identify: one handshake attempt up to the identification reply, against a good, a silent and a
 // refused radio; and the virtual radio giving up the exchange identify leaves open.
 #include "TransferFixture.h"
-#include "protocol/TransferTexts.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ TEST_F(IdentifyTest, GoodRadioGivesItsEightBytesAndNothingMoreIsSent) {
         expected.push_back({static_cast<std::uint8_t>(b)});
     }
     EXPECT_EQ(port.Writes(), expected);
-    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(host.asked.empty());
     ExpectPortClosed();
 }
 
@@ -37,7 +36,7 @@ TEST_F(IdentifyTest, SilentRadioEndsAfterTheFirstAttemptWithoutAQuestion) {
 
     EXPECT_EQ(outcome.kind, IdentifyOutcomeKind::NoAnswer);
     EXPECT_EQ(CountSingleByteWrites(0x50), 1);
-    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(host.asked.empty());
     // 7 passes and 7 greeting pauses of 1 ms, then two reads of 590 ms.
     EXPECT_EQ(clock.Now(), milliseconds(7 + 7 + 590 + 590));
     ExpectPortClosed();
@@ -46,11 +45,9 @@ TEST_F(IdentifyTest, SilentRadioEndsAfterTheFirstAttemptWithoutAQuestion) {
 TEST_F(IdentifyTest, RefusedPortAndCancelEndWithThePortClosed) {
     port.FailOpen("/dev/ttyUSB0: Permission denied");
     IdentifyOutcome outcome = Identify();
-    EXPECT_EQ(outcome.kind, IdentifyOutcomeKind::OpenFailed);
-    EXPECT_EQ(outcome.openFailureReason, "/dev/ttyUSB0: Permission denied");
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, TransferText::kOpenFailed);
-    EXPECT_EQ(host.closes, 1);
+    EXPECT_EQ(outcome.kind, IdentifyOutcomeKind::PortError);
+    EXPECT_EQ(outcome.portError, "/dev/ttyUSB0: Permission denied");
+    EXPECT_TRUE(host.asked.empty());
 
     port.FailOpen("");
     host.cancel = true;
@@ -58,7 +55,7 @@ TEST_F(IdentifyTest, RefusedPortAndCancelEndWithThePortClosed) {
     EXPECT_EQ(outcome.kind, IdentifyOutcomeKind::Cancelled);
     EXPECT_TRUE(port.Writes().empty());
     EXPECT_FALSE(port.IsOpen());
-    EXPECT_EQ(host.closes, 2);
+    EXPECT_EQ(port.CloseCount(), 1);
 }
 
 TEST_F(IdentifyTest, ShortIdentificationReplyCountsWhatArrived) {

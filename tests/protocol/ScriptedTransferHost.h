@@ -9,30 +9,29 @@
 #include "virtualradio/VirtualClock.h"
 
 // A TransferHost for tests: pauses advance the virtual clock, questions are answered from a
-// queue (Cancel once it is empty), and everything the transfer shows is recorded.
+// queue (Cancel once it is empty; the resend notice always OK), and everything the transfer
+// reports is recorded.
 class ScriptedTransferHost : public TransferHost {
 public:
-    struct Message {
-        std::string text;
-        HostButtons buttons;
-        std::string detail;
-        VirtualClock::Duration at;  // when it was shown
-        int pumpsBefore;            // passes made before it was shown
+    struct Asked {
+        TransferQuestion question;
+        VirtualClock::Duration at;  // when it was asked
+        int pumpsBefore;            // passes made before it was asked
     };
 
     explicit ScriptedTransferHost(VirtualClock& clock) : clock_(clock) {}
 
-    std::deque<HostAnswer> answers;
+    std::deque<TransferAnswer> answers;
     // Called on every pass; may set `cancel`.
     std::function<void(int pass)> onPump;
     bool cancel = false;
 
-    std::vector<Message> messages;
-    std::vector<std::string> statusTexts;
+    std::vector<Asked> asked;
+    std::vector<TransferStatus> statuses;
     int pumps = 0;
     // The passes as they came: "P" for each PumpMessages, "C" for each look at Cancel.
     std::string passes;
-    int closes = 0;
+    // The bar: its range once a position was reported (0..16 as the dialog opens it before).
     int lower = 0;
     int upper = 16;
     int position = 0;
@@ -53,35 +52,31 @@ public:
         passes += 'C';
         return cancel;
     }
-    void SetStatusText(const std::string& text) override { statusTexts.push_back(text); }
-    void SetProgressRange(int from, int to) override {
-        lower = from;
-        upper = to;
+    void ShowStatus(const TransferStatus& status) override { statuses.push_back(status); }
+    void ShowProgress(int value, ProgressMove) override {
+        lower = 0;
+        upper = kLastProgressPosition;
+        position = value;
     }
-    int ProgressPosition() override { return position; }
-    void SetProgressPosition(int value) override { position = value; }
-    void StepProgress() override { position = position < upper ? position + 1 : upper; }
-    HostAnswer ShowMessage(const std::string& text, HostButtons buttons,
-                           const std::string& detail) override {
-        messages.push_back({text, buttons, detail, clock_.Now(), pumps});
-        if (buttons == HostButtons::Ok) {
-            return HostAnswer::Ok;
+    TransferAnswer Ask(TransferQuestion question) override {
+        asked.push_back({question, clock_.Now(), pumps});
+        if (question == TransferQuestion::SendOrderError) {
+            return TransferAnswer::Ok;
         }
         if (answers.empty()) {
-            return HostAnswer::Cancel;
+            return TransferAnswer::Cancel;
         }
-        const HostAnswer answer = answers.front();
+        const TransferAnswer answer = answers.front();
         answers.pop_front();
         return answer;
     }
-    void CloseProgress() override { ++closes; }
 
-    std::vector<std::string> MessageTexts() const {
-        std::vector<std::string> texts;
-        for (const Message& message : messages) {
-            texts.push_back(message.text);
+    std::vector<TransferQuestion> Questions() const {
+        std::vector<TransferQuestion> questions;
+        for (const Asked& one : asked) {
+            questions.push_back(one.question);
         }
-        return texts;
+        return questions;
     }
 
 private:

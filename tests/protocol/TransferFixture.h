@@ -56,7 +56,6 @@ protected:
     void ExpectPortClosed() const {
         EXPECT_FALSE(port.IsOpen());
         EXPECT_EQ(port.OpenCount(), port.CloseCount());
-        EXPECT_EQ(host.closes, 1);
     }
 
     MemoryImage document = PatternImage(0x11);

@@ -1,6 +1,6 @@
 // Random radio and port behaviour: whatever happens, the engine ends, keeps its time-out bounds,
-// closes the port and the dialog once, hands back an image only after a complete read and reports
-// a write finished only when the radio holds every block.
+// closes the port once, hands back an image only after a complete read and reports a write done
+// only when the radio holds every block.
 #include <charconv>
 #include <cstdlib>
 #include <iostream>
@@ -51,17 +51,17 @@ struct Chaos {
 class ChaoticHost : public ScriptedTransferHost {
 public:
     ChaoticHost(VirtualClock& clock, Chaos& chaos) : ScriptedTransferHost(clock), chaos_(chaos) {}
-    HostAnswer ShowMessage(const std::string& text, HostButtons buttons,
-                           const std::string& detail) override {
-        ScriptedTransferHost::ShowMessage(text, buttons, detail);
-        if (buttons == HostButtons::Ok) {
-            return HostAnswer::Ok;
+    TransferAnswer Ask(TransferQuestion question) override {
+        ScriptedTransferHost::Ask(question);
+        if (question == TransferQuestion::SendOrderError) {
+            return TransferAnswer::Ok;
         }
         if (goOns_ < 4 && chaos_.Chance() < 0.7) {
             ++goOns_;
-            return buttons == HostButtons::RetryCancel ? HostAnswer::Retry : HostAnswer::Ok;
+            return question == TransferQuestion::CommunicationError ? TransferAnswer::Retry
+                                                                    : TransferAnswer::Ok;
         }
-        return HostAnswer::Cancel;
+        return TransferAnswer::Cancel;
     }
 
 private:
@@ -132,16 +132,16 @@ TEST(TransferPropertyTest, RandomRadioBehaviourNeverBreaksTheEnds) {
         EXPECT_FALSE(port.IsOpen());
         EXPECT_EQ(port.OpenCount(), 1);
         EXPECT_EQ(port.CloseCount(), 1);
-        EXPECT_EQ(host.closes, 1);
         for (const auto& read : port.Reads()) {
             ASSERT_LE(read.took, milliseconds(500 * static_cast<int>(read.asked) + 90));
         }
         // Between two questions at most 15 attempts of 1.2 s and the identification's 4.1 s;
         // a block at most its 12-byte read, one completing read and the acknowledgement's.
-        const auto bound = static_cast<int>(host.messages.size() + 1) * milliseconds(25'000) +
+        const auto bound = static_cast<int>(host.asked.size() + 1) * milliseconds(25'000) +
                            610 * milliseconds(6090 + 5590 + 590 + 20);
         EXPECT_LE(clock.Now(), bound);
-        if (outcome.kind == TransferOutcomeKind::ReadSucceeded) {
+        EXPECT_EQ(outcome.direction, direction);
+        if (outcome.Done() && direction == TransferDirection::Read) {
             ++completedReads;
             ASSERT_TRUE(outcome.image.has_value());
             for (std::size_t a = 0; a < kImageSize; ++a) {
@@ -152,7 +152,7 @@ TEST(TransferPropertyTest, RandomRadioBehaviourNeverBreaksTheEnds) {
         } else {
             EXPECT_FALSE(outcome.image.has_value());
         }
-        if (outcome.kind == TransferOutcomeKind::WriteFinished) {
+        if (outcome.Done() && direction == TransferDirection::Write) {
             // The radio's side of the line took every block: nothing reported written was lost.
             EXPECT_EQ(radio.CompletedWrites(), 1);
             for (std::size_t a = 0; a < kImageSize; ++a) {
@@ -161,12 +161,14 @@ TEST(TransferPropertyTest, RandomRadioBehaviourNeverBreaksTheEnds) {
                 }
             }
         }
+        // A block's end names its block; a short reply only ends a read.
+        const bool blockEnd = outcome.kind == TransferOutcomeKind::ShortReply ||
+                              outcome.kind == TransferOutcomeKind::MissingAcknowledgement;
+        EXPECT_EQ(blockEnd, outcome.block >= 0 && outcome.block < 610) << outcome.block;
         if (direction == TransferDirection::Write) {
-            EXPECT_NE(outcome.kind, TransferOutcomeKind::ReadSucceeded);
-            EXPECT_NE(outcome.kind, TransferOutcomeKind::ReadFailed);
+            EXPECT_NE(outcome.kind, TransferOutcomeKind::ShortReply);
         } else {
-            EXPECT_NE(outcome.kind, TransferOutcomeKind::WriteFinished);
-            EXPECT_NE(outcome.kind, TransferOutcomeKind::WriteInterrupted);
+            EXPECT_NE(outcome.kind, TransferOutcomeKind::ModelMismatchDeclined);
         }
     }
     if (seeds.last - seeds.first >= 100) {

@@ -5,7 +5,6 @@
 
 #include "TransferFixture.h"
 #include "protocol/BlockMap.h"
-#include "support/TransferMessageTexts.h"
 
 namespace {
 
@@ -27,9 +26,9 @@ TEST_F(TransferTranscriptTest, WriteSendsHandshakeThen610HeaderAndDataPairs) {
 
     const TransferOutcome outcome = Run(TransferDirection::Write);
 
-    EXPECT_EQ(outcome.kind, TransferOutcomeKind::WriteFinished);
+    EXPECT_EQ(outcome.kind, TransferOutcomeKind::Done);
     EXPECT_FALSE(outcome.image.has_value());
-    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(host.asked.empty());
     ExpectPortClosed();
     EXPECT_EQ(document, before);
 
@@ -64,8 +63,8 @@ TEST_F(TransferTranscriptTest, ReadRequests610BlocksIntoACopyOfTheDocument) {
 
     const TransferOutcome outcome = Run(TransferDirection::Read, 160);
 
-    ASSERT_EQ(outcome.kind, TransferOutcomeKind::ReadSucceeded);
-    EXPECT_TRUE(host.messages.empty());
+    ASSERT_EQ(outcome.kind, TransferOutcomeKind::Done);
+    EXPECT_TRUE(host.asked.empty());
     ExpectPortClosed();
     EXPECT_EQ(document, before);
 
@@ -117,13 +116,16 @@ TEST(TransferProgressTest, Reaches609WithPosition608AndKeepsEveryPause) {
         EXPECT_EQ(host.upper, 609);
         EXPECT_EQ(host.position, 609);
         EXPECT_EQ(blockWhen609Shown, 608);
-        // Statuses: detecting, the two waits, then "1" ... "609", each once.
-        ASSERT_EQ(host.statusTexts.size(), 3u + 609u);
-        EXPECT_EQ(host.statusTexts[0], ExpectedText::kDetecting);
-        EXPECT_EQ(host.statusTexts[1], ExpectedText::kWaiting);
-        EXPECT_EQ(host.statusTexts[2], ExpectedText::kWaiting);
-        EXPECT_EQ(host.statusTexts[3], "1");
-        EXPECT_EQ(host.statusTexts.back(), "609");
+        // Statuses: detecting, the two waits, then the counts 1 ... 609, each once.
+        using Stage = TransferStatus::Stage;
+        ASSERT_EQ(host.statuses.size(), 3u + 609u);
+        EXPECT_EQ(host.statuses[0], TransferStatus{Stage::Detecting});
+        EXPECT_EQ(host.statuses[1], TransferStatus{Stage::Waiting});
+        EXPECT_EQ(host.statuses[2], TransferStatus{Stage::Waiting});
+        for (int count = 1; count <= 609; ++count) {
+            ASSERT_EQ(host.statuses[2 + static_cast<std::size_t>(count)],
+                      (TransferStatus{Stage::BlocksDone, count}));
+        }
         // Mandatory pauses: 7 + 7 + 2 in the handshake, then 3 or 17 ms per block.
         const int perBlock = direction == TransferDirection::Write ? 3 : 17;
         EXPECT_EQ(host.paused, std::chrono::milliseconds(16 + 610 * perBlock));
@@ -163,12 +165,12 @@ std::vector<std::string> LineCalls(const FakeSerialPort& port) {
 
 TEST(TransferLineTest, EachStepPurgesWritesAndReadsInItsOrder) {
     using Calls = std::vector<std::string>;
-    const Calls greeting = {"full purge",   "buffer purge", "write 02",     "buffer purge",
-                            "write 50",     "buffer purge", "write 52",     "buffer purge",
-                            "write 4F",     "buffer purge", "write 47",     "buffer purge",
-                            "write 52",     "buffer purge", "write 41",     "read 1"};
-    const Calls identifyAndConfirm = {"buffer purge", "write 4D", "buffer purge", "write 02",
-                                      "read 8",       "buffer purge", "write 06", "read 1"};
+    const Calls greeting = {"full purge", "buffer purge", "write 02", "buffer purge",
+                            "write 50",   "buffer purge", "write 52", "buffer purge",
+                            "write 4F",   "buffer purge", "write 47", "buffer purge",
+                            "write 52",   "buffer purge", "write 41", "read 1"};
+    const Calls identifyAndConfirm = {"buffer purge", "write 4D",     "buffer purge", "write 02",
+                                      "read 8",       "buffer purge", "write 06",     "read 1"};
     const Calls writeBlock = {"buffer purge", "write 4 bytes", "buffer purge", "write 8 bytes",
                               "read 1"};
     const Calls readBlock = {"buffer purge", "write 4 bytes", "read 12", "buffer purge",

@@ -1,14 +1,24 @@
-// A write followed by its read-back against one virtual radio: the verdict texts, where a
-// difference is reported, what the dialog shows meanwhile, and a read-back that fails.
+// A write followed by its read-back against one virtual radio: the verdicts and their texts,
+// where a difference is reported, what the dialog shows meanwhile, and a read-back that fails.
 #include <algorithm>
 #include <functional>
 
 #include "TransferFixture.h"
 #include "protocol/WriteVerification.h"
+#include "transfertexts/TransferTexts.h"
 
 namespace {
 
-using Texts = std::vector<std::string>;
+using Questions = std::vector<TransferQuestion>;
+
+std::string VerdictText(const WriteOutcome& outcome) {
+    const std::optional<TransferMessage> verdict = VerifyMessage(*outcome.verify);
+    return verdict ? verdict->text : std::string();
+}
+std::string VerdictDetail(const WriteOutcome& outcome) {
+    const std::optional<TransferMessage> verdict = VerifyMessage(*outcome.verify);
+    return verdict ? verdict->detail : std::string();
+}
 
 class WriteVerificationTest : public TransferFixture {
 protected:
@@ -25,24 +35,22 @@ TEST_F(WriteVerificationTest, GoodRadioIsVerifiedWithTheDialogKeptOpenForTheRead
     const MemoryImage written = document;
     const WriteOutcome outcome = Write(true);
 
-    EXPECT_EQ(outcome.transfer.kind, TransferOutcomeKind::WriteFinished);
+    EXPECT_EQ(outcome.transfer.kind, TransferOutcomeKind::Done);
     ASSERT_TRUE(outcome.verify.has_value());
     EXPECT_EQ(outcome.verify->kind, VerifyOutcomeKind::Verified);
-    EXPECT_EQ(outcome.verify->message, "Verified: the radio holds what was written.");
+    EXPECT_EQ(VerdictText(outcome), "Verified: the radio holds what was written.");
     EXPECT_FALSE(outcome.verify->readBack.has_value());
     EXPECT_EQ(radio.CompletedWrites(), 1);
     EXPECT_EQ(radio.CompletedReads(), 1);
     EXPECT_EQ(document, written);
-    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(host.asked.empty());
 
-    // One dialog for both: closed once, at the end; "Verifying..." from the write's end on, with
-    // the bar run from 0 to 609 again.
-    EXPECT_EQ(host.closes, 1);
-    const auto verifying =
-        std::find(host.statusTexts.begin(), host.statusTexts.end(), "Verifying...");
-    ASSERT_NE(verifying, host.statusTexts.end());
-    EXPECT_EQ(*(verifying - 1), "609");
-    EXPECT_EQ(verifying + 1, host.statusTexts.end());
+    // Verifying from the write's end on, with the bar run from 0 to 609 again.
+    const TransferStatus verifyingStatus{TransferStatus::Stage::Verifying};
+    const auto verifying = std::find(host.statuses.begin(), host.statuses.end(), verifyingStatus);
+    ASSERT_NE(verifying, host.statuses.end());
+    EXPECT_EQ(*(verifying - 1), (TransferStatus{TransferStatus::Stage::BlocksDone, 609}));
+    EXPECT_EQ(verifying + 1, host.statuses.end());
     EXPECT_EQ(host.position, 609);
     EXPECT_EQ(port.OpenCount(), 2);
     EXPECT_FALSE(port.IsOpen());
@@ -50,10 +58,9 @@ TEST_F(WriteVerificationTest, GoodRadioIsVerifiedWithTheDialogKeptOpenForTheRead
 
 TEST_F(WriteVerificationTest, WithoutVerifyTheWriteEndsAsItAlwaysDid) {
     const WriteOutcome outcome = Write(false);
-    EXPECT_EQ(outcome.transfer.kind, TransferOutcomeKind::WriteFinished);
+    EXPECT_EQ(outcome.transfer.kind, TransferOutcomeKind::Done);
     EXPECT_FALSE(outcome.verify.has_value());
     EXPECT_EQ(radio.CompletedReads(), 0);
-    EXPECT_EQ(host.closes, 1);
     EXPECT_EQ(port.OpenCount(), 1);
 }
 
@@ -82,15 +89,14 @@ TEST(WriteVerificationCorruptTest, CorruptedByteIsReportedWithItsAddressAndChann
 
         ASSERT_TRUE(outcome.verify.has_value());
         EXPECT_EQ(outcome.verify->kind, VerifyOutcomeKind::Differs);
-        EXPECT_EQ(outcome.verify->message, c.message);
+        EXPECT_EQ(VerdictText(outcome), c.message);
         ASSERT_TRUE(outcome.verify->readBack.has_value());
         // What the radio holds: the written image but for the corrupted byte.
         MemoryImage held = written;
         held[c.address] = rig.radio.Image()[c.address];
         EXPECT_NE(held, written);
         EXPECT_EQ(*outcome.verify->readBack, held);
-        EXPECT_TRUE(rig.host.messages.empty());
-        EXPECT_EQ(rig.host.closes, 1);
+        EXPECT_TRUE(rig.host.asked.empty());
     }
 }
 
@@ -108,7 +114,10 @@ TEST(WriteVerificationCompareTest, CountsOnlyTheBytesAWriteSends) {
     const ImageDifference difference = CompareWrittenBytes(written, readBack);
     EXPECT_EQ(difference.count, 3u);
     EXPECT_EQ(difference.firstAddress, 0x0800u);
-    EXPECT_EQ(VerifyFailedText(difference),
+    VerifyOutcome differs;
+    differs.kind = VerifyOutcomeKind::Differs;
+    differs.difference = difference;
+    EXPECT_EQ(VerifyMessage(differs)->text,
               "Verify failed: 3 bytes differ, first at 0x0800 (channel 128)");
 }
 
@@ -158,14 +167,13 @@ TEST(WriteVerificationReadBackTest, FailedOrCancelledReadBackSaysSoWithoutItsOwn
         const WriteOutcome outcome =
             RunVerifiedWrite("COM1", PatternImage(0x11), 200, true, rig.port, rig.host);
 
-        EXPECT_EQ(outcome.transfer.kind, TransferOutcomeKind::WriteFinished);
-        EXPECT_TRUE(rig.host.messages.empty());
-        EXPECT_EQ(rig.host.closes, 1);
+        EXPECT_EQ(outcome.transfer.kind, TransferOutcomeKind::Done);
+        EXPECT_TRUE(rig.host.asked.empty());
         EXPECT_FALSE(rig.port.IsOpen());
         ASSERT_TRUE(outcome.verify.has_value());
         EXPECT_EQ(outcome.verify->kind, c.kind);
-        EXPECT_EQ(outcome.verify->message, c.message);
-        EXPECT_EQ(outcome.verify->detail, c.detail);
+        EXPECT_EQ(VerdictText(outcome), c.message);
+        EXPECT_EQ(VerdictDetail(outcome), c.detail);
         EXPECT_FALSE(outcome.verify->readBack.has_value());
     }
 }
@@ -177,18 +185,19 @@ TEST(WriteVerificationReadBackTest, QuestionsOfTheReadBackAreAskedAndCancelEndsI
     rig.port.SetFailureRule([&](FakePortOperation operation) {
         return operation == FakePortOperation::Read && rig.port.OpenCount() == 2;
     });
-    rig.host.answers = {HostAnswer::Retry, HostAnswer::Cancel};
+    rig.host.answers = {TransferAnswer::Retry, TransferAnswer::Cancel};
 
     const WriteOutcome outcome =
         RunVerifiedWrite("COM1", PatternImage(0x11), 200, true, rig.port, rig.host);
 
     ASSERT_TRUE(outcome.verify.has_value());
     EXPECT_EQ(outcome.verify->kind, VerifyOutcomeKind::ReadFailed);
-    const std::string error =
-        "Communication Error\uFF0CPlease check all the connections and the radio power";
-    EXPECT_EQ(rig.host.MessageTexts(), (Texts{error, error}));
-    EXPECT_EQ(outcome.verify->message, "Verify could not read the radio back. " + error);
-    EXPECT_EQ(rig.host.closes, 1);
+    const Questions asked = {TransferQuestion::CommunicationError,
+                             TransferQuestion::CommunicationError};
+    EXPECT_EQ(rig.host.Questions(), asked);
+    EXPECT_EQ(VerdictText(outcome),
+              "Verify could not read the radio back. Communication Error\uFF0CPlease check all the "
+              "connections and the radio power");
 }
 
 TEST(WriteVerificationReadBackTest, FailedWriteIsNotReadBack) {
@@ -196,11 +205,10 @@ TEST(WriteVerificationReadBackTest, FailedWriteIsNotReadBack) {
     rig.radio.SetModelByte(0xFF);
     const WriteOutcome outcome =
         RunVerifiedWrite("COM1", PatternImage(0x11), 200, true, rig.port, rig.host);
-    EXPECT_EQ(outcome.transfer.kind, TransferOutcomeKind::WriteInterrupted);
+    EXPECT_EQ(outcome.transfer.kind, TransferOutcomeKind::MissingAcknowledgement);
+    EXPECT_EQ(outcome.transfer.block, 300);
     EXPECT_FALSE(outcome.verify.has_value());
-    EXPECT_EQ(rig.host.MessageTexts(),
-              Texts{" Program Interrupt\uFF0CPlease reset the radio and try again"});
-    EXPECT_EQ(rig.host.closes, 1);
+    EXPECT_TRUE(rig.host.asked.empty());
     EXPECT_EQ(rig.port.OpenCount(), 1);
 }
 
