@@ -62,7 +62,22 @@ void CChildFrame::showEvent(QShowEvent* event) {
         showMaximized();
         return;
     }
-    CentreInArea();
+    if (!placedAfterOrigin_) {
+        CentreInArea();
+    }
+}
+
+void CChildFrame::PlaceAfter(const QMdiSubWindow& origin) {
+    if (mdiArea() == nullptr || isMaximized()) {
+        return;
+    }
+    placedAfterOrigin_ = true;
+    QPoint place = origin.pos() + QPoint(kCascadeStep, kCascadeStep);
+    const QRect area = mdiArea()->viewport()->rect();
+    if (!area.contains(QRect(place, size()))) {
+        place = area.topLeft();
+    }
+    move(place);
 }
 
 bool CChildFrame::AreaTooSmallForForm() const {

@@ -17,6 +17,11 @@ public:
 
     CChildFrame(CMultiDocTemplate& docTemplate, QWidget* parent = nullptr);
 
+    // Window, New Window: 24 pixels right of and below `origin`, or the area's top left where
+    // that would reach past the area's edge; the program's later shows leave it there.
+    static constexpr int kCascadeStep = 24;
+    void PlaceAfter(const QMdiSubWindow& origin);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -34,4 +39,5 @@ private:
 
     CMultiDocTemplate& template_;
     bool opened_ = false;
+    bool placedAfterOrigin_ = false;
 };

@@ -1,5 +1,6 @@
 #include "app/CLumaretApp.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageSetupDialog>
@@ -11,6 +12,7 @@
 #include "app/CHelpDlg.h"
 #include "app/CMainFrame.h"
 #include "document/CLumaretDoc.h"
+#include "files/BackupFolder.h"
 #include "files/BackupStore.h"
 #include "framework/CMultiDocTemplate.h"
 #include "framework/CommandIds.h"
@@ -75,6 +77,10 @@ private:
 
 CLumaretApp::CLumaretApp()
     : recentFiles_(kSettingsOrganization, QString::fromUtf8(kApplicationName), kRecentFileCount),
+      dialogFolder_(kSettingsOrganization, QString::fromUtf8(kApplicationName),
+                    [](const QString& folder) {
+                        return !IsBackupFolder(QFile::encodeName(folder).toStdString());
+                    }),
       template_(new CMultiDocTemplate(
           kDocumentType, [] { return new CLumaretDoc; },
           [this](CDocument* document) {
@@ -85,9 +91,16 @@ CLumaretApp::CLumaretApp()
           this)) {
     connect(template_, &CMultiDocTemplate::FileUsed, this,
             [this](const QString& path) { recentFiles_.Add(path); });
+    template_->SetSaveCheck([](const QString& path) {
+        return IsInBackupFolder(QFile::encodeName(path).toStdString())
+                   ? QString::fromUtf8(kBackupsKeptText)
+                   : QString();
+    });
+    InstallFileDialogFolder(&dialogFolder_);
 }
 
 CLumaretApp::~CLumaretApp() {
+    InstallFileDialogFolder(nullptr);
     // The windows go before the documents they show.
     mainFrame_.reset();
     delete template_;
@@ -173,6 +186,10 @@ CLumaretDoc* CLumaretApp::OpenDocumentFile(const QString& path, bool ask) {
     });
     if (document == nullptr && !QFileInfo::exists(path)) {
         recentFiles_.Remove(path);
+    }
+    if (document != nullptr && IsInBackupFolder(QFile::encodeName(path).toStdString())) {
+        document->SetPathName(QString());
+        document->SetTitle(QFileInfo(path).completeBaseName() + QStringLiteral(" (backup)"));
     }
     return static_cast<CLumaretDoc*>(document);
 }

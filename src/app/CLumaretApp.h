@@ -8,6 +8,7 @@
 
 #include "framework/CCmdTarget.h"
 #include "framework/CRecentFileList.h"
+#include "framework/FileDialogFolder.h"
 #include "image/ToneNameTable.h"
 
 class CHelpDlg;
@@ -41,7 +42,8 @@ public:
     QPrinter& Printer() { return printer_; }
 
     // The document of `path` in a window (asking "Do you rewrite data?" when `ask`), or nullptr
-    // when it did not open; a recent file that is gone leaves the list.
+    // when it did not open; a recent file that is gone leaves the list. A file of the backup
+    // folder opens as an untitled copy named after it ("NAME (backup)"), so no save replaces it.
     CLumaretDoc* OpenDocumentFile(const QString& path, bool ask = true);
     CLumaretDoc* NewDocument();
 
@@ -55,6 +57,7 @@ private:
 
     ToneNameTable tones_;
     CRecentFileList recentFiles_;
+    FileDialogFolder dialogFolder_;
     QPrinter printer_{QPrinter::HighResolution};
     CMultiDocTemplate* template_;
     std::unique_ptr<CMainFrame> mainFrame_;

@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "app/CChildFrame.h"
 #include "app/CLumaretApp.h"
 #include "app/CMdiClientWnd.h"
 #include "app/CommandTable.h"
@@ -138,7 +139,7 @@ void CMainFrame::CreateMenus() {
     addItems(windowMenu_,
              {Cmd::WindowNew, Cmd::WindowCascade, Cmd::WindowTile, Cmd::WindowArrange});
     connect(windowMenu_, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowList);
-    addItems(bar->addMenu(QStringLiteral("&Help")), {Cmd::AppAbout});
+    addItems(bar->addMenu(QStringLiteral("&Help")), {Cmd::Help, Cmd::AppAbout});
 
     for (QMenu* menu : bar->findChildren<QMenu*>()) {
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
@@ -147,11 +148,9 @@ void CMainFrame::CreateMenus() {
 }
 
 void CMainFrame::CreateHelpKey() {
-    // F1 is on no menu: the hints and the idle prompt name it.
-    auto* help = new QAction(this);
-    help->setShortcut(QKeySequence(Qt::Key_F1));
-    AddCommandAction(Cmd::Help, help);
-    addAction(help);
+    // The Help menu's item is the one action F1 binds; the window holds it too, so the key works
+    // while the menu bar is hidden.
+    addAction(CommandActionFor(Cmd::Help));
 }
 
 void CMainFrame::CreateToolBar() {
@@ -236,7 +235,7 @@ void CMainFrame::UpdateWindowList() {
     windowItems_.append(windowMenu_->addSeparator());
     int number = 0;
     for (QMdiSubWindow* window : windows) {
-        QString title = window->windowTitle();
+        QString title = ShownWindowTitle(window);
         auto* item = windowMenu_->addAction(QStringLiteral("&%1 %2").arg(++number).arg(
             title.replace(QLatin1Char('&'), QStringLiteral("&&"))));
         item->setCheckable(true);
@@ -300,9 +299,15 @@ bool CMainFrame::OnCommand(int id) {
         case Cmd::FilePrintPreview:
             OpenPrintPreview();
             return true;
-        case Cmd::WindowNew:
-            docTemplate.CreateNewWindow(view->GetDocument());
+        case Cmd::WindowNew: {
+            const QMdiSubWindow* origin = client_->activeSubWindow();
+            auto* frame =
+                qobject_cast<CChildFrame*>(docTemplate.CreateNewWindow(view->GetDocument()));
+            if (frame != nullptr && origin != nullptr) {
+                frame->PlaceAfter(*origin);
+            }
             return true;
+        }
         case Cmd::WindowCascade:
             client_->cascadeSubWindows();
             return true;

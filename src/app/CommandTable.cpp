@@ -73,6 +73,7 @@ constexpr std::array kCommands{
                 "Tile Windows"},
     CommandText{Cmd::WindowArrange, "&Arrange Icons", "Arrange icons at the bottom of the window",
                 "Arrange Icons"},
+    CommandText{Cmd::Help, "&Help Topics\tF1", "List Help topics", "Help Topics"},
     CommandText{Cmd::AppAbout, "&About MERIXA...",
                 "Display program information, version number and copyright", "About"},
 };
@@ -80,7 +81,7 @@ constexpr std::array kCommands{
 // The items whose captions bind the key they name.
 constexpr std::array kKeyedCommands{Cmd::FileNew,   Cmd::FileOpen,      Cmd::FileSave,
                                     Cmd::FilePrint, Cmd::ReadFromRadio, Cmd::WriteToRadio,
-                                    Cmd::EditData};
+                                    Cmd::EditData,  Cmd::Help};
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include "core/QuotedText.h"
 #include "files/AtomicFile.h"
+#include "files/BackupFolder.h"
 
 std::string VerbHelp(const CliVerb& verb) {
     std::string text = std::string("usage: rk350-cli ") + verb.name + " " + verb.usage + "\n" +
@@ -62,6 +63,9 @@ Status CheckOutputFile(const std::string& output, std::initializer_list<std::str
                                "; give the output another name"};
             }
         }
+    }
+    if (IsInBackupFolder(output)) {
+        return Failure{output + ": " + kBackupsKeptText};
     }
     if (const Status writable = CheckFileWritable(output); !writable) {
         return Failure{EscapeFileName(output) + ": " + writable.error()};

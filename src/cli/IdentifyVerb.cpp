@@ -5,6 +5,7 @@
 #include "cli/CliStopSignals.h"
 #include "cli/CliSupport.h"
 #include "cli/CliTransferHost.h"
+#include "cli/RadioWaitAdvice.h"
 #include "cli/StreamProgress.h"
 #include "portmapping/PortMapping.h"
 #include "ports/SystemSerialPort.h"
@@ -16,10 +17,6 @@ namespace {
 constexpr OptionSpec kOptions[] = {
     {"--port", nullptr, "PORT", "the radio's port: COM1 to COM4 or a device path"},
 };
-
-// The radio gives up the exchange after this long without a byte.
-constexpr const char* kWaitAdvice =
-    "The radio now waits for a confirmation: wait 2 s before the next transfer.";
 
 std::string Hex(const std::uint8_t* bytes, std::size_t count) {
     std::string text;

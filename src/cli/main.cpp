@@ -14,11 +14,13 @@
 #include "cli/DiffVerb.h"
 #include "cli/DumpVerb.h"
 #include "cli/ExportVerb.h"
+#include "cli/FindVerb.h"
 #include "cli/IdentifyVerb.h"
 #include "cli/ImportVerb.h"
 #include "cli/InfoVerb.h"
 #include "cli/MoveVerb.h"
 #include "cli/NewVerb.h"
+#include "cli/PortsVerb.h"
 #include "cli/ReadVerb.h"
 #include "cli/SortVerb.h"
 #include "cli/WriteVerb.h"
@@ -28,9 +30,9 @@ namespace {
 
 // One line per verb; a verb lives in its own file.
 const CliVerb* const kVerbs[] = {
-    &kNewVerb,  &kChannelsVerb, &kDumpVerb,     &kInfoVerb,    &kCheckVerb,  &kApplyVerb,
-    &kMoveVerb, &kSortVerb,     &kClearVerb,    &kExportVerb,  &kImportVerb, &kDiffVerb,
-    &kReadVerb, &kWriteVerb,    &kIdentifyVerb, &kBackupsVerb,
+    &kNewVerb,  &kChannelsVerb, &kDumpVerb,     &kInfoVerb,   &kCheckVerb,  &kApplyVerb,
+    &kMoveVerb, &kSortVerb,     &kClearVerb,    &kExportVerb, &kImportVerb, &kDiffVerb,
+    &kReadVerb, &kWriteVerb,    &kIdentifyVerb, &kPortsVerb,  &kFindVerb,   &kBackupsVerb,
 };
 
 void PrintOverview(std::FILE* out) {

@@ -4,7 +4,9 @@
 
 #include "framework/CView.h"
 
-CDocument::CDocument() = default;
+CDocument::CDocument() {
+    connect(&undoStack_, &QUndoStack::cleanChanged, this, &CDocument::ModifiedChanged);
+}
 
 CDocument::~CDocument() = default;
 
@@ -24,9 +26,13 @@ void CDocument::SetTitle(const QString& title) {
 }
 
 void CDocument::SetModifiedFlag(bool modified) {
+    const bool was = IsModified();
     modified_ = modified;
     if (!modified) {
         undoStack_.setClean();
+    }
+    if (IsModified() != was) {
+        emit ModifiedChanged();
     }
 }
 

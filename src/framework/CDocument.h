@@ -49,6 +49,8 @@ public:
 
 signals:
     void TitleChanged();
+    // IsModified() may have changed.
+    void ModifiedChanged();
 
 private:
     QString pathName_;

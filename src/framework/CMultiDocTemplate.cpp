@@ -26,6 +26,8 @@ void CMultiDocTemplate::Adopt(CDocument* document) {
     documents_.append(document);
     connect(document, &CDocument::TitleChanged, this,
             [this, document] { UpdateWindowTitles(document); });
+    connect(document, &CDocument::ModifiedChanged, this,
+            [this, document] { UpdateWindowTitles(document); });
 }
 
 void CMultiDocTemplate::Forget(CDocument* document) {
@@ -116,7 +118,8 @@ void CMultiDocTemplate::UpdateWindowTitles(CDocument* document) const {
         if (views.size() > 1) {
             title += QStringLiteral(":%1").arg(frame->property("windowNumber").toInt());
         }
-        frame->setWindowTitle(title);
+        frame->SetDocumentName(title);
+        frame->setWindowModified(document->IsModified());
     }
 }
 
@@ -132,6 +135,15 @@ bool CMultiDocTemplate::SaveDocument(CDocument* document, bool askName) {
         if (!path.endsWith(type_.extension, Qt::CaseInsensitive)) {
             path += type_.extension;
         }
+    }
+    if (const QString refusal = saveCheck_ ? saveCheck_(path) : QString(); !refusal.isEmpty()) {
+        MessageBoxRequest request;
+        request.text = refusal;
+        request.buttons = MessageButtons::Ok;
+        request.icon = MessageIcon::Warning;
+        request.owner = mainFrame_;
+        ShowMessageBox(request);
+        return false;
     }
     if (!document->OnSaveDocument(path)) {
         return false;

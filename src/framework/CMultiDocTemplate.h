@@ -32,6 +32,11 @@ public:
     void SetMainFrame(CMDIFrameWnd* frame) { mainFrame_ = frame; }
     const QList<CDocument*>& Documents() const { return documents_; }
 
+    // Looks at a path a save is about to write: the reason it is refused, or an empty text.
+    using SaveCheck = std::function<QString(const QString& path)>;
+    // Save and Save As refuse a chosen path that `check` turns down, with its reason in a box.
+    void SetSaveCheck(SaveCheck check) { saveCheck_ = std::move(check); }
+
     // A new document in a new window; nullptr when its new step failed.
     CDocument* OpenNewDocument();
     // Opens `path` in a new window (an open document of that file just gets its window activated);
@@ -71,4 +76,5 @@ private:
     CMDIFrameWnd* mainFrame_ = nullptr;
     QList<CDocument*> documents_;
     int untitledCount_ = 0;
+    SaveCheck saveCheck_;
 };

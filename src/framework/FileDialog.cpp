@@ -1,6 +1,10 @@
 #include "framework/FileDialog.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+
+#include "framework/FileDialogFolder.h"
 
 namespace {
 
@@ -22,6 +26,7 @@ QtFileDialogService& DefaultService() {
 }
 
 FileDialogService* installedService = nullptr;
+const FileDialogFolder* installedFolder = nullptr;
 
 FileDialogService& Service() {
     return installedService != nullptr ? *installedService : DefaultService();
@@ -31,12 +36,29 @@ FileDialogService& Service() {
 
 QString GetOpenFileName(QWidget* owner, const QString& filter, const QString& folder,
                         const QString& caption) {
-    return Service().GetOpenFileName(owner, caption, filter, folder);
+    const bool remembered = folder.isEmpty() && installedFolder != nullptr;
+    const QString path = Service().GetOpenFileName(owner, caption, filter,
+                                                   remembered ? installedFolder->Folder() : folder);
+    if (remembered && !path.isEmpty()) {
+        installedFolder->Record(path);
+    }
+    return path;
 }
 
 QString GetSaveFileName(QWidget* owner, const QString& filter, const QString& suggestedName,
                         const QString& caption) {
-    return Service().GetSaveFileName(owner, caption, filter, suggestedName);
+    const bool remembered = installedFolder != nullptr && QFileInfo(suggestedName).isRelative();
+    const QString path = Service().GetSaveFileName(
+        owner, caption, filter,
+        remembered ? QDir(installedFolder->Folder()).filePath(suggestedName) : suggestedName);
+    if (installedFolder != nullptr && !path.isEmpty()) {
+        installedFolder->Record(path);
+    }
+    return path;
+}
+
+void InstallFileDialogFolder(const FileDialogFolder* folder) {
+    installedFolder = folder;
 }
 
 FileDialogService* InstallFileDialogService(FileDialogService* service) {

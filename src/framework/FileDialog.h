@@ -16,10 +16,19 @@ public:
                                     const QString& suggestedName) = 0;
 };
 
+class FileDialogFolder;
+
+// Without a `folder`, the open dialog starts in the installed FileDialogFolder and records the
+// folder of the file chosen; a dialog given its own folder (Open Backup) does neither. The save
+// dialog starts a `suggestedName` without a folder in the FileDialogFolder and records the
+// chosen file's folder.
 QString GetOpenFileName(QWidget* owner, const QString& filter, const QString& folder = {},
                         const QString& caption = QStringLiteral("Open"));
 QString GetSaveFileName(QWidget* owner, const QString& filter, const QString& suggestedName,
                         const QString& caption = QStringLiteral("Save As"));
+
+// Installs the folder memory of the dialogs (not owned; nullptr: none).
+void InstallFileDialogFolder(const FileDialogFolder* folder);
 
 // Installs `service` (not owned); nullptr restores the default dialogs. Returns the previous one.
 FileDialogService* InstallFileDialogService(FileDialogService* service);

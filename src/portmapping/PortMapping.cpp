@@ -1,6 +1,5 @@
 #include "portmapping/PortMapping.h"
 
-#include <QSerialPortInfo>
 #include <QSettings>
 #include <QString>
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include <cstdlib>
 
 #include "portmapping/SettingsStore.h"
+#include "ports/StableName.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ PortDevice ResolvePortDevice(const std::string& portName) {
         return {value, PortMappingSource::Environment};
     }
     if (std::string saved = SavedPortDevice(portName); !saved.empty()) {
-        return {std::move(saved), PortMappingSource::Settings};
+        return ResolveSavedDevice(saved, kStableNameFolder);
     }
     return {DefaultPortDevice(portName), PortMappingSource::Default};
 }
@@ -65,14 +65,4 @@ void StorePortDevice(const std::string& portName, const std::string& device) {
         settings.setValue(SettingsKey(portName), QString::fromStdString(device));
     }
     settings.sync();
-}
-
-std::vector<std::string> ListSerialDevices() {
-    std::vector<std::string> devices;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        devices.push_back(info.systemLocation().toStdString());
-    }
-    std::sort(devices.begin(), devices.end());
-    devices.erase(std::unique(devices.begin(), devices.end()), devices.end());
-    return devices;
 }

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 #include "ports/PortDevice.h"
 
@@ -10,7 +9,8 @@
 inline constexpr std::array<const char*, 4> kPortNames = {"COM1", "COM2", "COM3", "COM4"};
 
 // Where "COM1".."COM4" lead on this system: the environment variable RK350_COM1..RK350_COM4 when
-// set, else the mapping saved in the settings store, else /dev/ttyUSB0../dev/ttyUSB3. Any other
+// set, else the mapping saved in the settings store (a saved stable name resolved now, so the
+// port follows its adapter to another socket), else /dev/ttyUSB0../dev/ttyUSB3. Any other
 // name (a device path) is used as it is.
 PortDevice ResolvePortDevice(const std::string& portName);
 
@@ -21,6 +21,3 @@ std::string DefaultPortDevice(const std::string& portName);
 std::string SavedPortDevice(const std::string& portName);
 // Saves `device` for "COM1".."COM4"; an empty device removes the saved mapping.
 void StorePortDevice(const std::string& portName, const std::string& device);
-
-// The serial devices this system lists (USB adapters, built-in ports), by path, sorted.
-std::vector<std::string> ListSerialDevices();

@@ -1,12 +1,9 @@
 #include "ports/SystemSerialPort.h"
 
 #include <fcntl.h>
-#include <grp.h>
 #include <poll.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
-#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -17,6 +14,7 @@
 #include <thread>
 
 #include "core/QuotedText.h"
+#include "ports/PermissionAdvice.h"
 
 namespace {
 
@@ -24,47 +22,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto kLongestWait = std::chrono::milliseconds(50);
 
-// The name a reentrant lookup (getpwuid_r, getgrgid_r) finds for `id`, or the number: several
-// ports may be opened at once, one thread each.
-template <typename Entry, typename Id>
-std::string NameOrNumber(Id id, int (*find)(Id, Entry*, char*, std::size_t, Entry**),
-                         char* Entry::*name) {
-    Entry entry{};
-    Entry* found = nullptr;
-    char buffer[4096];
-    return find(id, &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr
-               ? found->*name
-               : std::to_string(id);
-}
-
-std::string UserName(uid_t uid) {
-    return NameOrNumber<passwd>(uid, getpwuid_r, &passwd::pw_name);
-}
-
-std::string GroupName(gid_t gid) {
-    return NameOrNumber<group>(gid, getgrgid_r, &group::gr_name);
-}
-
-// What the user can do about a refused device: who owns it and which group grants access. Joining
-// root's group would hand out far more than the port, so it is never the advice.
-std::string PermissionAdvice(const std::string& device) {
-    struct stat info {};
-    if (stat(device.c_str(), &info) != 0) {
-        return {};
-    }
-    char mode[16];
-    std::snprintf(mode, sizeof mode, "%03o", static_cast<unsigned>(info.st_mode & 07777));
-    const std::string group = GroupName(info.st_gid);
-    const std::string owner =
-        " (owner " + UserName(info.st_uid) + ", group " + group + ", mode " + mode + ").";
-    if (info.st_gid == 0) {
-        return owner;
-    }
-    return owner + " Join the group " + group + " (sudo usermod -aG " + group +
-           " $USER) and log in again.";
-}
-
 std::string OpenFailure(const std::string& name, const PortDevice& port, int error) {
+    if (port.AdapterMissing() && error == ENOENT) {
+        return DescribePortMapping(name, port);  // names the stable name already
+    }
     std::string reason = EscapeFileName(port.device) + ": " + std::strerror(error);
     if (error == EACCES) {
         reason += PermissionAdvice(port.device);
@@ -95,21 +56,24 @@ Status SystemSerialPort::Open(const std::string& name) {
     const PortDevice port = resolve_(name);
     const int fd = ::open(port.device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        return Failure{OpenFailure(name, port, errno)};
+        openError_ = errno;
+        return Failure{OpenFailure(name, port, openError_)};
     }
     termios settings{};
     if (tcgetattr(fd, &settings) != 0) {
-        const int error = errno;
+        openError_ = errno;
         ::close(fd);
-        return Failure{OpenFailure(name, port, error)};
+        return Failure{OpenFailure(name, port, openError_)};
     }
     // The lock on the device's inode catches a second open by another name (a symbolic link) or
     // by root; the kernel's exclusive flag keeps other programs out. The lock comes first, so a
     // refused open leaves the flag of the port's holder alone.
     if (flock(fd, LOCK_EX | LOCK_NB) != 0 || ioctl(fd, TIOCEXCL) != 0) {
         ::close(fd);
+        openError_ = EBUSY;
         return Failure{OpenFailure(name, port, EBUSY)};
     }
+    openError_ = 0;
     fd_ = fd;
     return {};
 }

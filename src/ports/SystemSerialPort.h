@@ -28,8 +28,13 @@ public:
     void Close() override;
     bool IsOpen() const override { return fd_ >= 0; }
 
+    // The system's error number of the last Open that failed (EBUSY for a port another program
+    // holds), 0 after one that succeeded.
+    int LastOpenError() const { return openError_; }
+
 private:
     PortResolver resolve_ = [](const std::string& name) { return PortDevice{name}; };
     int fd_ = -1;
+    int openError_ = 0;
     SerialTimeouts timeouts_;
 };

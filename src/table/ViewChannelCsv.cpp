@@ -11,12 +11,15 @@
 #include "core/WholeFile.h"
 #include "document/CLumaretDoc.h"
 #include "files/AtomicFile.h"
+#include "files/BackupFolder.h"
 #include "files/csv/ChannelCsvImport.h"
 #include "files/csv/ChannelCsvWriter.h"
 #include "framework/CCmdTarget.h"
 #include "framework/CommandIds.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
+#include "image/BandCheck.h"
+#include "image/ModelSettings.h"
 #include "transfer/RunningTransfer.h"
 
 namespace {
@@ -76,7 +79,8 @@ QString NotesLine(const ChannelCsvImport& import) {
 
 // What the import box says of `import` into the table, at the Locations or into the empty rows.
 MessageBoxTexts ImportSummary(const ChannelCsvImport& import, const QString& file,
-                              bool intoEmptyRows, bool noLocationColumn) {
+                              const std::optional<FrequencyBand>& band, bool intoEmptyRows,
+                              bool noLocationColumn) {
     QStringList lines;
     const int channels = static_cast<int>(import.placement.rows.size());
     if (channels == 0) {
@@ -103,6 +107,12 @@ MessageBoxTexts ImportSummary(const ChannelCsvImport& import, const QString& fil
                             .arg(overwritten.size() == 1 ? QStringLiteral("channel")
                                                          : QStringLiteral("channels"),
                                  Rows(overwritten)));
+    }
+    if (import.outsideBand > 0 && band) {
+        lines << QStringLiteral("%1 of them %2 outside the band %3 set in Model Information.")
+                     .arg(import.outsideBand)
+                     .arg(import.outsideBand == 1 ? QStringLiteral("lies") : QStringLiteral("lie"),
+                          QString::fromUtf8(band->entry));
     }
     const QString notes = NotesLine(import);
     if (!notes.isEmpty()) {
@@ -160,6 +170,7 @@ void ViewChannelCsv::ImportFile(const QString& path) {
     const QString file = QFileInfo(path).fileName();
     const int n = document_.ChannelCount();
     const MemoryImage table = TableImage();
+    const std::optional<FrequencyBand> band = BandOf(table[Settings::BandIndex]);
     const ChannelCsvImport atLocations = PlanChannelCsvImport(text.value(), table, n, false);
     const ChannelCsvImport intoEmptyRows = PlanChannelCsvImport(text.value(), table, n, true);
     // Without a Location column the empty rows are the only place the channels can go.
@@ -182,7 +193,7 @@ void ViewChannelCsv::ImportFile(const QString& path) {
 
     bool append = noLocationColumn;
     MessageBoxRequest request;
-    const MessageBoxTexts shown = ImportSummary(first, file, append, noLocationColumn);
+    const MessageBoxTexts shown = ImportSummary(first, file, band, append, noLocationColumn);
     request.text = shown.text;
     request.detail = shown.detail;
     request.caption = kImportCaption;
@@ -193,7 +204,7 @@ void ViewChannelCsv::ImportFile(const QString& path) {
         request.choice = QStringLiteral("Put the channels into the empty rows instead");
         request.choiceChanged = [&](bool checked) {
             append = checked;
-            return ImportSummary(checked ? intoEmptyRows : atLocations, file, checked, false);
+            return ImportSummary(checked ? intoEmptyRows : atLocations, file, band, checked, false);
         };
     }
     if (ShowMessageBox(request) != MessageResult::Ok) {
@@ -215,13 +226,11 @@ void ViewChannelCsv::OnExportChannels() {
     }
     // An edit still open in a cell editor belongs to what the user exports.
     document_.TakeOpenEdits();
+    // A name only: the dialog starts in the folder last used.
     const QString documentPath = document_.PathName();
     const QString suggested =
-        documentPath.isEmpty()
-            ? document_.Title() + QStringLiteral(".csv")
-            : QFileInfo(documentPath)
-                  .dir()
-                  .filePath(QFileInfo(documentPath).completeBaseName() + QStringLiteral(".csv"));
+        (documentPath.isEmpty() ? document_.Title() : QFileInfo(documentPath).completeBaseName()) +
+        QStringLiteral(".csv");
     QString path = GetSaveFileName(view_->window(), kFilter, suggested, kExportCaption);
     if (path.isEmpty()) {
         return;
@@ -233,6 +242,10 @@ void ViewChannelCsv::OnExportChannels() {
 }
 
 void ViewChannelCsv::ExportFile(const QString& path) {
+    if (IsInBackupFolder(QFile::encodeName(path).toStdString())) {
+        Warn(kExportCaption, QString::fromUtf8(kBackupsKeptText));
+        return;
+    }
     const int n = document_.ChannelCount();
     const ChannelCsvExport csv = WriteChannelCsv(TableImage(), n);
     const Status written = WriteFileAtomically(QFile::encodeName(path).toStdString(), csv.text);

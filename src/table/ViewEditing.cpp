@@ -226,9 +226,8 @@ void ViewEditing::UpdateChannelTitle() {
     }
     main->SetCaption(QString::fromUtf8(kApplicationName));
     const int row = Grid().Row();
-    frame->setWindowTitle(row == 1
-                              ? QStringLiteral("Channel Information [Channel-Pr]")
-                              : QStringLiteral("Channel Information [Channel-%1]").arg(row - 1));
+    frame->SetCaption(row == 1 ? QStringLiteral("Channel Information [Channel-Pr]")
+                               : QStringLiteral("Channel Information [Channel-%1]").arg(row - 1));
 }
 
 void ViewEditing::CommitFrequencyText(const QString& text, bool clearLock) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <algorithm>
 #include <array>
 
 #include "document/CLumaretDoc.h"
@@ -12,7 +13,9 @@
 #include "framework/MessageBox.h"
 #include "grid/CMSFlexGrid.h"
 #include "image/BandCheck.h"
+#include "image/ChannelsInUse.h"
 #include "portmapping/PortMapping.h"
+#include "protocol/RadioRest.h"
 #include "transfer/RunningTransfer.h"
 #include "transfer/TransferFollowUp.h"
 #include "transfer/TransferStartEvent.h"
@@ -60,12 +63,19 @@ private:
 };
 
 // What the status bar says after a write that finished, with the verify's verdict when it ran.
-QString WrittenText(const WriteOutcome& outcome, const QString& port) {
+// "22 channels in use" ("1 channel in use").
+QString InUseText(int inUse) {
+    return QStringLiteral("%1 %2 in use")
+        .arg(inUse)
+        .arg(inUse == 1 ? QStringLiteral("channel") : QStringLiteral("channels"));
+}
+
+QString WrittenText(const WriteOutcome& outcome, const QString& port, int inUse) {
     if (!outcome.verify || outcome.verify->kind == VerifyOutcomeKind::Cancelled) {
-        return QStringLiteral("Written to %1.").arg(port);
+        return QStringLiteral("Written to %1: %2.").arg(port, InUseText(inUse));
     }
     if (outcome.verify->kind == VerifyOutcomeKind::Verified) {
-        return QStringLiteral("Written to %1 and verified.").arg(port);
+        return QStringLiteral("Written to %1 and verified: %2.").arg(port, InUseText(inUse));
     }
     return QStringLiteral("Written to %1, but the verify failed.").arg(port);
 }
@@ -205,6 +215,11 @@ void ViewTransfer::OnTransferStart() {
     qApp->installEventFilter(this);
 
     ViewTransferHost host(transferDlg_, view_, pause_);
+    // A radio that answered Find Radio is still in that exchange until its rest is over.
+    for (int left = RadioRestLeft(); left > 0; left = RadioRestLeft()) {
+        host.PumpMessages();
+        host.Pause(std::min(left, 20));
+    }
     openedDevice_.clear();
     if (direction == TransferDirection::Write) {
         const MemoryImage written = document_.Image();
@@ -214,7 +229,8 @@ void ViewTransfer::OnTransferStart() {
         host.Finish(EndMessage(outcome.transfer));
         qApp->removeEventFilter(this);
         if (outcome.transfer.Done()) {
-            SayDone(WrittenText(outcome, OpenedPortText(portName)));
+            SayDone(WrittenText(outcome, OpenedPortText(portName),
+                                ChannelsInUse(written, document_.ChannelCount())));
         }
         FollowUpWrite(outcome, written, view_);
         return;
@@ -232,9 +248,9 @@ void ViewTransfer::OnTransferStart() {
             document_.FillGridFromImage(outcome.channelCount);
             return true;
         });
-        SayDone(QStringLiteral("Read from %1: %2 channels.")
-                    .arg(OpenedPortText(portName))
-                    .arg(outcome.channelCount));
+        SayDone(QStringLiteral("Read from %1: %2.")
+                    .arg(OpenedPortText(portName),
+                         InUseText(ChannelsInUse(*outcome.image, outcome.channelCount))));
     }
     FollowUpRead(outcome, view_);
 }

@@ -190,6 +190,39 @@ TEST_F(RadioSafetyCliTest, BackupsListsNewestFirstWithModelBandAndChannelCount) 
     EXPECT_EQ(empty.out, "");
 }
 
+TEST_F(RadioSafetyCliTest, NoVerbWritesItsOutputIntoTheBackupFolder) {
+    ASSERT_TRUE(std::filesystem::create_directories(backupFolder));
+    const std::string plan = SaveImage("plan.m35", Image(1));
+    const std::string table = (dir / "plan.tsv").string();
+    TemporaryFolder::Write(table, Cli({"channels", plan}).out);
+    const std::string csv = (dir / "plan.csv").string();
+    ASSERT_EQ(Cli({"export", plan, "-o", csv}).status, 0);
+    const std::string inside = backupFolder + "/kept.m35";
+    // The folder named another way: through a link to it.
+    std::filesystem::create_directory_symlink(backupFolder, dir / "link");
+    const std::string throughLink = (dir / "link/kept.m35").string();
+    const std::vector<std::vector<std::string>> verbs = {
+        {"new", inside},
+        {"new", throughLink},
+        {"apply", plan, table, "-o", inside},
+        {"import", csv, "-o", inside},
+        {"export", plan, "-o", backupFolder + "/kept.csv"},
+        {"sort", plan, "-o", inside},
+        {"clear", plan, "--rows", "1-2", "-o", inside},
+        {"move", plan, "--from", "1", "--to", "5", "-o", inside},
+        {"read", "--port", "COM1", "-o", inside},
+    };
+    for (const auto& args : verbs) {
+        const Run run = Cli(args);
+        EXPECT_EQ(run.status, 1) << args[0];
+        EXPECT_TRUE(Contains(run.err, "Backups are kept as they were: choose another folder."))
+            << args[0] << ": " << run.err;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(backupFolder),
+                            std::filesystem::directory_iterator()),
+              0);
+}
+
 TEST_F(RadioSafetyCliTest, VerifyPassesOnAGoodRadioAndFailsAtTheCorruptedAddress) {
     RadioProcess good(dir, "good");
     good.Start();

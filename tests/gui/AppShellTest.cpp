@@ -126,7 +126,7 @@ TEST_F(AppShellTest, MenuCaptionsAreExact) {
           "Port &Devices..."}},
         {"&View", {"&Toolbar", "&Status Bar"}},
         {"&Window", {"&New Window", "&Cascade", "&Tile", "&Arrange Icons"}},
-        {"&Help", {"&About MERIXA..."}},
+        {"&Help", {"&Help Topics\tF1", "&About MERIXA..."}},
     };
     const QList<QAction*> menus = MainFrame().menuBar()->actions();
     ASSERT_EQ(expected.size(), menus.size());
@@ -135,13 +135,13 @@ TEST_F(AppShellTest, MenuCaptionsAreExact) {
         EXPECT_EQ(expected[i].second, Captions(menus[i]->menu()))
             << expected[i].first.toStdString();
     }
-    // The File and Program items bind the keys they show; every other item binds none (the Setup
-    // items' keys stay caption text, the table's keys are its own). Within a popup, no two items
-    // share a mnemonic.
+    // The File and Program items and Help Topics bind the keys they show; every other item binds
+    // none (the Setup items' keys stay caption text, the table's keys are its own). Within a popup,
+    // no two items share a mnemonic.
     const QStringList bound = {
-        "&New\tCtrl+N",      "&Open...\tCtrl+O",         "&Save\tCtrl+S",
-        "&Print...\tCtrl+P", "&Read From Radio\tCtrl+R", "&Write To Radio\tCtrl+W",
-        "&Edit Data\tCtrl+G"};
+        "&New\tCtrl+N",       "&Open...\tCtrl+O",         "&Save\tCtrl+S",
+        "&Print...\tCtrl+P",  "&Read From Radio\tCtrl+R", "&Write To Radio\tCtrl+W",
+        "&Edit Data\tCtrl+G", "&Help Topics\tF1"};
     for (const QAction* menu : menus) {
         QString mnemonics;
         for (const QAction* action : menu->menu()->actions()) {

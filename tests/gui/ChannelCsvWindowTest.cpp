@@ -10,6 +10,7 @@
 
 #include "framework/CommandIds.h"
 #include "image/ChannelRow.h"
+#include "image/ModelSettings.h"
 #include "support/ChannelTableFixture.h"
 #include "transfer/RunningTransfer.h"
 
@@ -125,6 +126,42 @@ TEST_F(ChannelCsvWindowTest, SummaryNamesTheOverwrittenRowsAndOkSetsThemForTheNe
     EXPECT_EQ(
         DecodeChannelRow(image, 2).cells,
         (std::array<std::string, 7>{"145.23000", "144.63000", "", "100.0", "Low", "Lock", "W6CX"}));
+}
+
+TEST_F(ChannelCsvWindowTest, SummarySaysHowManyOfTheChannelsLieOutsideTheBand) {
+    const QString path = WriteFile("list.csv", kList);
+    const struct {
+        std::uint8_t band;
+        const char* line;  // the summary's band line, or none
+    } cases[] = {
+        {0, nullptr},
+        {1, "3 of them lie outside the band UHF: 400-480MHz set in Model Information."},
+        {3, "3 of them lie outside the band 200 - 299MHz set in Model Information."},
+        {6, nullptr},  // a band byte that names no band
+    };
+    for (const auto& c : cases) {
+        document->Image()[Settings::BandIndex] = c.band;
+        Boxes().Answer(MessageResult::Cancel);
+        Import(path);
+        ASSERT_EQ(Boxes().Requests().size(), 1);
+        const QStringList lines = Boxes().Requests().front().text.split('\n');
+        EXPECT_EQ(lines.value(2),
+                  c.line != nullptr ? QString::fromUtf8(c.line)
+                                    : QStringLiteral("1 line is refused and left out, and 2 "
+                                                     "lines are adjusted: the details list them."))
+            << int(c.band);
+        Boxes().Clear();
+    }
+
+    // One channel outside the band.
+    document->Image()[Settings::BandIndex] = 0;
+    Boxes().Expect(
+        "Import 1 channel from one.csv into row 1?\n"
+        "This overwrites the channel now in row 1.\n"
+        "1 of them lies outside the band VHF: 136-174MHz set in Model Information.",
+        MessageResult::Cancel);
+    Import(WriteFile("one.csv", "Location,Name,Frequency\n1,FAR,446.00625\n"));
+    EXPECT_TRUE(Boxes().AllAnswered());
 }
 
 TEST_F(ChannelCsvWindowTest, UndoTakesTheWholeImportBackToTheCellsAndBytesBeforeIt) {
@@ -307,7 +344,8 @@ TEST_F(ChannelCsvWindowTest, ExportWritesTheTableWithTheOpenEditAndNamesTheRowsL
 
     EXPECT_EQ(FileDialogs().LastFilter(), "Channel CSV (*.csv)");
     EXPECT_EQ(FileDialogs().LastCaption(), "Export Channels");
-    EXPECT_EQ(FileDialogs().SuggestedNames(), QStringList{"Edit Channel Data1.csv"});
+    // In the home folder, where the dialogs start before one was used.
+    EXPECT_EQ(FileDialogs().SuggestedNames(), QStringList{Dir() + "/Edit Channel Data1.csv"});
     EXPECT_EQ(OnlyBox().caption, "Export Channels");
     EXPECT_EQ(OnlyBox().icon, MessageIcon::Warning);
     QFile file(path);

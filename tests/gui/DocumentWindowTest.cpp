@@ -222,7 +222,7 @@ TEST_F(DocumentWindowTest,
     EXPECT_EQ(QByteArray::fromStdString(FormatImageDump(expected)),
               ReadFile(PathIn(QStringLiteral("1.txt"))));
     EXPECT_EQ(QStringLiteral("MERIXA RK-350A V8 Files (*.m35)"), FileDialogs().LastFilter());
-    EXPECT_EQ(QStringLiteral("Edit Channel Data1.m35"), FileDialogs().SuggestedNames().value(0));
+    EXPECT_EQ(Dir() + "/Edit Channel Data1.m35", FileDialogs().SuggestedNames().value(0));
     EXPECT_EQ(QStringLiteral("fresh.m35"), ActiveDocument()->Title());
     EXPECT_FALSE(ActiveDocument()->IsModified());
 

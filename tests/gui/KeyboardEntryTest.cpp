@@ -327,12 +327,12 @@ TEST_F(KeyboardEntryTest, CaptionsFollowTheCurrentChannel) {
         }
         // The caption follows with the next event that passes the view.
         QTest::mouseMove(grid->viewport(), CellRect(grid->Row(), grid->Col()).center());
-        EXPECT_EQ(frame->windowTitle(), s.caption);
+        EXPECT_EQ(frame->windowTitle(), s.caption + " - Edit Channel Data1[*]");
         EXPECT_EQ(main->windowTitle(), QString::fromUtf8(kApplicationName));
     }
     grid->SetRow(200);
     QTest::mouseMove(grid->viewport(), QPoint(3, 3));
-    EXPECT_EQ(frame->windowTitle(), "Channel Information [Channel-199]");
+    EXPECT_EQ(frame->windowTitle(), "Channel Information [Channel-199] - Edit Channel Data1[*]");
 }
 
 TEST_F(KeyboardEntryTest, StatusBarHintsFollowThePointer) {

@@ -87,13 +87,17 @@ TEST_F(TransferRadioSimTest, ReadsTheRadioThenWritesTheEditedTableBack) {
               DecodeChannelRow(radioImage, 199)[ColumnName]);
     // The port mapping led COM1 to the link.
     EXPECT_EQ(MainFrame().MessagePaneText(),
-              QStringLiteral("Read from COM1 (%1): 200 channels.").arg(link));
+              QStringLiteral("Read from COM1 (%1): 200 channels in use.").arg(link));
 
     view->Grid()->SetTextMatrix(2, ColumnRx, "438.50000");
     view->Grid()->SetTextMatrix(2, ColumnTx, "431.50000");
     view->Grid()->SetTextMatrix(2, ColumnName, "RPT");
     Transfer(Cmd::WriteToRadio);
-    EXPECT_EQ(MainFrame().MessagePaneText(), QStringLiteral("Written to COM1 (%1).").arg(link));
+    // The count of channels in use is TransferWindowTest's: the pattern's rows hold texts that
+    // the write encodes in ways of their own.
+    EXPECT_TRUE(MainFrame().MessagePaneText().startsWith(
+        QStringLiteral("Written to COM1 (%1): ").arg(link)));
+    EXPECT_TRUE(MainFrame().MessagePaneText().endsWith(QStringLiteral(" channels in use.")));
 
     // The radio stores what it was sent once the whole image has arrived.
     QElapsedTimer waited;

@@ -158,7 +158,7 @@ TEST_F(TransferSafetyTest, VerifyReadsBackInTheSameDialogAndSaysTheRadioHoldsThe
     statusDuringReadBack.removeDuplicates();
     EXPECT_EQ(statusDuringReadBack, QStringList{"Verifying..."});
     EXPECT_EQ(lowestBarDuringReadBack, 0);
-    EXPECT_EQ(MainFrame().MessagePaneText(), "Written to COM1 and verified.");
+    EXPECT_EQ(MainFrame().MessagePaneText(), "Written to COM1 and verified: 0 channels in use.");
     const auto backups = Backups();
     ASSERT_EQ(backups.size(), 1u);
     EXPECT_TRUE(EndsWith(backups[0].first, "-written.m35"));

@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@
 #include "framework/DialogRunner.h"
 #include "grid/CMSFlexGrid.h"
 #include "image/ChannelRow.h"
+#include "image/FieldCodecs.h"
 #include "protocol/BlockMap.h"
 #include "support/GuiAppTest.h"
 #include "support/PatternImage.h"
@@ -331,22 +333,34 @@ TEST_F(TransferWindowTest, StatusBarSaysWhatATransferDidForFiveSecondsOverTheTab
     hover(3);
     EXPECT_EQ(MainFrame().MessagePaneText(), gridHint);
 
-    // This line is no mapped device, so the port's name stands alone.
-    UseRadio(MemoryImage::NewImage());
+    // This line is no mapped device, so the port's name stands alone. The radio holds 22
+    // channels in its 200 rows: 20 with an RX, one with a TX only, one with both, and a row with
+    // a name only, which is no channel.
+    MemoryImage held = MemoryImage::NewImage();
+    const FrequencyBytes frequency = EncodeFrequency("145.50000");
+    for (int r : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 199}) {
+        std::copy(frequency.begin(), frequency.end(), held.Record(r).begin());
+    }
+    std::copy(frequency.begin(), frequency.end(), held.Record(40).begin() + 4);
+    std::copy(frequency.begin(), frequency.end(), held.Record(41).begin());
+    std::copy(frequency.begin(), frequency.end(), held.Record(41).begin() + 4);
+    held.NameSlot(50)[0] = 0x0A;
+    UseRadio(held);
     Command(view, Cmd::ReadFromRadio);
     PressStart(view);
-    EXPECT_EQ(MainFrame().MessagePaneText(), "Read from COM1: 200 channels.");
+    EXPECT_EQ(MainFrame().MessagePaneText(), "Read from COM1: 22 channels in use.");
     hover(2);
-    EXPECT_EQ(MainFrame().MessagePaneText(), "Read from COM1: 200 channels.");
+    EXPECT_EQ(MainFrame().MessagePaneText(), "Read from COM1: 22 channels in use.");
 
     Command(view, Cmd::WriteToRadio);
     PressStart(view);
-    EXPECT_EQ(MainFrame().MessagePaneText(), "Written to COM1.");
+    EXPECT_EQ(MainFrame().MessagePaneText(), "Written to COM1: 22 channels in use.");
     // A second short of the five, so a busy machine that wakes late does not see the end.
     QTest::qWait(4000);
     hover(3);
-    EXPECT_EQ(MainFrame().MessagePaneText(), "Written to COM1.");
-    QTRY_VERIFY_WITH_TIMEOUT(MainFrame().MessagePaneText() != "Written to COM1.", 3000);
+    EXPECT_EQ(MainFrame().MessagePaneText(), "Written to COM1: 22 channels in use.");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        MainFrame().MessagePaneText() != "Written to COM1: 22 channels in use.", 3000);
     hover(2);
     EXPECT_EQ(MainFrame().MessagePaneText(), gridHint);
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/QuotedText.h"
+#include "image/BandCheck.h"
 #include "image/ChannelRow.h"
+#include "image/ModelSettings.h"
 
 namespace {
 
@@ -47,6 +49,15 @@ ChannelCsvImport PlanChannelCsvImport(std::string_view text, const MemoryImage& 
         }
     }
     std::sort(import.overwritten.begin(), import.overwritten.end());
+    if (const std::optional<FrequencyBand> band = BandOf(table[Settings::BandIndex])) {
+        for (const PlacedChannel& placed : import.placement.rows) {
+            const FrequencyBytes rx = EncodeFrequency(placed.cells[ColumnRx]);
+            const FrequencyBytes tx = EncodeFrequency(placed.cells[ColumnTx]);
+            if (LiesOutside(*band, rx) || LiesOutside(*band, tx)) {
+                ++import.outsideBand;
+            }
+        }
+    }
     return import;
 }
 

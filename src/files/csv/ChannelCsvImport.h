@@ -19,6 +19,9 @@ struct ChannelCsvImport {
     int adjustedLines = 0;  // lines taken with at least one adjustment
     // The records it sets that hold a frequency or a name now, ascending.
     std::vector<int> overwritten;
+    // How many of the channels it sets have an RX or TX outside the band the table's Model
+    // Information sets (none when that names no band).
+    int outsideBand = 0;
 };
 
 // Reads `text` for the first `rowCount` rows of `table` and places its channels there: at their

@@ -33,6 +33,8 @@ GuiAppTest::GuiAppTest() : previousDir_(QDir::currentPath()) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Dir());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Dir());
     qputenv("RK350_BACKUP_DIR", BackupFolder().toLocal8Bit());
+    // The file dialogs start in the home folder until one was used.
+    qputenv("HOME", QFile::encodeName(Dir()));
     app_ = std::make_unique<CLumaretApp>();
 }
 
@@ -46,6 +48,12 @@ bool GuiAppTest::StartApp(const QStringList& arguments) {
     const bool started = app_->InitInstance(arguments);
     ProcessEvents();
     return started;
+}
+
+void GuiAppTest::RestartApp() {
+    app_.reset();
+    ProcessEvents();
+    app_ = std::make_unique<CLumaretApp>();
 }
 
 CMainFrame& GuiAppTest::MainFrame() const {

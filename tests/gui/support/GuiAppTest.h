@@ -38,6 +38,9 @@ protected:
     // Starts the program with `arguments` (main's, without the program name); returns what
     // InitInstance returned.
     bool StartApp(const QStringList& arguments = {});
+    // Ends the program and makes a new one in its place, with the same settings store and
+    // folder, not yet started: the next run of the program.
+    void RestartApp();
 
     CLumaretApp& App() const { return *app_; }
     CMainFrame& MainFrame() const;
