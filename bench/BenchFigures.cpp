@@ -42,6 +42,19 @@ ProcessRun RunProcess(const std::vector<std::string>& arguments) {
             WIFEXITED(status) && WEXITSTATUS(status) == 0};
 }
 
+ProcessFigures MeasureProcess(const std::vector<std::string>& arguments, int runs) {
+    bool ok = RunProcess(arguments).ok;
+    std::vector<double> walls;
+    std::vector<double> peaks;
+    for (int i = 0; i < runs; ++i) {
+        const ProcessRun run = RunProcess(arguments);
+        ok = ok && run.ok;
+        walls.push_back(run.wallMs);
+        peaks.push_back(run.peakMb);
+    }
+    return {Summarise(walls), Summarise(peaks), ok};
+}
+
 MemoryImage FullChannelImage() {
     static const char* const kPowers[] = {"High", "Middle", "Low"};
     const ToneNameTable tones;

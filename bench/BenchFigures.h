@@ -28,6 +28,13 @@ BenchFigures MeasureMicroseconds(int rounds, Work work) {
     return Summarise(micros);
 }
 
+// The same in milliseconds.
+template <typename Work>
+BenchFigures MeasureMilliseconds(int rounds, Work work) {
+    const BenchFigures micros = MeasureMicroseconds(rounds, work);
+    return {micros.min / 1000.0, micros.median / 1000.0, micros.max / 1000.0};
+}
+
 // One run of a program as a whole process, its standard output thrown away.
 struct ProcessRun {
     double wallMs;
@@ -35,6 +42,14 @@ struct ProcessRun {
     bool ok;        // it ended with status 0
 };
 ProcessRun RunProcess(const std::vector<std::string>& arguments);
+
+// `runs` runs of a program, after one that warms the page cache.
+struct ProcessFigures {
+    BenchFigures wallMs;
+    BenchFigures peakMb;
+    bool ok;  // every run ended with status 0
+};
+ProcessFigures MeasureProcess(const std::vector<std::string>& arguments, int runs);
 
 // An image whose 200 rows all hold frequencies, tones, power, lock and a name.
 MemoryImage FullChannelImage();

@@ -12,12 +12,6 @@ namespace {
 
 constexpr double kTargetMs = 5.0;
 
-template <typename Work>
-BenchFigures MeasureMilliseconds(int rounds, Work work) {
-    const BenchFigures micros = MeasureMicroseconds(rounds, work);
-    return {micros.min / 1000.0, micros.median / 1000.0, micros.max / 1000.0};
-}
-
 void Print(const char* what, BenchFigures f) {
     std::printf("  %-36s min %7.3f ms   median %7.3f ms   max %7.3f ms   (target < %.0f ms: %s)\n",
                 what, f.min, f.median, f.max, kTargetMs, f.median < kTargetMs ? "met" : "MISSED");

@@ -11,23 +11,12 @@
 namespace {
 
 bool Report(const char* what, const std::vector<std::string>& args) {
-    constexpr int kRuns = 50;
-    std::vector<double> walls;
-    std::vector<double> peaks;
     std::vector<std::string> arguments = {RK350_CLI};
     arguments.insert(arguments.end(), args.begin(), args.end());
-    bool allOk = RunProcess(arguments).ok;  // warm the page cache
-    for (int i = 0; i < kRuns; ++i) {
-        const ProcessRun run = RunProcess(arguments);
-        allOk = allOk && run.ok;
-        walls.push_back(run.wallMs);
-        peaks.push_back(run.peakMb);
-    }
-    const BenchFigures wall = Summarise(walls);
-    const BenchFigures peak = Summarise(peaks);
+    const ProcessFigures run = MeasureProcess(arguments, 50);
     std::printf("  %-28s wall min %6.2f  median %6.2f  max %6.2f ms   peak median %5.2f MB\n", what,
-                wall.min, wall.median, wall.max, peak.median);
-    return allOk;
+                run.wallMs.min, run.wallMs.median, run.wallMs.max, run.peakMb.median);
+    return run.ok;
 }
 
 }  // namespace

@@ -25,9 +25,12 @@
 
 namespace {
 
+// The image is the default form; the plan text keeps the same plan for version control.
 const CMultiDocTemplate::DocumentType kDocumentType{
-    QStringLiteral("Edit Channel Data"), QStringLiteral("MERIXA RK-350A V8 Files (*.m35)"),
-    QStringLiteral(".m35")};
+    QStringLiteral("Edit Channel Data"),
+    QStringLiteral("MERIXA RK-350A V8 Files (*.m35)"),
+    QStringLiteral(".m35"),
+    {{QStringLiteral("Channel plan text (*.toml)"), QStringLiteral(".toml")}}};
 
 void PrintError(const QString& text) {
     std::fprintf(stderr, "rk350: %s\n", text.toLocal8Bit().constData());
@@ -218,7 +221,7 @@ bool CLumaretApp::OnCommand(int id) {
             NewDocument();
             return true;
         case Cmd::FileOpen: {
-            const QString path = GetOpenFileName(mainFrame_.get(), kDocumentType.filter);
+            const QString path = GetOpenFileName(mainFrame_.get(), kDocumentType.Filters());
             if (!path.isEmpty()) {
                 OpenDocumentFile(path);
             }

@@ -31,7 +31,7 @@ int RunApply(const ParsedOptions& args) {
 
     M35Contents start;
     if (!fromNew) {
-        Result<M35Contents> loaded = LoadM35File(files[0]);
+        Result<M35Contents> loaded = LoadPlanFile(files[0]);
         if (!loaded) {
             return ReportFailure(loaded.error());
         }
@@ -47,7 +47,7 @@ int RunApply(const ParsedOptions& args) {
         !applied) {
         return ReportFailure(applied.error());
     }
-    const Status saved = SaveM35File(*output, start.image);
+    const Status saved = SavePlanFile(*output, start.image);
     return saved ? kExitSuccess : ReportFailure(saved.error());
 }
 

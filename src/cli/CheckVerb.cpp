@@ -18,7 +18,7 @@ int RunCheck(const ParsedOptions& args) {
         return UsageError(kCheckVerb, one.error());
     }
     const std::string& path = args.Positionals()[0];
-    const Result<M35Contents> file = LoadM35File(path);
+    const Result<M35Contents> file = LoadPlanFile(path);
     if (!file) {
         ReportFailure(file.error());
         return kCheckTrouble;

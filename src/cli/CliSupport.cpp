@@ -42,7 +42,7 @@ int LoadFileArgument(const CliVerb& verb, const ParsedOptions& args, M35Contents
     if (const Status one = args.ExpectPositionals(1); !one) {
         return UsageError(verb, one.error());
     }
-    Result<M35Contents> file = LoadM35File(args.Positionals()[0]);
+    Result<M35Contents> file = LoadPlanFile(args.Positionals()[0]);
     if (!file) {
         return ReportFailure(file.error());
     }

@@ -6,7 +6,7 @@
 
 #include "cli/CliVerb.h"
 #include "core/Result.h"
-#include "files/M35File.h"
+#include "files/plantext/PlanFile.h"
 
 // The verb's --help: its usage line, summary, the option lines of its table, then its text.
 std::string VerbHelp(const CliVerb& verb);

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "cli/CliSupport.h"
-#include "files/M35File.h"
+#include "files/plantext/PlanFile.h"
 #include "files/PlanComparison.h"
 
 namespace {
@@ -14,7 +14,7 @@ int RunDiff(const ParsedOptions& args) {
     }
     std::vector<M35Contents> plans;
     for (const std::string& file : args.Positionals()) {
-        Result<M35Contents> loaded = LoadM35File(file);
+        Result<M35Contents> loaded = LoadPlanFile(file);
         if (!loaded) {
             // As diff(1): trouble is 2, because 1 already means "they differ".
             ReportFailure(loaded.error());

@@ -6,7 +6,7 @@
 #include "cli/CliSupport.h"
 #include "core/QuotedText.h"
 #include "files/AtomicFile.h"
-#include "files/M35File.h"
+#include "files/plantext/PlanFile.h"
 #include "files/csv/ChannelCsvWriter.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "cli/CliSupport.h"
 #include "core/QuotedText.h"
 #include "core/WholeFile.h"
-#include "files/M35File.h"
+#include "files/plantext/PlanFile.h"
 #include "files/csv/ChannelCsvImport.h"
 
 namespace {
@@ -36,7 +36,7 @@ int RunImport(const ParsedOptions& args) {
     const bool append = args.Has("--append");
     M35Contents base;
     if (const std::optional<std::string> into = args.Value("--into")) {
-        Result<M35Contents> loaded = LoadM35File(*into);
+        Result<M35Contents> loaded = LoadPlanFile(*into);
         if (!loaded) {
             return ReportFailure(loaded.error());
         }
@@ -62,7 +62,7 @@ int RunImport(const ParsedOptions& args) {
                              " refused, so nothing is written (--skip-invalid imports the others)");
     }
     StorePlacedChannels(base.image, import.placement);
-    const Status saved = SaveM35File(*output, base.image);
+    const Status saved = SavePlanFile(*output, base.image);
     return saved ? kExitSuccess : ReportFailure(saved.error());
 }
 

@@ -12,7 +12,7 @@ int RunNew(const ParsedOptions& args) {
     if (const Status writable = CheckOutputFile(output); !writable) {
         return ReportFailure(writable.error());
     }
-    const Status saved = SaveM35File(output, MemoryImage::NewImage());
+    const Status saved = SavePlanFile(output, MemoryImage::NewImage());
     return saved ? kExitSuccess : ReportFailure(saved.error());
 }
 

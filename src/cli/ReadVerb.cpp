@@ -44,7 +44,7 @@ int RunRead(const ParsedOptions& args) {
     if (options.backup) {
         StoreCliBackup(*outcome.image, BackupDirection::Read);
     }
-    if (const Status saved = SaveM35File(options.output, *outcome.image); !saved) {
+    if (const Status saved = SavePlanFile(options.output, *outcome.image); !saved) {
         return ReportFailure(saved.error());
     }
     std::fprintf(stderr, "Read %d channel rows into %s\n", outcome.channelCount,

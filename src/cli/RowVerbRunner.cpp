@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/CliSupport.h"
-#include "files/M35File.h"
+#include "files/plantext/PlanFile.h"
 
 int RunRowVerb(const CliVerb& verb, const ParsedOptions& args,
                const std::function<Status(ChannelRows&)>& command) {
@@ -27,7 +27,7 @@ int RunRowVerb(const CliVerb& verb, const ParsedOptions& args,
         return ReportFailure(done.error());
     }
     rows.CommitChangedRows();
-    const Status saved = SaveM35File(*output, loaded.image);
+    const Status saved = SavePlanFile(*output, loaded.image);
     return saved ? kExitSuccess : ReportFailure(saved.error());
 }
 

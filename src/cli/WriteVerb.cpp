@@ -82,7 +82,7 @@ int RunWrite(const ParsedOptions& args) {
         return UsageError(kWriteVerb, twice->first + " and " + twice->second + " are one port (" +
                                           PortIdentity(twice->first, ResolvePortDevice) + ")");
     }
-    const Result<M35Contents> file = LoadM35File(options.input);
+    const Result<M35Contents> file = LoadPlanFile(options.input);
     if (!file) {
         return ReportFailure(file.error());
     }

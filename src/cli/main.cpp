@@ -11,6 +11,7 @@
 #include "cli/ClearVerb.h"
 #include "cli/CliSupport.h"
 #include "cli/CliVerb.h"
+#include "cli/ConvertVerb.h"
 #include "cli/DiffVerb.h"
 #include "cli/DumpVerb.h"
 #include "cli/ExportVerb.h"
@@ -30,15 +31,18 @@ namespace {
 
 // One line per verb; a verb lives in its own file.
 const CliVerb* const kVerbs[] = {
-    &kNewVerb,  &kChannelsVerb, &kDumpVerb,     &kInfoVerb,   &kCheckVerb,  &kApplyVerb,
-    &kMoveVerb, &kSortVerb,     &kClearVerb,    &kExportVerb, &kImportVerb, &kDiffVerb,
-    &kReadVerb, &kWriteVerb,    &kIdentifyVerb, &kPortsVerb,  &kFindVerb,   &kBackupsVerb,
+    &kNewVerb,      &kChannelsVerb, &kDumpVerb,    &kInfoVerb,    &kCheckVerb,
+    &kApplyVerb,    &kMoveVerb,     &kSortVerb,    &kClearVerb,   &kExportVerb,
+    &kImportVerb,   &kDiffVerb,     &kConvertVerb, &kReadVerb,    &kWriteVerb,
+    &kIdentifyVerb, &kPortsVerb,    &kFindVerb,    &kBackupsVerb,
 };
 
 void PrintOverview(std::FILE* out) {
-    std::fprintf(out,
-                 "usage: rk350-cli VERB ARGUMENTS...\n"
-                 "Creates, inspects and edits RK-350A/RK-350B memory images (.m35 files).\n\n");
+    std::fprintf(
+        out,
+        "usage: rk350-cli VERB ARGUMENTS...\n"
+        "Creates, inspects and edits RK-350A/RK-350B memory images (.m35 files). Wherever a verb\n"
+        "reads or writes FILE.m35 it takes a plan text FILE.toml alike.\n\n");
     for (const CliVerb* verb : kVerbs) {
         std::fprintf(out, "  %-9s %s\n            %s\n", verb->name, verb->usage, verb->summary);
     }

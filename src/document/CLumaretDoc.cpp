@@ -1,10 +1,13 @@
 #include "document/CLumaretDoc.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QScopedValueRollback>
 
 #include "files/ImageDump.h"
-#include "files/M35File.h"
+#include "files/plantext/PlanFile.h"
+#include "framework/CMDIFrameWnd.h"
+#include "framework/CView.h"
 #include "framework/MessageBox.h"
 
 namespace {
@@ -160,6 +163,14 @@ void CLumaretDoc::NoteRowsRestored(RowBlock block, bool countChanged) {
     }
 }
 
+void CLumaretDoc::NoteCommentsDropped(const QString& name) const {
+    if (CView* view = LastActiveView()) {
+        if (CMDIFrameWnd* main = MainFrameOf(view)) {
+            main->ShowNotice(QStringLiteral("Comments in %1 are not kept when it is saved.").arg(name));
+        }
+    }
+}
+
 bool CLumaretDoc::OnNewDocument() {
     if (!CDocument::OnNewDocument()) {
         return false;
@@ -171,14 +182,16 @@ bool CLumaretDoc::OnNewDocument() {
 }
 
 bool CLumaretDoc::OnOpenDocument(const QString& path) {
-    const Result<M35Contents> loaded =
-        LoadM35File(QFile::encodeName(path).toStdString(), FileKinds::RegularOnly);
+    const Result<LoadedPlan> loaded =
+        LoadPlan(QFile::encodeName(path).toStdString(), FileKinds::RegularOnly);
     if (!loaded) {
         ShowFileFailure(loaded.error());
         return false;
     }
-    image_ = loaded.value().image;
-    channelCount_ = loaded.value().channelCount;
+    image_ = loaded.value().contents.image;
+    channelCount_ = loaded.value().contents.channelCount;
+    commentsToDrop_ =
+        loaded.value().holdsComments ? QFileInfo(path).absoluteFilePath() : QString();
     if (askBeforeOpen_) {
         MessageBoxRequest request;
         request.text = QStringLiteral("Do you rewrite data?");
@@ -200,10 +213,14 @@ bool CLumaretDoc::OnSaveDocument(const QString& path) {
     if (const Status committed = CommitGridToImage(channelCount_); !committed) {
         qWarning("%s", committed.error().c_str());
     }
-    const Status saved = SaveM35File(QFile::encodeName(path).toStdString(), image_);
+    const Status saved = SavePlanFile(QFile::encodeName(path).toStdString(), image_);
     if (!saved) {
         ShowFileFailure(saved.error());
         return false;
+    }
+    if (!commentsToDrop_.isEmpty() && QFileInfo(path).absoluteFilePath() == commentsToDrop_) {
+        NoteCommentsDropped(QFileInfo(path).fileName());
+        commentsToDrop_.clear();
     }
     return CDocument::OnSaveDocument(path);
 }

@@ -81,7 +81,9 @@ public:
 
     bool OnNewDocument() override;
     bool OnOpenDocument(const QString& path) override;
-    // Takes the open edits, commits the table with the dump, then writes the file.
+    // Takes the open edits, commits the table with the dump, then writes the file in the form its
+    // name gives (.toml: the plan text). The first save over a plan text that held comments says
+    // in the status bar that they are gone.
     bool OnSaveDocument(const QString& path) override;
 
 signals:
@@ -95,10 +97,14 @@ private:
     // After a step put `block` back: the rows follow ChannelCount, the grids the cells.
     void NoteRowsRestored(RowBlock block, bool countChanged);
 
+    void NoteCommentsDropped(const QString& name) const;
+
     MemoryImage image_;
     int channelCount_ = kRecordCount;
     ChannelTable table_;
     bool askBeforeOpen_ = true;
+    // The plan text this document was opened from, while its comments are still in the file.
+    QString commentsToDrop_;
     // Set while a step's change is made: its cell edits are the step's, not changes of their own.
     bool inStep_ = false;
 };

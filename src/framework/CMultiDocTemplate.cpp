@@ -123,17 +123,46 @@ void CMultiDocTemplate::UpdateWindowTitles(CDocument* document) const {
     }
 }
 
+QString CMultiDocTemplate::DocumentType::Filters() const {
+    QString filters = filter;
+    for (const FileType& other : otherTypes) {
+        filters += QStringLiteral(";;") + other.filter;
+    }
+    return filters;
+}
+
 bool CMultiDocTemplate::SaveDocument(CDocument* document, bool askName) {
     QString path = document->PathName();
     if (askName || path.isEmpty()) {
+        const QList<FileType> types = QList<FileType>{{type_.filter, type_.extension}} +
+                                      type_.otherTypes;
+        const auto typeOfName = [&types](const QString& name) -> const FileType* {
+            for (const FileType& type : types) {
+                if (name.endsWith(type.extension, Qt::CaseInsensitive)) {
+                    return &type;
+                }
+            }
+            return nullptr;
+        };
         const QString suggested =
             path.isEmpty() ? document->Title() + type_.extension : QFileInfo(path).fileName();
-        path = GetSaveFileName(mainFrame_, type_.filter, suggested);
+        // A document kept in another form is offered in that form again.
+        const FileType* suggestedType = typeOfName(suggested);
+        QString chosen = suggestedType != nullptr ? suggestedType->filter : type_.filter;
+        path = GetSaveFileName(mainFrame_, type_.Filters(), suggested, QStringLiteral("Save As"),
+                               &chosen);
         if (path.isEmpty()) {
             return false;
         }
-        if (!path.endsWith(type_.extension, Qt::CaseInsensitive)) {
-            path += type_.extension;
+        // A name typed without the extension of a form takes the chosen form's.
+        if (typeOfName(path) == nullptr) {
+            QString extension = type_.extension;
+            for (const FileType& type : types) {
+                if (type.filter == chosen) {
+                    extension = type.extension;
+                }
+            }
+            path += extension;
         }
     }
     if (const QString refusal = saveCheck_ ? saveCheck_(path) : QString(); !refusal.isEmpty()) {

@@ -15,10 +15,18 @@ class CMDIFrameWnd;
 class CMultiDocTemplate : public QObject {
     Q_OBJECT
 public:
+    // A form a document is stored in: its file dialogs' filter and its extension, with the dot.
+    struct FileType {
+        QString filter;
+        QString extension;
+    };
     struct DocumentType {
         QString documentName;  // new documents are titled with it and a running number from 1
-        QString filter;        // the file dialogs' filter
-        QString extension;     // with its dot; added to a saved name typed without it
+        QString filter;        // the file dialogs' filter of the default form
+        QString extension;     // with its dot; added to a saved name typed without one
+        QList<FileType> otherTypes;  // further forms, offered after the default one
+        // Every form's filter, the default first, as the file dialogs take them.
+        QString Filters() const;
     };
     using DocumentFactory = std::function<CDocument*()>;
     // Creates a channel window (hidden, its view set) for the document.

@@ -15,8 +15,8 @@ public:
         return QFileDialog::getOpenFileName(owner, caption, folder, filter);
     }
     QString GetSaveFileName(QWidget* owner, const QString& caption, const QString& filter,
-                            const QString& suggestedName) override {
-        return QFileDialog::getSaveFileName(owner, caption, suggestedName, filter);
+                            const QString& suggestedName, QString* selectedFilter) override {
+        return QFileDialog::getSaveFileName(owner, caption, suggestedName, filter, selectedFilter);
     }
 };
 
@@ -46,11 +46,12 @@ QString GetOpenFileName(QWidget* owner, const QString& filter, const QString& fo
 }
 
 QString GetSaveFileName(QWidget* owner, const QString& filter, const QString& suggestedName,
-                        const QString& caption) {
+                        const QString& caption, QString* selectedFilter) {
     const bool remembered = installedFolder != nullptr && QFileInfo(suggestedName).isRelative();
     const QString path = Service().GetSaveFileName(
         owner, caption, filter,
-        remembered ? QDir(installedFolder->Folder()).filePath(suggestedName) : suggestedName);
+        remembered ? QDir(installedFolder->Folder()).filePath(suggestedName) : suggestedName,
+        selectedFilter);
     if (installedFolder != nullptr && !path.isEmpty()) {
         installedFolder->Record(path);
     }

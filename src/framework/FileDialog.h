@@ -12,8 +12,10 @@ public:
     // and starts in `folder` (empty: where the platform's dialog starts).
     virtual QString GetOpenFileName(QWidget* owner, const QString& caption, const QString& filter,
                                     const QString& folder) = 0;
+    // `filter` may list several types (";;" between them); `selectedFilter`, when given, names
+    // the one shown first and receives the one chosen.
     virtual QString GetSaveFileName(QWidget* owner, const QString& caption, const QString& filter,
-                                    const QString& suggestedName) = 0;
+                                    const QString& suggestedName, QString* selectedFilter) = 0;
 };
 
 class FileDialogFolder;
@@ -25,7 +27,8 @@ class FileDialogFolder;
 QString GetOpenFileName(QWidget* owner, const QString& filter, const QString& folder = {},
                         const QString& caption = QStringLiteral("Open"));
 QString GetSaveFileName(QWidget* owner, const QString& filter, const QString& suggestedName,
-                        const QString& caption = QStringLiteral("Save As"));
+                        const QString& caption = QStringLiteral("Save As"),
+                        QString* selectedFilter = nullptr);
 
 // Installs the folder memory of the dialogs (not owned; nullptr: none).
 void InstallFileDialogFolder(const FileDialogFolder* folder);

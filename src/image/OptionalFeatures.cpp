@@ -47,6 +47,23 @@ constexpr WholeByteOption kWholeByteOptions[] = {
     {Option::CallTone, Settings::OptCallTone},
 };
 
+// The options kept in bits of a shared byte.
+struct BitOption {
+    Option option;
+    OptionBits where;
+};
+constexpr BitOption kBitOptions[] = {
+    {Option::Beep, {Settings::OptBeep, 0x01}},
+    {Option::KeypadLock, {Settings::OptFlagsA, 0x02}},
+    {Option::Led, {Settings::OptFlagsA, 0x0C}},
+    {Option::ScanMode, {Settings::OptFlagsA, 0x30}},
+    {Option::Busy, {Settings::OptFlagsA, 0x40}},
+    {Option::ChannelDisplay, {Settings::OptFlagsA, 0x80}},
+    {Option::Mode, {Settings::OptFlagsB, 0x03}},
+    {Option::Encoder, {Settings::OptFlagsB, 0x20}},
+    {Option::PriorityScan, {Settings::OptFlagsB, 0x40}},
+};
+
 int& At(OptionSelection& selection, Option option) {
     return selection[static_cast<int>(option)];
 }
@@ -82,6 +99,20 @@ const std::array<OptionDescriptor, kOptionCount>& OptionDescriptors() {
 
 const OptionDescriptor& Describe(Option option) {
     return kDescriptors[static_cast<int>(option)];
+}
+
+OptionBits BitsOf(Option option) {
+    for (const WholeByteOption& whole : kWholeByteOptions) {
+        if (whole.option == option) {
+            return {whole.address, 0xFF};
+        }
+    }
+    for (const BitOption& bits : kBitOptions) {
+        if (bits.option == option) {
+            return bits.where;
+        }
+    }
+    return {};
 }
 
 OptionSelection LoadOptionalFeatures(const MemoryImage& image) {

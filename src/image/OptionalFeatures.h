@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "image/MemoryImage.h"
@@ -42,6 +43,14 @@ using OptionSelection = std::array<int, kOptionCount>;
 
 // The entries the dialog shows for the image's bytes (a value outside its list shows entry 0).
 OptionSelection LoadOptionalFeatures(const MemoryImage& image);
+
+// The byte an option lives in and the bits of it that it owns (0xFF for an option that has a
+// byte of its own). Mode owns bits 1-0, although OK rewrites the whole of OptFlagsB.
+struct OptionBits {
+    std::uint16_t address;
+    std::uint8_t mask;
+};
+OptionBits BitsOf(Option option);
 
 // What OK stores, in the dialog's order; OptFlagsB is rewritten whole.
 void StoreOptionalFeatures(MemoryImage& image, const OptionSelection& selection);

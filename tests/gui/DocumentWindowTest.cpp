@@ -221,7 +221,7 @@ TEST_F(DocumentWindowTest,
     EXPECT_EQ(Bytes(expected), saved);
     EXPECT_EQ(QByteArray::fromStdString(FormatImageDump(expected)),
               ReadFile(PathIn(QStringLiteral("1.txt"))));
-    EXPECT_EQ(QStringLiteral("MERIXA RK-350A V8 Files (*.m35)"), FileDialogs().LastFilter());
+    EXPECT_EQ(QStringLiteral("MERIXA RK-350A V8 Files (*.m35)"), FileDialogs().LastOfferedFilter());
     EXPECT_EQ(Dir() + "/Edit Channel Data1.m35", FileDialogs().SuggestedNames().value(0));
     EXPECT_EQ(QStringLiteral("fresh.m35"), ActiveDocument()->Title());
     EXPECT_FALSE(ActiveDocument()->IsModified());

@@ -9,14 +9,14 @@ ScriptedFileDialogService::~ScriptedFileDialogService() {
     InstallFileDialogService(previous_);
 }
 
-QString ScriptedFileDialogService::Next() {
+ScriptedFileDialogService::Answer ScriptedFileDialogService::Next() {
     if (paths_.empty()) {
         ADD_FAILURE() << "unexpected file dialog";
         return {};
     }
-    QString path = paths_.front();
+    Answer answer = paths_.front();
     paths_.pop_front();
-    return path;
+    return answer;
 }
 
 QString ScriptedFileDialogService::GetOpenFileName(QWidget* owner, const QString& caption,
@@ -25,15 +25,21 @@ QString ScriptedFileDialogService::GetOpenFileName(QWidget* owner, const QString
     lastCaption_ = caption;
     lastFilter_ = filter;
     lastFolder_ = folder;
-    return Next();
+    return Next().path;
 }
 
 QString ScriptedFileDialogService::GetSaveFileName(QWidget* owner, const QString& caption,
                                                    const QString& filter,
-                                                   const QString& suggestedName) {
+                                                   const QString& suggestedName,
+                                                   QString* selectedFilter) {
     (void)owner;
     lastCaption_ = caption;
     lastFilter_ = filter;
+    lastOffered_ = selectedFilter != nullptr ? *selectedFilter : QString();
     suggested_.append(suggestedName);
-    return Next();
+    const Answer answer = Next();
+    if (selectedFilter != nullptr && !answer.chosenFilter.isEmpty()) {
+        *selectedFilter = answer.chosenFilter;
+    }
+    return answer.path;
 }

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "cli/CliVerb.h"
+
+extern const CliVerb kConvertVerb;
