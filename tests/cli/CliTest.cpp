@@ -246,7 +246,7 @@ TEST_F(CliVerbs, MessagesQuoteInputEscapedAndCut) {
 // (`<(...)`); a device without end is read only up to the size a table or CSV may have; a record
 // of endless commas is refused without a field kept for each.
 TEST_F(CliVerbs, ReadingNeverWaitsForEverNorTakesWithoutEnd) {
-    for (const char* name : {"pipe.m35", "pipe.tsv", "pipe.csv"}) {
+    for (const char* name : {"pipe.m35", "pipe.toml", "pipe.tsv", "pipe.csv"}) {
         ASSERT_EQ(mkfifo(At(name).c_str(), 0600), 0);
     }
     ASSERT_EQ(Invoke({"new", "plan.m35"}).status, 0);
@@ -259,6 +259,7 @@ TEST_F(CliVerbs, ReadingNeverWaitsForEverNorTakesWithoutEnd) {
         {{"info", "pipe.m35"},
          "rk350-cli: pipe.m35: nothing came from this pipe or device; a document file holds 8192 "
          "bytes\n"},
+        {{"info", "pipe.toml"}, "rk350-cli: pipe.toml: nothing came from this pipe or device\n"},
         {{"apply", "--new", "pipe.tsv", "-o", "x.m35"},
          "rk350-cli: pipe.tsv: the table is empty; its first line must be the header of rk350-cli "
          "channels\n"},

@@ -181,8 +181,11 @@ TEST_F(DocumentWindowTest, RewriteQuestionDecidesWhetherTheFileGetsAWindow) {
 TEST_F(DocumentWindowTest, APipeIsRefusedAtOnceAndGetsNoWindow) {
     ASSERT_TRUE(StartApp());
     const QString fifo = PathIn(QStringLiteral("pipe.m35"));
-    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    for (const QString& path : {fifo, QStringLiteral("/dev/zero")}) {
+    const QString planText = PathIn(QStringLiteral("pipe.toml"));
+    for (const QString& path : {fifo, planText}) {
+        ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    for (const QString& path : {fifo, planText, QStringLiteral("/dev/zero")}) {
         Boxes().Clear();
         Boxes().Expect(path + QStringLiteral(": not a regular file"), MessageResult::Ok);
         EXPECT_EQ(nullptr, App().OpenDocumentFile(path));
