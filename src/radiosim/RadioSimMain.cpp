@@ -15,7 +15,7 @@
 
 #include "core/QuotedText.h"
 #include "core/WholeFile.h"
-#include "files/M35File.h"
+#include "files/plantext/PlanFile.h"
 #include "protocol/SteadyPause.h"
 #include "radiosim/PseudoTerminal.h"
 #include "radiosim/SimulatorOptions.h"
@@ -116,7 +116,7 @@ void Simulator::SaveAfterWrite() {
     }
     savedWrites_ = radio_.CompletedWrites();
     if (!options_.saveFile.empty()) {
-        if (const Status saved = SaveM35File(options_.saveFile, radio_.Image()); !saved) {
+        if (const Status saved = SavePlanFile(options_.saveFile, radio_.Image()); !saved) {
             std::fprintf(stderr, "rk350-radiosim: %s\n", saved.error().c_str());
         }
     }
@@ -228,7 +228,7 @@ int main(int argc, char** argv) {
 
     MemoryImage image = MemoryImage::NewImage();
     if (!options.imageFile.empty()) {
-        const Result<M35Contents> loaded = LoadM35File(options.imageFile);
+        const Result<M35Contents> loaded = LoadPlanFile(options.imageFile);
         if (!loaded) {
             std::fprintf(stderr, "rk350-radiosim: %s\n", loaded.error().c_str());
             return 1;

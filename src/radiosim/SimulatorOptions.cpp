@@ -10,8 +10,9 @@ namespace {
 
 constexpr OptionSpec kOptions[] = {
     {"--link", nullptr, "PATH", "make PATH a symbolic link to the radio's pseudo-terminal"},
-    {"--image", nullptr, "FILE", "start from this .m35 file (default: a new image)"},
-    {"--save", nullptr, "FILE", "store the image into FILE after every complete write"},
+    {"--image", nullptr, "FILE", "start from this image (.m35 or .toml; default: a new one)"},
+    {"--save", nullptr, "FILE",
+     "store the image into FILE (.m35 or .toml) after every complete write"},
     {"--model", nullptr, "BYTE", "identification byte 4 (default: the image's byte 0x081B)"},
     {"--fault", nullptr, "MODE",
      "silent, greeting-noise, bad-confirm, short-reply-at=K,\n"

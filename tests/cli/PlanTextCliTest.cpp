@@ -118,10 +118,10 @@ TEST_F(PlanTextCli, ARefusedTextWritesNothingAndNamesWhere) {
     EXPECT_EQ(diff.status, 2);
 }
 
-// read -o OUT.toml and write FILE.toml against the virtual radio.
+// read -o OUT.toml and write FILE.toml against the virtual radio, which takes plan texts too.
 TEST_F(PlanTextCli, ReadAndWriteTakePlanTexts) {
     RadioProcess radio(folder_.path(), "radio");
-    radio.Start({"--image", At("plan.m35"), "--save", At("saved.m35")});
+    radio.Start({"--image", At("plan.toml"), "--save", At("saved.toml")});
     const CliRun read = Invoke({"read", "--port", radio.Link(), "-o", "read.toml"});
     ASSERT_EQ(read.status, 0) << read.err;
     const Result<M35Contents> got = LoadPlanFile(At("read.toml"));
@@ -136,8 +136,8 @@ TEST_F(PlanTextCli, ReadAndWriteTakePlanTexts) {
     const CliRun write = Invoke({"write", "--port", radio.Link(), "edited.toml"});
     ASSERT_EQ(write.status, 0) << write.err;
     radio.Stop();
-    const Result<M35Contents> saved = LoadM35File(At("saved.m35"));
-    ASSERT_TRUE(saved.ok());
+    const Result<M35Contents> saved = LoadPlanFile(At("saved.toml"));
+    ASSERT_TRUE(saved.ok()) << saved.error();
     EXPECT_EQ(DecodeChannelRow(saved.value().image, 12)[ColumnName], "PMR2");
 }
 

@@ -10,7 +10,7 @@
 #include "image/OptionalFeatures.h"
 
 // A plan as its text states it: model, band, options and the channel rows as the window shows
-// them. A value a hand-written text leaves out is nullopt and keeps what a new image holds.
+// them. A value a hand-written text leaves out is nullopt and keeps the new image's entry.
 struct PlanValues {
     std::optional<std::string> model;
     std::optional<std::string> band;
