@@ -1,10 +1,10 @@
-# rk350_add_test_files(LIBS lib...) : every *Test.cpp in the calling folder becomes one GoogleTest
+# rk350_add_test_files(LIBS lib... [PROPERTIES name value...]) : every *Test.cpp in the calling folder becomes one GoogleTest
 # executable linked with LIBS and the shared test support, registered with CTest. The executables
 # land in tests-bin/, apart from the programs in bin/. Each test runs in a folder of its own,
 # because committing a channel table writes "1.txt" into the current directory; the automatic
 # backups of its transfers go into that folder too, never into the user's own.
 function(rk350_add_test_files)
-    cmake_parse_arguments(ARG "" "" "LIBS;SOURCES;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "LIBS;SOURCES;ENVIRONMENT;PROPERTIES" ${ARGN})
     file(GLOB test_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
     foreach(file IN LISTS test_files)
         get_filename_component(name ${file} NAME_WE)
@@ -19,6 +19,7 @@ function(rk350_add_test_files)
         gtest_discover_tests(${target}
             WORKING_DIRECTORY ${workdir}
             DISCOVERY_TIMEOUT 60
-            PROPERTIES ENVIRONMENT "RK350_BACKUP_DIR=${workdir}/backups;${ARG_ENVIRONMENT}")
+            PROPERTIES ENVIRONMENT "RK350_BACKUP_DIR=${workdir}/backups;${ARG_ENVIRONMENT}"
+                       ${ARG_PROPERTIES})
     endforeach()
 endfunction()

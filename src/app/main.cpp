@@ -1,10 +1,19 @@
 #include <QApplication>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/AppCommandLine.h"
 #include "app/CLumaretApp.h"
 #include "app/CMainFrame.h"
 #include "app/SingleInstance.h"
 
 int main(int argc, char* argv[]) {
+    // Answered before QApplication, which needs a display.
+    if (const auto answer = AnswerWithoutWindow(std::vector<std::string>(argv + 1, argv + argc))) {
+        return std::fputs(answer->c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
+    }
     QApplication application(argc, argv);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ProgramVersion.h"
 #include "core/QuotedText.h"
 #include "core/WholeFile.h"
 #include "files/plantext/PlanFile.h"
@@ -223,6 +224,10 @@ int main(int argc, char** argv) {
     const SimulatorOptions& options = parsed.value();
     if (options.help) {
         std::fputs(SimulatorUsage().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::fputs(VersionLine("rk350-radiosim").c_str(), stdout);
         return 0;
     }
 

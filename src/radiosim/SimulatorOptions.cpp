@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/OptionParser.h"
+#include "core/ProgramVersion.h"
 #include "core/QuotedText.h"
 
 namespace {
@@ -25,6 +26,7 @@ constexpr OptionSpec kOptions[] = {
     {"--once", nullptr, nullptr,
      "stop after one whole transfer (otherwise it serves transfer after\n"
      "transfer; after 2 s without a byte it waits for a greeting again)"},
+    {"--version", nullptr, nullptr, "print the program's name and version"},
 };
 
 // A byte in decimal or with 0x in hex.
@@ -46,6 +48,8 @@ Result<std::uint8_t> ParseByte(std::string_view text) {
 
 }  // namespace
 
+const std::span<const OptionSpec> kSimulatorOptions = kOptions;
+
 Result<SimulatorOptions> ParseSimulatorOptions(std::span<const std::string> args) {
     const Result<ParsedOptions> parsed = OptionParser(kOptions).Parse(args);
     if (!parsed) {
@@ -55,6 +59,10 @@ Result<SimulatorOptions> ParseSimulatorOptions(std::span<const std::string> args
     SimulatorOptions options;
     if (given.HelpRequested()) {
         options.help = true;
+        return options;
+    }
+    if (given.Has("--version")) {
+        options.version = true;
         return options;
     }
     if (const Status none = given.ExpectPositionals(0); !none) {
@@ -91,6 +99,7 @@ Result<SimulatorOptions> ParseSimulatorOptions(std::span<const std::string> args
 
 std::string SimulatorUsage() {
     return "usage: rk350-radiosim --link PATH [--image FILE] [--save FILE] [--model BYTE]\n"
-           "                      [--fault MODE | --fault-file FILE] [--line-time] [--once]\n" +
-           OptionParser(kOptions).Help();
+           "                      [--fault MODE | --fault-file FILE] [--line-time] [--once]\n"
+           "       rk350-radiosim --help | --version\n" +
+           OptionParser(kOptions).Help() + "\n" + VersionLine("rk350-radiosim");
 }

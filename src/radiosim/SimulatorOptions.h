@@ -5,12 +5,14 @@
 #include <span>
 #include <string>
 
+#include "core/OptionParser.h"
 #include "core/Result.h"
 #include "virtualradio/RadioFault.h"
 
 // The command line of rk350-radiosim.
 struct SimulatorOptions {
-    bool help = false;  // --help: nothing else was read
+    bool help = false;     // --help: nothing else was read
+    bool version = false;  // --version: nothing else was read
     std::string link;
     std::string imageFile;  // empty: a new image
     std::string saveFile;   // empty: nothing is saved
@@ -20,6 +22,9 @@ struct SimulatorOptions {
     bool lineTime = false;
     bool once = false;
 };
+
+// The options rk350-radiosim takes; --help lists them, and so do its manual page and completion.
+extern const std::span<const OptionSpec> kSimulatorOptions;
 
 // `args` are the words after the program's name. Fails with the one-line usage problem.
 Result<SimulatorOptions> ParseSimulatorOptions(std::span<const std::string> args);

@@ -29,19 +29,33 @@ int NumberAfter(std::string_view text, std::string_view prefix, bool hexAllowed)
     return value;
 }
 
+constexpr std::array<std::pair<const char*, RadioFaultKind>, 3> kPlain = {{
+    {"silent", RadioFaultKind::Silent},
+    {"greeting-noise", RadioFaultKind::GreetingNoise},
+    {"bad-confirm", RadioFaultKind::BadConfirm},
+}};
+constexpr std::array<std::pair<const char*, RadioFaultKind>, 3> kAtPosition = {{
+    {"short-reply-at=", RadioFaultKind::ShortReplyAt},
+    {"no-ack-at=", RadioFaultKind::NoAckAt},
+    {"disconnect-at=", RadioFaultKind::DisconnectAt},
+}};
+constexpr const char* kCorruptAt = "corrupt-at=";
+
 }  // namespace
 
+std::vector<std::string> RadioFaultModes() {
+    std::vector<std::string> modes;
+    for (const auto& plain : kPlain) {
+        modes.emplace_back(plain.first);
+    }
+    for (const auto& atPosition : kAtPosition) {
+        modes.emplace_back(atPosition.first);
+    }
+    modes.emplace_back(kCorruptAt);
+    return modes;
+}
+
 std::optional<RadioFault> ParseRadioFault(const std::string& text) {
-    static constexpr std::array<std::pair<const char*, RadioFaultKind>, 3> kPlain = {{
-        {"silent", RadioFaultKind::Silent},
-        {"greeting-noise", RadioFaultKind::GreetingNoise},
-        {"bad-confirm", RadioFaultKind::BadConfirm},
-    }};
-    static constexpr std::array<std::pair<const char*, RadioFaultKind>, 3> kAtPosition = {{
-        {"short-reply-at=", RadioFaultKind::ShortReplyAt},
-        {"no-ack-at=", RadioFaultKind::NoAckAt},
-        {"disconnect-at=", RadioFaultKind::DisconnectAt},
-    }};
     for (const auto& [name, kind] : kPlain) {
         if (text == name) {
             return RadioFault{kind, -1};
@@ -57,8 +71,8 @@ std::optional<RadioFault> ParseRadioFault(const std::string& text) {
         }
         return RadioFault{kind, position};
     }
-    if (text.rfind("corrupt-at=", 0) == 0) {
-        const int address = NumberAfter(text, "corrupt-at=", true);
+    if (text.rfind(kCorruptAt, 0) == 0) {
+        const int address = NumberAfter(text, kCorruptAt, true);
         if (address < 0 || !BlockMap::IsTransferred(static_cast<std::size_t>(address))) {
             return std::nullopt;
         }

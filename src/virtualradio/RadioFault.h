@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // Misbehaviour of the virtual radio, chosen on purpose.
 enum class RadioFaultKind {
@@ -25,3 +26,6 @@ struct RadioFault {
 // "disconnect-at=K" (K from 0 to 609) and "corrupt-at=ADDR" (ADDR in decimal or 0x hex, in the
 // channel area or the settings block); nullopt for anything else.
 std::optional<RadioFault> ParseRadioFault(const std::string& text);
+
+// The modes ParseRadioFault takes, the ones with a number ending in "=" ("short-reply-at=").
+std::vector<std::string> RadioFaultModes();
