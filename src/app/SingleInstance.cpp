@@ -1,44 +1,79 @@
 #include "app/SingleInstance.h"
 
-#include <unistd.h>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+
+#include "app/SameUserChecks.h"
 
 namespace {
 
-constexpr int kTimeoutMs = 2000;
 const QByteArray kAcknowledgement = QByteArrayLiteral("ok\n");
+// The message: one absolute path per line, then an empty line.
+const QByteArray kMessageEnd = QByteArrayLiteral("\n\n");
+
+QString RuntimeFolder() {
+    const QString fromEnvironment = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return fromEnvironment.isEmpty()
+               ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
+               : fromEnvironment;
+}
+
+QString DisplayName() {
+    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    return wayland.isEmpty() ? qEnvironmentVariable("DISPLAY") : wayland;
+}
+
+QByteArray Message(const QStringList& paths) {
+    QByteArray message;
+    for (const QString& path : paths) {
+        const QByteArray line = QFileInfo(path).absoluteFilePath().toUtf8();
+        if (line.contains('\n')) {
+            return {};
+        }
+        message += line + '\n';
+    }
+    return message + '\n';
+}
 
 }  // namespace
 
 QString SingleInstance::DefaultName() {
-    // The user's runtime folder is theirs alone (mode 0700): no other user can put a socket of
-    // that name there first and take the files handed over.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!folder.isEmpty()) {
-        return folder + QStringLiteral("/rk350.socket");
+    const QString folder = RuntimeFolder();
+    if (folder.isEmpty() || !IsPrivateFolder(QFile::encodeName(folder).toStdString())) {
+        return {};
     }
-    return QStringLiteral("rk350-%1").arg(getuid());
+    // The display is percent-encoded, so no display name reaches outside the folder.
+    const QString display = QString::fromLatin1(QUrl::toPercentEncoding(DisplayName()));
+    return QDir(folder).filePath(QStringLiteral("rk350-%1.socket").arg(display));
 }
 
 bool SingleInstance::HandOver(const QString& name, const QStringList& paths) {
+    const QByteArray message = Message(paths);
+    if (message.size() <= 1 || message.size() > kMaxMessageBytes ||
+        !IsOwnSocketFile(QFile::encodeName(name).toStdString())) {
+        return false;
+    }
+    const QDeadlineTimer deadline(kTimeoutMs);
+    const auto remaining = [&deadline] { return static_cast<int>(deadline.remainingTime()); };
     QLocalSocket socket;
     socket.connectToServer(name);
-    if (!socket.waitForConnected(kTimeoutMs)) {
+    if (!socket.waitForConnected(remaining()) ||
+        !PeerIsSameUser(static_cast<int>(socket.socketDescriptor()))) {
         return false;
     }
-    QByteArray message;
-    for (const QString& path : paths) {
-        message += QFileInfo(path).absoluteFilePath().toUtf8() + '\n';
-    }
-    message += '\n';
     socket.write(message);
-    if (!socket.waitForBytesWritten(kTimeoutMs)) {
-        return false;
+    while (socket.bytesToWrite() > 0) {
+        if (!socket.waitForBytesWritten(remaining())) {
+            return false;
+        }
     }
     while (socket.bytesAvailable() < kAcknowledgement.size()) {
-        if (!socket.waitForReadyRead(kTimeoutMs)) {
+        if (!socket.waitForReadyRead(remaining())) {
             return false;
         }
     }
@@ -47,6 +82,8 @@ bool SingleInstance::HandOver(const QString& name, const QStringList& paths) {
 
 SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {
     server_.setSocketOptions(QLocalServer::UserAccessOption);
+    server_.setMaxPendingConnections(kMaxWaiting);
+    server_.setListenBacklogSize(kMaxWaiting);
     connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::Accept);
 }
 
@@ -64,23 +101,53 @@ bool SingleInstance::Listen(const QString& name) {
     return server_.listen(name);
 }
 
+QString SingleInstance::TakeWaitingFile() {
+    return paths_.isEmpty() ? QString() : paths_.takeFirst();
+}
+
 void SingleInstance::Accept() {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            // The message ends with an empty line.
-            if (!socket->peek(socket->bytesAvailable()).endsWith("\n\n")) {
-                return;
-            }
-            QStringList paths;
-            for (const QByteArray& line : socket->readAll().split('\n')) {
-                if (!line.isEmpty()) {
-                    paths.append(QString::fromUtf8(line));
-                }
-            }
-            socket->write(kAcknowledgement);
-            socket->flush();
-            emit FilesReceived(paths);
+        if (connections_ + paths_.size() >= kMaxWaiting) {
+            // Unanswered, the other start opens its files itself.
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        ++connections_;
+        connect(socket, &QObject::destroyed, this, [this] { --connections_; });
+        // The buffer stops at the limit, so a sender without end takes no more than that.
+        socket->setReadBufferSize(kMaxMessageBytes);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { Read(socket); });
+        QTimer::singleShot(kTimeoutMs, socket, [socket] {
+            socket->abort();
+            socket->deleteLater();
         });
+        Read(socket);
     }
+}
+
+void SingleInstance::Read(QLocalSocket* socket) {
+    const QByteArray message = socket->peek(kMaxMessageBytes);
+    if (!message.endsWith(kMessageEnd)) {
+        if (message.size() >= kMaxMessageBytes || message.contains(kMessageEnd)) {
+            socket->abort();
+            socket->deleteLater();
+        }
+        return;
+    }
+    QStringList paths;
+    for (const QByteArray& line : message.chopped(kMessageEnd.size()).split('\n')) {
+        paths.append(QString::fromUtf8(line));
+    }
+    if (paths.contains(QString()) || paths_.size() + paths.size() > kMaxWaiting) {
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    socket->readAll();
+    paths_ += paths;
+    socket->write(kAcknowledgement);
+    socket->disconnectFromServer();
+    emit FilesWaiting();
 }

@@ -6,7 +6,7 @@
 
 #include "app/AppCommandLine.h"
 #include "app/CLumaretApp.h"
-#include "app/CMainFrame.h"
+#include "app/HandOverOpener.h"
 #include "app/SingleInstance.h"
 
 int main(int argc, char* argv[]) {
@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
     // A plain start with a file while the program runs: the running one opens it.
     const QString name = SingleInstance::DefaultName();
     const bool opensFile = arguments.size() == 1 && !arguments[0].startsWith(QLatin1Char('-'));
-    if (opensFile && SingleInstance::HandOver(name, arguments)) {
+    if (opensFile && !name.isEmpty() && SingleInstance::HandOver(name, arguments)) {
         return 0;
     }
 
@@ -30,15 +30,9 @@ int main(int argc, char* argv[]) {
         return app.ExitCode();
     }
     SingleInstance instance;
-    if (instance.Listen(name)) {
-        QObject::connect(&instance, &SingleInstance::FilesReceived, &app,
-                         [&app](const QStringList& paths) {
-                             for (const QString& path : paths) {
-                                 app.OpenDocumentFile(path);
-                             }
-                             app.MainFrame()->raise();
-                             app.MainFrame()->activateWindow();
-                         });
+    const HandOverOpener opener(app, instance);
+    if (!name.isEmpty()) {
+        instance.Listen(name);
     }
     return QApplication::exec();
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "framework/FileDialogFolder.h"
 
@@ -14,9 +15,33 @@ public:
                             const QString& folder) override {
         return QFileDialog::getOpenFileName(owner, caption, folder, filter);
     }
+    // A name typed without a suffix gets the one of the type shown before the dialog asks
+    // whether to replace an existing file, so the question names the file that is saved.
     QString GetSaveFileName(QWidget* owner, const QString& caption, const QString& filter,
                             const QString& suggestedName, QString* selectedFilter) override {
-        return QFileDialog::getSaveFileName(owner, caption, suggestedName, filter, selectedFilter);
+        QFileDialog dialog(owner, caption, suggestedName, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        if (selectedFilter != nullptr && !selectedFilter->isEmpty()) {
+            dialog.selectNameFilter(*selectedFilter);
+        }
+        dialog.setDefaultSuffix(SuffixOf(dialog.selectedNameFilter()));
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog](const QString& shown) { dialog.setDefaultSuffix(SuffixOf(shown)); });
+        if (dialog.exec() != QDialog::Accepted) {
+            return {};
+        }
+        if (selectedFilter != nullptr) {
+            *selectedFilter = dialog.selectedNameFilter();
+        }
+        return dialog.selectedFiles().value(0);
+    }
+
+private:
+    // "Channel CSV (*.csv)": "csv".
+    static QString SuffixOf(const QString& nameFilter) {
+        static const QRegularExpression pattern(QStringLiteral(R"(\*\.([^\s;)*]+))"));
+        return pattern.match(nameFilter).captured(1);
     }
 };
 

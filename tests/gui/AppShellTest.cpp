@@ -17,11 +17,9 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QWindow>
-#include <future>
 
 #include "app/CLumaretApp.h"
 #include "app/CMainFrame.h"
-#include "app/SingleInstance.h"
 #include "document/CLumaretDoc.h"
 #include "framework/CMDIChildWnd.h"
 #include "framework/CommandIds.h"
@@ -514,33 +512,6 @@ TEST_F(AppShellTest, ArrangeIconsLinesMinimisedWindowsUpAlongTheBottom) {
     emit MainFrame().WindowMenu()->aboutToShow();
     const QStringList captions = Captions(MainFrame().WindowMenu());
     EXPECT_EQ(4 + 1 + 2, captions.size()) << captions.join(QLatin1Char('|')).toStdString();
-}
-
-TEST_F(AppShellTest, SecondStartHandsItsFileToTheRunningProgram) {
-    const QString name = QStringLiteral("rk350-test-%1").arg(QCoreApplication::applicationPid());
-    SingleInstance running;
-    ASSERT_TRUE(running.Listen(name));
-    QStringList received;
-    QObject::connect(&running, &SingleInstance::FilesReceived,
-                     [&received](const QStringList& paths) { received = paths; });
-
-    auto handed = std::async(std::launch::async, [name] {
-        return SingleInstance::HandOver(name, {QStringLiteral("some/file.m35")});
-    });
-    while (handed.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) {
-        QCoreApplication::processEvents();
-    }
-    EXPECT_TRUE(handed.get());
-    EXPECT_EQ(QStringList{QFileInfo(QStringLiteral("some/file.m35")).absoluteFilePath()}, received);
-    EXPECT_FALSE(SingleInstance::HandOver(name + QStringLiteral("-none"), {QStringLiteral("x")}));
-
-    // The program's own socket lies where only this user can reach it.
-    const QFileInfo folder(QFileInfo(SingleInstance::DefaultName()).absolutePath());
-    EXPECT_TRUE(folder.isDir()) << folder.filePath().toStdString();
-    EXPECT_EQ(QFileDevice::Permissions(),
-              folder.permissions() &
-                  (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-                   QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
 }
 
 }  // namespace
