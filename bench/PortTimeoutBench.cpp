@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "ports/SystemSerialPort.h"
+#include "platform/SystemSerialPort.h"
 
 namespace {
 

@@ -32,12 +32,12 @@
 
 #include "app/CLumaretApp.h"
 #include "app/CMainFrame.h"
-#include "core/WholeFile.h"
 #include "document/CLumaretDoc.h"
 #include "framework/CommandIds.h"
 #include "framework/MessageBox.h"
 #include "grid/CMSFlexGrid.h"
 #include "image/ChannelRow.h"
+#include "platform/WholeFile.h"
 #include "protocol/BlockMap.h"
 #include "table/CLumaretView.h"
 #include "table/ViewTransfer.h"

@@ -25,7 +25,7 @@
 #include "BenchFigures.h"
 #include "cli/CliTransferHost.h"
 #include "cli/StreamProgress.h"
-#include "ports/SystemSerialPort.h"
+#include "platform/SystemSerialPort.h"
 #include "protocol/TransferEngine.h"
 
 extern char** environ;

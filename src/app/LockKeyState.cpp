@@ -4,12 +4,12 @@
 #include <QKeyEvent>
 #include <QWindow>
 
-#include "app/X11LockKeys.h"
+#include "platform/LockKeys.h"
 
 LockKeyState::LockKeyState(QObject* parent) : QObject(parent) {
-    fromX11_ = HasX11Display();
-    if (fromX11_) {
-        // The X server raises no event we see for a lock key pressed in another program.
+    fromSystem_ = HasSystemLockKeys();
+    if (fromSystem_) {
+        // The system raises no event we see for a lock key pressed in another program.
         connect(&poll_, &QTimer::timeout, this, &LockKeyState::Poll);
         poll_.start(250);
         Poll();
@@ -20,7 +20,7 @@ LockKeyState::LockKeyState(QObject* parent) : QObject(parent) {
 bool LockKeyState::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (fromX11_) {
+        if (fromSystem_) {
             if (key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock) {
                 QTimer::singleShot(0, this, &LockKeyState::Poll);
             }
@@ -34,8 +34,8 @@ bool LockKeyState::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void LockKeyState::Poll() {
-    X11LockKeys keys;
-    if (ReadX11LockKeys(keys)) {
+    LockKeys keys;
+    if (ReadSystemLockKeys(keys)) {
         Set(keys.caps, keys.num, keys.scroll);
     }
 }

@@ -4,8 +4,8 @@
 #include <QTimer>
 
 // Caps Lock, Num Lock and Scroll Lock as the status bar shows them. On X11 the state comes from
-// the keyboard's indicators (XKB); elsewhere the platform does not tell it, so it follows the lock
-// keys pressed while the program runs, starting from off.
+// the keyboard's indicators (XKB), on Windows from the keys' toggle state; elsewhere (Wayland, the
+// offscreen platform) it follows the lock keys pressed while the program runs, starting from off.
 class LockKeyState : public QObject {
     Q_OBJECT
 public:
@@ -25,7 +25,7 @@ private:
     void Poll();
     void Set(bool caps, bool num, bool scroll);
 
-    bool fromX11_ = false;
+    bool fromSystem_ = false;
     bool caps_ = false;
     bool num_ = false;
     bool scroll_ = false;

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "app/SameUserChecks.h"
+#include "platform/SameUserChecks.h"
 
 namespace {
 

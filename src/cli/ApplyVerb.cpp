@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "cli/CliSupport.h"
-#include "core/WholeFile.h"
 #include "files/ChannelTableText.h"
+#include "platform/WholeFile.h"
 
 namespace {
 

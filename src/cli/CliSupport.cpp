@@ -1,14 +1,13 @@
 #include "cli/CliSupport.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "core/QuotedText.h"
-#include "files/AtomicFile.h"
 #include "files/BackupFolder.h"
+#include "platform/AtomicFile.h"
+#include "platform/SameFile.h"
 
 std::string VerbHelp(const CliVerb& verb) {
     std::string text = std::string("usage: rk350-cli ") + verb.name + " " + verb.usage + "\n" +
@@ -51,21 +50,15 @@ int LoadFileArgument(const CliVerb& verb, const ParsedOptions& args, M35Contents
 }
 
 Status CheckOutputFile(const std::string& output, std::initializer_list<std::string> inputs) {
-    struct stat written {};
-    if (stat(output.c_str(), &written) == 0) {
-        for (const std::string& input : inputs) {
-            struct stat read {};
-            if (stat(input.c_str(), &read) == 0 && read.st_dev == written.st_dev &&
-                read.st_ino == written.st_ino) {
-                return Failure{"the output " + EscapeFileName(output) +
-                               " would replace the input " + EscapeFileName(input) +
-                               (input == output ? "" : " (the same file)") +
-                               "; give the output another name"};
-            }
+    for (const std::string& input : inputs) {
+        if (IsSameFile(input, output)) {
+            return Failure{"the output " + EscapeFileName(output) + " would replace the input " +
+                           EscapeFileName(input) + (input == output ? "" : " (the same file)") +
+                           "; give the output another name"};
         }
     }
     if (IsInBackupFolder(output)) {
-        return Failure{output + ": " + kBackupsKeptText};
+        return Failure{EscapeFileName(output) + ": " + kBackupsKeptText};
     }
     if (const Status writable = CheckFileWritable(output); !writable) {
         return Failure{EscapeFileName(output) + ": " + writable.error()};

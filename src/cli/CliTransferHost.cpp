@@ -1,6 +1,6 @@
 #include "cli/CliTransferHost.h"
 
-#include "cli/CliStopSignals.h"
+#include "platform/StopSignals.h"
 #include "protocol/SteadyPause.h"
 
 CliTransferHost::CliTransferHost(CliAnswers answers, CliProgressDisplay& display)
@@ -11,7 +11,7 @@ void CliTransferHost::Pause(int milliseconds) {
 }
 
 bool CliTransferHost::CancelRequested() {
-    return CliStopSignals::Requested();
+    return StopSignals::Requested();
 }
 
 void CliTransferHost::ShowStatus(const TransferStatus& status) {

@@ -14,7 +14,7 @@ struct CliAnswers {
 };
 
 // The terminal as a transfer host: the status texts and questions verbatim and the progress on
-// `display`, questions answered from the options, and a stop signal (CliStopSignals) as Cancel.
+// `display`, questions answered from the options, and a stop signal (StopSignals) as Cancel.
 // One host serves one transfer (or one write and its verify) on one thread.
 class CliTransferHost : public TransferHost {
 public:

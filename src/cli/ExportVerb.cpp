@@ -5,9 +5,9 @@
 
 #include "cli/CliSupport.h"
 #include "core/QuotedText.h"
-#include "files/AtomicFile.h"
-#include "files/plantext/PlanFile.h"
 #include "files/csv/ChannelCsvWriter.h"
+#include "files/plantext/PlanFile.h"
+#include "platform/AtomicFile.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "cli/CliStopSignals.h"
+#include "cli/CliPortResolution.h"
 #include "cli/CliSupport.h"
 #include "cli/RadioWaitAdvice.h"
-#include "portmapping/PortMapping.h"
+#include "platform/StopSignals.h"
 #include "ports/SystemPortListing.h"
 #include "protocol/SystemRadioProbe.h"
 
@@ -45,10 +45,10 @@ int RunFind(const ParsedOptions& args) {
                                        "ports too)");
         }
     }
-    const CliStopSignals stopSignals;
+    const StopSignals stopSignals;
     const std::vector<ProbeAnswer> answers = ProbeSystemPorts(
-        ports, ResolvePortDevice, [] { return CliStopSignals::Requested(); },
-        [](SerialPort& port) { return std::make_shared<CliStopSignals::PortToClose>(port); });
+        ports, ResolveCliPort, [] { return StopSignals::Requested(); },
+        [](SerialPort& port) { return std::make_shared<StopSignals::PortToClose>(port); });
     std::string text;
     bool found = false;
     for (const ProbeAnswer& answer : answers) {

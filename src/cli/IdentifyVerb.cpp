@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "cli/CliStopSignals.h"
+#include "cli/CliPortResolution.h"
 #include "cli/CliSupport.h"
 #include "cli/CliTransferHost.h"
 #include "cli/RadioWaitAdvice.h"
 #include "cli/StreamProgress.h"
-#include "portmapping/PortMapping.h"
-#include "ports/SystemSerialPort.h"
+#include "platform/StopSignals.h"
+#include "platform/SystemSerialPort.h"
 #include "protocol/TransferEngine.h"
 #include "transfertexts/TransferTexts.h"
 
@@ -30,7 +30,7 @@ std::string Hex(const std::uint8_t* bytes, std::size_t count) {
 
 // What to look at when the radio does not answer, with the device the port name opens.
 std::string NoAnswerHint(const std::string& portName) {
-    const PortDevice device = ResolvePortDevice(portName);
+    const PortDevice device = ResolveCliPort(portName);
     std::string port = device.device;
     if (const std::string mapping = DescribePortMapping(portName, device); !mapping.empty()) {
         port = portName + " opens " + device.device + " (" + mapping + ")";
@@ -48,9 +48,9 @@ int RunIdentify(const ParsedOptions& args) {
                                                           : "--port PORT is required (COM1 to "
                                                             "COM4 or a device path)");
     }
-    const CliStopSignals stopSignals;
-    SystemSerialPort port(ResolvePortDevice);
-    const CliStopSignals::PortToClose closing(port);
+    const StopSignals stopSignals;
+    SystemSerialPort port(ResolveCliPort);
+    const StopSignals::PortToClose closing(port);
     StreamProgress display(stderr);
     CliTransferHost host({}, display);
     const IdentifyOutcome outcome = IdentifyRadio(ports.front(), port, host);

@@ -5,9 +5,9 @@
 
 #include "cli/CliSupport.h"
 #include "core/QuotedText.h"
-#include "core/WholeFile.h"
-#include "files/plantext/PlanFile.h"
 #include "files/csv/ChannelCsvImport.h"
+#include "files/plantext/PlanFile.h"
+#include "platform/WholeFile.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <thread>
 
-#include "cli/CliStopSignals.h"
 #include "cli/TransferFailureText.h"
-#include "ports/SystemSerialPort.h"
+#include "platform/StopSignals.h"
+#include "platform/SystemSerialPort.h"
 #include "transfertexts/TransferTexts.h"
 
 bool Succeeded(const PortWriteResult& result) {
@@ -36,7 +36,7 @@ std::vector<PortWriteResult> WriteToEveryPort(
     std::vector<PortWriteResult> results(ports.size());
     const auto writeTo = [&](std::size_t i) {
         SystemSerialPort port(resolve);
-        const CliStopSignals::PortToClose closing(port);
+        const StopSignals::PortToClose closing(port);
         CliTransferHost host(answers, displayOf(i));
         results[i].port = ports[i];
         results[i].outcome = RunVerifiedWrite(ports[i], image, channelCount, verify, port, host);

@@ -1,11 +1,10 @@
 #include "cli/PortBoard.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 
 #include "cli/StreamProgress.h"
 #include "core/QuotedText.h"
+#include "platform/Terminal.h"
 
 class PortBoard::PortRow : public CliProgressDisplay {
 public:
@@ -24,7 +23,7 @@ private:
 
 PortBoard::PortBoard(std::FILE* out, std::vector<std::string> ports)
     : out_(out),
-      terminal_(isatty(fileno(out)) != 0),
+      terminal_(TakesProgressBar(out)),
       ports_(std::move(ports)),
       states_(ports_.size()) {
     for (std::size_t i = 0; i < ports_.size(); ++i) {

@@ -3,15 +3,16 @@
 #include <cstdio>
 
 #include "cli/CliBackup.h"
-#include "cli/CliStopSignals.h"
+#include "cli/CliPortResolution.h"
 #include "cli/CliSupport.h"
 #include "cli/CliTransferHost.h"
 #include "cli/StreamProgress.h"
 #include "cli/TransferFailureText.h"
 #include "cli/TransferVerbOptions.h"
 #include "core/QuotedText.h"
+#include "platform/StopSignals.h"
+#include "platform/SystemSerialPort.h"
 #include "portmapping/PortMapping.h"
-#include "ports/SystemSerialPort.h"
 #include "protocol/TransferEngine.h"
 #include "transfertexts/TransferTexts.h"
 
@@ -27,9 +28,9 @@ int RunRead(const ParsedOptions& args) {
     if (const Status writable = CheckOutputFile(options.output); !writable) {
         return ReportFailure(writable.error());
     }
-    const CliStopSignals stopSignals;
-    SystemSerialPort port(ResolvePortDevice);
-    const CliStopSignals::PortToClose closing(port);
+    const StopSignals stopSignals;
+    SystemSerialPort port(ResolveCliPort);
+    const StopSignals::PortToClose closing(port);
     StreamProgress display(stderr);
     CliTransferHost host(options.answers, display);
     // A new image underneath, so the bytes the radio never sends hold the new-image values.

@@ -1,9 +1,9 @@
 #include "cli/StreamProgress.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstring>
+
+#include "platform/Terminal.h"
 
 int FormatProgressBar(char* out, std::size_t size, int position, int lower, int upper) {
     constexpr int kWidth = 40;
@@ -16,7 +16,7 @@ int FormatProgressBar(char* out, std::size_t size, int position, int lower, int 
     return std::snprintf(out, size, "[%s] %3d/%d", bar, position, upper);
 }
 
-StreamProgress::StreamProgress(std::FILE* out) : out_(out), terminal_(isatty(fileno(out)) != 0) {}
+StreamProgress::StreamProgress(std::FILE* out) : out_(out), terminal_(TakesProgressBar(out)) {}
 
 void StreamProgress::Line(const std::string& text) {
     EndBarLine();

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "cli/CliBackup.h"
-#include "cli/CliStopSignals.h"
+#include "cli/CliPortResolution.h"
 #include "cli/CliSupport.h"
 #include "cli/OutsideBandWarning.h"
 #include "cli/ParallelWrite.h"
@@ -14,6 +14,7 @@
 #include "cli/TransferFailureText.h"
 #include "cli/TransferVerbOptions.h"
 #include "core/QuotedText.h"
+#include "platform/StopSignals.h"
 #include "portmapping/PortMapping.h"
 #include "transfertexts/TransferTexts.h"
 
@@ -78,9 +79,9 @@ int RunWrite(const ParsedOptions& args) {
         return UsageError(kWriteVerb, parsed.error());
     }
     const TransferVerbOptions& options = parsed.value();
-    if (const auto twice = FindPortNamedTwice(options.ports, ResolvePortDevice)) {
+    if (const auto twice = FindPortNamedTwice(options.ports, ResolveCliPort)) {
         return UsageError(kWriteVerb, twice->first + " and " + twice->second + " are one port (" +
-                                          PortIdentity(twice->first, ResolvePortDevice) + ")");
+                                          PortIdentity(twice->first, ResolveCliPort) + ")");
     }
     const Result<M35Contents> file = LoadPlanFile(options.input);
     if (!file) {
@@ -89,21 +90,21 @@ int RunWrite(const ParsedOptions& args) {
     const M35Contents& loaded = file.value();
     std::fputs(OutsideBandWarning(kWriteVerb.name, loaded.image, loaded.channelCount).c_str(),
                stderr);
-    const CliStopSignals stopSignals;
+    const StopSignals stopSignals;
 
     std::vector<PortWriteResult> results;
     int status = kExitSuccess;
     if (options.ports.size() == 1) {
         StreamProgress display(stderr);
         results = WriteToEveryPort(options.ports, loaded.image, loaded.channelCount, options.verify,
-                                   options.answers, ResolvePortDevice,
+                                   options.answers, ResolveCliPort,
                                    [&](std::size_t) -> CliProgressDisplay& { return display; });
         status = ReportOnePort(results.front(), options.input);
     } else {
         PortBoard board(stderr, options.ports);
         results = WriteToEveryPort(
             options.ports, loaded.image, loaded.channelCount, options.verify, options.answers,
-            ResolvePortDevice, [&](std::size_t i) -> CliProgressDisplay& { return board.Row(i); });
+            ResolveCliPort, [&](std::size_t i) -> CliProgressDisplay& { return board.Row(i); });
         board.Finish();
         std::string lines;
         for (const PortWriteResult& result : results) {

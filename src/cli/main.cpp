@@ -9,6 +9,7 @@
 #include "cli/CliVerbTable.h"
 #include "core/ProgramVersion.h"
 #include "core/QuotedText.h"
+#include "platform/ProgramArguments.h"
 
 namespace {
 
@@ -41,11 +42,13 @@ int RunVerb(const CliVerb& verb, const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
+    UseByteExactStandardStreams();
+    const std::vector<std::string> words = ProgramArguments(argc, argv);
+    if (words.empty()) {
         PrintOverview(stderr);
         return kExitUsage;
     }
-    const std::string_view name = argv[1];
+    const std::string_view name = words[0];
     if (name == "--version") {
         return PrintToStdout(VersionLine("rk350-cli"));
     }
@@ -55,7 +58,7 @@ int main(int argc, char** argv) {
     }
     for (const CliVerb* verb : kCliVerbs) {
         if (name == verb->name) {
-            return RunVerb(*verb, std::vector<std::string>(argv + 2, argv + argc));
+            return RunVerb(*verb, std::vector<std::string>(words.begin() + 1, words.end()));
         }
     }
     std::fprintf(stderr, "rk350-cli: unknown verb %s (see rk350-cli --help)\n",

@@ -166,7 +166,8 @@ void CLumaretDoc::NoteRowsRestored(RowBlock block, bool countChanged) {
 void CLumaretDoc::NoteCommentsDropped(const QString& name) const {
     if (CView* view = LastActiveView()) {
         if (CMDIFrameWnd* main = MainFrameOf(view)) {
-            main->ShowNotice(QStringLiteral("Comments in %1 are not kept when it is saved.").arg(name));
+            main->ShowNotice(
+                QStringLiteral("Comments in %1 are not kept when it is saved.").arg(name));
         }
     }
 }
@@ -190,8 +191,7 @@ bool CLumaretDoc::OnOpenDocument(const QString& path) {
     }
     image_ = loaded.value().contents.image;
     channelCount_ = loaded.value().contents.channelCount;
-    commentsToDrop_ =
-        loaded.value().holdsComments ? QFileInfo(path).absoluteFilePath() : QString();
+    commentsToDrop_ = loaded.value().holdsComments ? QFileInfo(path).absoluteFilePath() : QString();
     if (askBeforeOpen_) {
         MessageBoxRequest request;
         request.text = QStringLiteral("Do you rewrite data?");

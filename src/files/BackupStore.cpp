@@ -1,20 +1,10 @@
 #include "files/BackupStore.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
-#include "core/QuotedText.h"
-#include "core/WholeFile.h"
+#include "platform/BackupFiles.h"
+#include "platform/Environment.h"
 
 namespace {
 
@@ -24,10 +14,6 @@ constexpr std::size_t kStampLength = 15;  // YYYYMMDD-HHMMSS
 // their word they would outrank, and so outlive, every backup stored since.
 constexpr std::time_t kAheadOfClock = 24 * 60 * 60;
 
-std::string Reason(const std::string& what, int error) {
-    return EscapeFileName(what) + ": " + std::strerror(error);
-}
-
 const char* DirectionWord(BackupDirection direction) {
     return direction == BackupDirection::Read ? "read" : "written";
 }
@@ -35,96 +21,6 @@ const char* DirectionWord(BackupDirection direction) {
 bool IsDigits(std::string_view text) {
     return !text.empty() &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::string Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
-
-std::string HomeFolder() {
-    std::string home = Environment("HOME");
-    if (!home.empty()) {
-        return home;
-    }
-    passwd entry{};
-    passwd* found = nullptr;
-    char buffer[4096];
-    if (getpwuid_r(getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr) {
-        home = found->pw_dir;
-    }
-    return home;
-}
-
-// A folder only the user can change: owned by the user and writable by neither group nor others.
-// Anyone else who may write it can swap the backups in it.
-Status CheckPrivateFolder(const std::string& folder) {
-    struct stat info {};
-    if (stat(folder.c_str(), &info) != 0) {
-        return Failure{Reason(folder, errno)};
-    }
-    if (!S_ISDIR(info.st_mode)) {
-        return Failure{Reason(folder, ENOTDIR)};
-    }
-    if (info.st_uid != geteuid()) {
-        return Failure{EscapeFileName(folder) + ": the folder belongs to another user (uid " +
-                       std::to_string(info.st_uid) + "), who could change its backups"};
-    }
-    if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-        char mode[8];
-        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
-        return Failure{EscapeFileName(folder) +
-                       ": the folder may be written by its group or others (mode " + mode +
-                       "), who could change its backups"};
-    }
-    return {};
-}
-
-// mkdir -p; new folders are the user's own (0700), as personal data folders are. Each folder made
-// here, and the last, must be private.
-Status CreateFolders(const std::string& folder) {
-    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-        const std::string part = folder.substr(0, slash);
-        if (!part.empty()) {
-            if (mkdir(part.c_str(), 0700) == 0) {
-                if (Status own = CheckPrivateFolder(part); !own) {
-                    return own;
-                }
-            } else if (errno != EEXIST) {
-                return Failure{Reason(part, errno)};
-            }
-        }
-        if (slash == std::string::npos) {
-            break;
-        }
-    }
-    return CheckPrivateFolder(folder);
-}
-
-// Gives the finished temporary file `from` the name `to` unless that exists. False with errno
-// set otherwise (EEXIST: the name is taken).
-bool NameWithoutReplacing(const std::string& from, const std::string& to) {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-        return true;
-    }
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
-        return false;
-    }
-    // A file system without the no-replace rename: a hard link is created exclusively too.
-    if (link(from.c_str(), to.c_str()) != 0) {
-        return false;
-    }
-    unlink(from.c_str());
-    return true;
-}
-
-std::string Stamp(std::time_t when) {
-    tzset();
-    std::tm local{};
-    localtime_r(&when, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    return stamp;
 }
 
 }  // namespace
@@ -177,76 +73,38 @@ std::optional<BackupName> ParseBackupName(std::string_view fileName) {
 }
 
 std::string BackupStore::DefaultFolder() {
-    if (std::string folder = Environment("RK350_BACKUP_DIR"); !folder.empty()) {
+    if (std::string folder = EnvironmentVariable("RK350_BACKUP_DIR"); !folder.empty()) {
         return folder;
     }
-    // The base directory specification takes only an absolute XDG_DATA_HOME.
-    const std::string data = Environment("XDG_DATA_HOME");
-    if (!data.empty() && data[0] == '/') {
-        return data + "/rk350/backups";
-    }
-    return HomeFolder() + "/.local/share/rk350/backups";
+    return SystemBackupFolder();
 }
 
 Result<std::string> BackupStore::Store(const MemoryImage& image, BackupDirection direction,
                                        std::time_t when) const {
-    if (Status created = CreateFolders(folder_); !created) {
+    if (Status created = CreateBackupFolder(folder_); !created) {
         return Failure{created.error()};
     }
-    std::string temporary = folder_ + "/.backup-XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        return Failure{Reason(folder_, errno)};
-    }
+    const std::string base = LocalTimeStamp(when) + "-" + DirectionWord(direction);
     const std::string_view bytes(reinterpret_cast<const char*>(image.data()), image.size());
-    if (!WriteAll(fd, bytes) || fsync(fd) != 0) {
-        const int error = errno;
-        close(fd);
-        unlink(temporary.c_str());
-        return Failure{Reason(temporary, error)};
+    std::string name;
+    Result<std::string> stored = StoreWithoutReplacing(folder_, bytes, [&](unsigned long number) {
+        name = base + (number == 1 ? "" : "-" + std::to_string(number)) + std::string(kExtension);
+        return name;
+    });
+    if (stored) {
+        RemoveBeyondKept(name, when);
     }
-    if (close(fd) != 0) {
-        const int error = errno;
-        unlink(temporary.c_str());
-        return Failure{Reason(temporary, error)};
-    }
-
-    const std::string base = folder_ + "/" + Stamp(when) + "-" + DirectionWord(direction);
-    std::string path;
-    for (unsigned long number = 1;; ++number) {
-        path = base + (number == 1 ? "" : "-" + std::to_string(number)) + std::string(kExtension);
-        if (NameWithoutReplacing(temporary, path)) {
-            break;
-        }
-        if (errno != EEXIST) {
-            const int error = errno;
-            unlink(temporary.c_str());
-            return Failure{Reason(path, error)};
-        }
-    }
-    // The new name is durable once the folder is synced; a folder that cannot be synced keeps
-    // the backup all the same.
-    if (const int folder = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
-        fsync(folder);
-        close(folder);
-    }
-    RemoveBeyondKept(path.substr(folder_.size() + 1), when);
-    return path;
+    return stored;
 }
 
 std::vector<BackupName> BackupStore::List(std::time_t now) const {
     std::vector<BackupName> names;
-    DIR* folder = opendir(folder_.c_str());
-    if (folder == nullptr) {
-        return names;
-    }
-    while (const dirent* entry = readdir(folder)) {
-        if (std::optional<BackupName> name = ParseBackupName(entry->d_name)) {
+    for (const std::string& fileName : FileNamesIn(folder_)) {
+        if (std::optional<BackupName> name = ParseBackupName(fileName)) {
             names.push_back(std::move(*name));
         }
     }
-    closedir(folder);
-    const std::string ahead = Stamp(now + kAheadOfClock);
+    const std::string ahead = LocalTimeStamp(now + kAheadOfClock);
     std::sort(names.begin(), names.end(), [&](const BackupName& a, const BackupName& b) {
         const bool aAhead = a.stamp > ahead;
         const bool bAhead = b.stamp > ahead;
@@ -260,6 +118,6 @@ void BackupStore::RemoveBeyondKept(const std::string& stored, std::time_t now) c
     std::erase_if(names, [&](const BackupName& name) { return name.fileName == stored; });
     for (std::size_t i = kKept - 1; i < names.size(); ++i) {
         // Another process storing at the same time may have removed it already.
-        unlink((folder_ + "/" + names[i].fileName).c_str());
+        RemoveFileIn(folder_, names[i].fileName);
     }
 }

@@ -35,7 +35,7 @@ public:
     explicit BackupStore(std::string folder) : folder_(std::move(folder)) {}
 
     // RK350_BACKUP_DIR when set, else $XDG_DATA_HOME/rk350/backups, else
-    // ~/.local/share/rk350/backups.
+    // ~/.local/share/rk350/backups; on Windows %LOCALAPPDATA%\rk350\backups.
     static std::string DefaultFolder();
 
     const std::string& Folder() const { return folder_; }

@@ -1,11 +1,9 @@
 #include "files/ImageDump.h"
 
-#include <sys/stat.h>
-
 #include <string_view>
 
 #include "core/QuotedText.h"
-#include "files/AtomicFile.h"
+#include "platform/AtomicFile.h"
 
 namespace {
 constexpr std::size_t kDumpEnd = 0x10E0;  // 270 rows of 16 bytes
@@ -26,11 +24,7 @@ std::string FormatImageDump(const MemoryImage& image) {
 }
 
 mode_t ImageDumpMode(const std::string& documentPath) {
-    struct stat info {};
-    if (documentPath.empty() || stat(documentPath.c_str(), &info) != 0) {
-        return 0600;
-    }
-    return info.st_mode & 0777;
+    return documentPath.empty() ? 0600 : FilePermissions(documentPath).value_or(0600);
 }
 
 Status WriteImageDump(const MemoryImage& image, mode_t mode, const std::string& path) {

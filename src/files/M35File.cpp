@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "core/QuotedText.h"
-#include "core/WholeFile.h"
-#include "files/AtomicFile.h"
+#include "platform/AtomicFile.h"
+#include "platform/WholeFile.h"
 
 Result<M35Contents> LoadM35File(const std::string& path, FileKinds kinds) {
     const Result<FileBytes> file = ReadFileBytes(path, kImageSize, kinds);

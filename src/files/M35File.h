@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/Result.h"
-#include "core/WholeFile.h"
 #include "image/MemoryImage.h"
+#include "platform/WholeFile.h"
 
 // ".m35" document files: the 8192-byte image, nothing else.
 

@@ -41,7 +41,7 @@ std::size_t SkipDigits(std::string_view text, std::size_t i) {
 
 // Position of the leading significant digit of a well-formed number, as a power of ten plus one:
 // positive for values of 1 and above, zero or negative below. Only its sign is used.
-long DecimalMagnitude(std::string_view number) {
+long long DecimalMagnitude(std::string_view number) {
     const std::size_t exponentAt = number.find_first_of("eE");
     const std::string_view mantissa = number.substr(0, exponentAt);
     const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
@@ -49,13 +49,14 @@ long DecimalMagnitude(std::string_view number) {
     if (first == std::string_view::npos) {
         return 0;
     }
-    long magnitude =
-        first < point ? static_cast<long>(point - first) : -static_cast<long>(first - point - 1);
+    // long long: Windows' long has 32 bits.
+    long long magnitude = first < point ? static_cast<long long>(point - first)
+                                        : -static_cast<long long>(first - point - 1);
     if (exponentAt != std::string_view::npos) {
-        const long exponent = ReadWholeNumber(number.substr(exponentAt + 1));
+        const long long exponent = ReadWholeNumber(number.substr(exponentAt + 1));
         magnitude = exponent > 0
-                        ? std::min(magnitude, 1L << 40) + std::min(exponent, 1L << 40)
-                        : std::max(magnitude, -(1L << 40)) + std::max(exponent, -(1L << 40));
+                        ? std::min(magnitude, 1LL << 40) + std::min(exponent, 1LL << 40)
+                        : std::max(magnitude, -(1LL << 40)) + std::max(exponent, -(1LL << 40));
     }
     return magnitude;
 }

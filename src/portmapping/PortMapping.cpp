@@ -4,8 +4,9 @@
 #include <QString>
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
+#include "platform/DefaultPortDevice.h"
+#include "platform/Environment.h"
 #include "portmapping/SettingsStore.h"
 #include "ports/StableName.h"
 
@@ -33,8 +34,8 @@ PortDevice ResolvePortDevice(const std::string& portName) {
         return {portName, PortMappingSource::AsGiven};
     }
     const std::string variable = "RK350_" + portName;
-    if (const char* value = std::getenv(variable.c_str()); value != nullptr && *value != '\0') {
-        return {value, PortMappingSource::Environment};
+    if (std::string value = EnvironmentVariable(variable.c_str()); !value.empty()) {
+        return {std::move(value), PortMappingSource::Environment};
     }
     if (std::string saved = SavedPortDevice(portName); !saved.empty()) {
         return ResolveSavedDevice(saved, kStableNameFolder);
@@ -44,7 +45,7 @@ PortDevice ResolvePortDevice(const std::string& portName) {
 
 std::string DefaultPortDevice(const std::string& portName) {
     const int index = PortIndex(portName);
-    return index < 0 ? std::string() : "/dev/ttyUSB" + std::to_string(index);
+    return index < 0 ? std::string() : DefaultDeviceOfPort(portName, index);
 }
 
 std::string SavedPortDevice(const std::string& portName) {

@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "platform/PreciseSleep.h"
+
 #include "protocol/DeadlineWait.h"
 
 namespace {
@@ -9,7 +11,7 @@ namespace {
 struct SteadyClock {
     using TimePoint = std::chrono::steady_clock::time_point;
     TimePoint Now() const { return std::chrono::steady_clock::now(); }
-    void SleepUntil(TimePoint at) const { std::this_thread::sleep_until(at); }
+    void SleepUntil(TimePoint at) const { SleepNear(at); }
     void Yield() const { std::this_thread::yield(); }
 };
 

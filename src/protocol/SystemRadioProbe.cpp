@@ -3,7 +3,7 @@
 #include <cerrno>
 
 #include "ports/DeviceAccess.h"
-#include "ports/SystemSerialPort.h"
+#include "platform/SystemSerialPort.h"
 #include "protocol/DeadlineSerialPort.h"
 #include "protocol/QuietTransferHost.h"
 

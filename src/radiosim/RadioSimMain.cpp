@@ -15,8 +15,9 @@
 
 #include "core/ProgramVersion.h"
 #include "core/QuotedText.h"
-#include "core/WholeFile.h"
 #include "files/plantext/PlanFile.h"
+#include "platform/WholeFile.h"
+#include "platform/posix/WriteAll.h"
 #include "protocol/SteadyPause.h"
 #include "radiosim/PseudoTerminal.h"
 #include "radiosim/SimulatorOptions.h"

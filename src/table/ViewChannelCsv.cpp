@@ -8,9 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/WholeFile.h"
 #include "document/CLumaretDoc.h"
-#include "files/AtomicFile.h"
 #include "files/BackupFolder.h"
 #include "files/csv/ChannelCsvImport.h"
 #include "files/csv/ChannelCsvWriter.h"
@@ -20,6 +18,8 @@
 #include "framework/MessageBox.h"
 #include "image/BandCheck.h"
 #include "image/ModelSettings.h"
+#include "platform/AtomicFile.h"
+#include "platform/WholeFile.h"
 #include "transfer/RunningTransfer.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <QString>
 #include <functional>
 
+#include "platform/SystemSerialPort.h"
 #include "portmapping/PortMapping.h"
-#include "ports/SystemSerialPort.h"
 #include "protocol/TransferEngine.h"
 #include "transfer/CTransferDlg.h"
 #include "transfer/ViewTransferHost.h"

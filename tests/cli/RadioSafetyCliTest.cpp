@@ -18,7 +18,7 @@
 #include "RadioProcess.h"
 #include "files/BackupStore.h"
 #include "files/M35File.h"
-#include "ports/SystemSerialPort.h"
+#include "platform/SystemSerialPort.h"
 #include "protocol/BlockMap.h"
 #include "support/ChildProcess.h"
 #include "support/PatternImage.h"

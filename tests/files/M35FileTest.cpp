@@ -71,17 +71,39 @@ TEST(M35File, SaveWritesExactlyTheImageAndLoadsItBack) {
     EXPECT_EQ(TemporaryFolder::Read(file), Bytes(Patterned()));
 }
 
+// The system's own reason: POSIX's texts here, Windows' (which its version and language decide)
+// only as far as that it follows the file's name.
+std::string SystemReason(const char* posix) {
+#ifdef _WIN32
+    (void)posix;
+    return "";
+#else
+    return posix;
+#endif
+}
+
+::testing::AssertionResult NamesFileThenReason(const std::string& error, const std::string& file,
+                                               const std::string& reason) {
+    const bool named = reason.empty()
+                           ? error.rfind(file + ": ", 0) == 0 && error.size() > file.size() + 2
+                           : error == file + ": " + reason;
+    return named ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << error;
+}
+
 TEST(M35File, ErrorsNameTheFileAndTheReason) {
     TemporaryFolder folder;
-    EXPECT_EQ(LoadM35File(folder / "missing.m35").error(),
-              folder / "missing.m35" + ": No such file or directory");
-    EXPECT_EQ(LoadM35File(folder.path()).error(), folder.path() + ": Is a directory");
+    EXPECT_TRUE(NamesFileThenReason(LoadM35File(folder / "missing.m35").error(),
+                                    folder / "missing.m35",
+                                    SystemReason("No such file or directory")));
+    EXPECT_TRUE(NamesFileThenReason(LoadM35File(folder.path()).error(), folder.path(),
+                                    SystemReason("Is a directory")));
     EXPECT_EQ(LoadM35File(folder / "one.m35").ok(), false);
     TemporaryFolder::Write(folder / "one.m35", "x");
     EXPECT_EQ(LoadM35File(folder / "one.m35").error(),
               folder / "one.m35" + ": the file holds 1 byte; a document file holds 8192");
-    EXPECT_EQ(SaveM35File(folder / "no/plan.m35", Patterned()).error(),
-              folder / "no/plan.m35" + ": No such file or directory");
+    EXPECT_TRUE(NamesFileThenReason(SaveM35File(folder / "no/plan.m35", Patterned()).error(),
+                                    folder / "no/plan.m35",
+                                    SystemReason("No such file or directory")));
 }
 
 }  // namespace

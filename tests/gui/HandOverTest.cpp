@@ -12,50 +12,55 @@
 #include <chrono>
 #include <functional>
 #include <future>
-#include <optional>
 
 #include "app/CLumaretApp.h"
 #include "app/CMainFrame.h"
 #include "app/HandOverOpener.h"
 #include "app/SingleInstance.h"
 #include "document/CLumaretDoc.h"
+#include "framework/CommandIds.h"
 #include "support/GuiAppTest.h"
 #include "support/RawLocalSocket.h"
-#include "transfer/RunningTransfer.h"
+#include "support/TransferWindowFixture.h"
 
 namespace {
 
 const QString kRewrite = QStringLiteral("Do you rewrite data?");
 
-// The running program as main() starts it: the window, its listener and what opens the files
-// handed over, in a runtime folder of the test's own.
-class HandOverTest : public GuiAppTest {
-protected:
-    HandOverTest() {
+// Serves events until `done` holds or `ms` have passed.
+bool Until(const std::function<bool()>& done, int ms = 10000) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return done();
+}
+
+// Serves events for a while: time enough for anything handed over to be taken.
+void Serve() {
+    Until([] { return false; }, 500);
+}
+
+// A runtime folder of the test's own, and second starts of the real program on that display.
+class SecondStarts {
+public:
+    SecondStarts() {
         chmod(runtime_.path().c_str(), 0700);
         setenv("XDG_RUNTIME_DIR", runtime_.path().c_str(), 1);
         unsetenv("WAYLAND_DISPLAY");
         setenv("DISPLAY", ":7", 1);
-        name_ = SingleInstance::DefaultName();
+        name = SingleInstance::DefaultName();
     }
 
-    void StartListening() {
-        ASSERT_TRUE(StartApp());
-        ASSERT_TRUE(instance_.Listen(name_));
-    }
-
-    // Runs `rk350 FILE` as a second process and serves it until it ends; its exit status, or
-    // -1 when it kept running (it opened a window of its own).
-    int SecondStart(const QString& file) {
+    // Runs `rk350 FILE` and serves events until it ends; its exit status, or -1 when it kept
+    // running (it opened a window of its own).
+    int Run(const QString& file) {
         QProcess second;
         second.setProcessChannelMode(QProcess::ForwardedChannels);
-        QObject::connect(&second, &QProcess::finished, [this] { secondEnded_.start(); });
+        QObject::connect(&second, &QProcess::finished, [this] { ended.start(); });
         second.start(QStringLiteral(RK350_APP), {file});
-        QElapsedTimer waited;
-        waited.start();
-        while (second.state() != QProcess::NotRunning && waited.elapsed() < 20000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
+        Until([&second] { return second.state() == QProcess::NotRunning; }, 20000);
         if (second.state() != QProcess::NotRunning) {
             second.kill();
             second.waitForFinished();
@@ -64,24 +69,24 @@ protected:
         return second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
     }
 
-    // Serves events until `done` holds or `ms` have passed.
-    static bool Until(const std::function<bool()>& done, int ms = 10000) {
-        QElapsedTimer waited;
-        waited.start();
-        while (!done() && waited.elapsed() < ms) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-        return done();
-    }
-    // Serves events for a while: time enough for anything handed over to be taken.
-    static void Serve() {
-        Until([] { return false; }, 500);
+    QString name;
+    // Started when the last second start ended.
+    QElapsedTimer ended;
+
+private:
+    TemporaryFolder runtime_;
+};
+
+// The running program as main() starts it: the window, its listener and what opens the files
+// handed over.
+class HandOverTest : public GuiAppTest {
+protected:
+    void StartListening() {
+        ASSERT_TRUE(StartApp());
+        ASSERT_TRUE(instance_.Listen(starts_.name));
     }
 
-    TemporaryFolder runtime_;
-    QString name_;
-    // Started when the second start has ended.
-    QElapsedTimer secondEnded_;
+    SecondStarts starts_;
     SingleInstance instance_;
     HandOverOpener opener_{App(), instance_};
 };
@@ -102,8 +107,8 @@ TEST_F(HandOverTest, FileHandedOverDuringABoxOpensAfterIt) {
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box != nullptr && box->text() == kRewrite && secondEnded_.isValid() &&
-            secondEnded_.elapsed() > 300) {
+        if (box != nullptr && box->text() == kRewrite && starts_.ended.isValid() &&
+            starts_.ended.elapsed() > 300) {
             asked = box->text();
             askedDuringTheBusyBox = busyBoxOpen;
             box->button(QMessageBox::Ok)->click();
@@ -112,7 +117,7 @@ TEST_F(HandOverTest, FileHandedOverDuringABoxOpensAfterIt) {
     answer.start(20);
 
     QTimer::singleShot(0, [&] {
-        secondExit = SecondStart(file);
+        secondExit = starts_.Run(file);
         Serve();
         busyBoxOpen = false;
         if (QWidget* busy = QApplication::activeModalWidget()) {
@@ -131,17 +136,46 @@ TEST_F(HandOverTest, FileHandedOverDuringABoxOpensAfterIt) {
     EXPECT_EQ(file, ActiveDocument()->PathName());
 }
 
-TEST_F(HandOverTest, FileHandedOverDuringATransferOpensWhenItHasEnded) {
-    StartListening();
+// The same program with a transfer window on the in-process radio.
+class HandOverDuringTransferTest : public TransferWindowFixture {
+protected:
+    void SetUp() override {
+        TransferWindowFixture::SetUp();
+        ASSERT_TRUE(instance_.Listen(starts_.name));
+    }
+
+    SecondStarts starts_;
+    SingleInstance instance_;
+    HandOverOpener opener_{App(), instance_};
+};
+
+// A double click in the middle of a write: the write runs to its end undisturbed, then the file
+// opens.
+TEST_F(HandOverDuringTransferTest, FileHandedOverDuringAWriteOpensWhenItHasEnded) {
+    UseRadio(MemoryImage::NewImage());
     const QString file = WriteImageFile(QStringLiteral("handed.m35"), MemoryImage::NewImage());
-    std::optional<RunningTransfer> transfer(std::in_place, ActiveDocument());
+    int secondExit = -2;
+    bool duringTheWrite = false;
+    int windowsDuringTheWrite = 0;
+    qsizetype boxesDuringTheWrite = 0;
+    onPause = [&](int pause) {
+        if (pause == 100) {
+            duringTheWrite = RunningTransfer::Active() && radio->CompletedWrites() == 0;
+            secondExit = starts_.Run(file);
+            Serve();
+            windowsDuringTheWrite = WindowCount();
+            boxesDuringTheWrite = Boxes().Requests().size();
+        }
+    };
+    Command(view, Cmd::WriteToRadio);
+    PressStart(view);
+    ExpectEnded();
+    ASSERT_TRUE(duringTheWrite);
+    EXPECT_EQ(0, secondExit);
+    EXPECT_EQ(1, windowsDuringTheWrite);
+    EXPECT_EQ(0, boxesDuringTheWrite);
+    EXPECT_EQ(1, radio->CompletedWrites());
 
-    EXPECT_EQ(0, SecondStart(file));
-    Serve();
-    EXPECT_EQ(1, WindowCount());
-    EXPECT_TRUE(Boxes().Requests().isEmpty());
-
-    transfer.reset();
     Boxes().Expect(kRewrite, MessageResult::Ok);
     EXPECT_TRUE(Until([this] { return WindowCount() == 2; }));
     EXPECT_EQ(file, ActiveDocument()->PathName());
@@ -156,7 +190,7 @@ TEST_F(HandOverTest, FloodOfHandOversIsBounded) {
     dialog.setModal(true);
     dialog.show();
 
-    auto answered = std::async(std::launch::async, [path = name_.toStdString(), file] {
+    auto answered = std::async(std::launch::async, [path = starts_.name.toStdString(), file] {
         int count = 0;
         for (int i = 0; i < 778; ++i) {
             const int socket = ConnectLocal(path);
@@ -174,7 +208,7 @@ TEST_F(HandOverTest, FloodOfHandOversIsBounded) {
     }));
     EXPECT_EQ(16, answered.get());
     auto full = std::async(std::launch::async,
-                           [this, file] { return SingleInstance::HandOver(name_, {file}); });
+                           [this, file] { return SingleInstance::HandOver(starts_.name, {file}); });
     EXPECT_TRUE(Until(
         [&full] { return full.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
     EXPECT_FALSE(full.get());

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include "platform/SystemSerialPort.h"
 #include "portmapping/PortMapping.h"
-#include "ports/SystemSerialPort.h"
 #include "support/TemporaryFolder.h"
 
 namespace {

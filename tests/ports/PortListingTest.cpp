@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/SystemSerialPort.h"
 #include "ports/DeviceAccess.h"
 #include "ports/DeviceInstanceId.h"
 #include "ports/LinuxPortListing.h"
 #include "ports/NaturalOrder.h"
 #include "ports/PortDevice.h"
 #include "ports/StableName.h"
-#include "ports/SystemSerialPort.h"
 #include "support/TemporaryFolder.h"
 
 void PrintTo(const SerialPortEntry& port, std::ostream* out) {

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "ports/SystemSerialPort.h"
+#include "platform/SystemSerialPort.h"
 #include "support/TemporaryFolder.h"
 #include "support/UnprivilegedUser.h"
 

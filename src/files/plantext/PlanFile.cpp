@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/QuotedText.h"
-#include "core/WholeFile.h"
-#include "files/AtomicFile.h"
 #include "files/plantext/PlanTextBounds.h"
 #include "files/plantext/PlanTextFormat.h"
 #include "files/plantext/PlanTextReader.h"
 #include "files/plantext/PlanTextWriter.h"
+#include "platform/AtomicFile.h"
+#include "platform/WholeFile.h"
 
 bool IsPlanTextPath(std::string_view path) {
     constexpr std::string_view kSuffix = ".toml";

@@ -12,8 +12,7 @@ bool IsPlanTextPath(std::string_view path);
 
 // Loads either form; a plan text is read with its bounds and checks (ParsePlanText). `kinds` says
 // whether a pipe or device is read too (ReadFileBytes). Fails with the file's name and the reason.
-Result<M35Contents> LoadPlanFile(const std::string& path,
-                                 FileKinds kinds = FileKinds::StreamsToo);
+Result<M35Contents> LoadPlanFile(const std::string& path, FileKinds kinds = FileKinds::StreamsToo);
 
 // What a loaded plan gives a document: the plan, and whether its text held comments a person
 // wrote, which a save does not keep.

@@ -1,0 +1,5 @@
+#include "cli/CliPortResolution.h"
+
+PortDevice ResolveCliPort(const std::string& portName) {
+    return {portName, PortMappingSource::AsGiven};
+}

@@ -1,0 +1,5 @@
+#include "platform/DefaultPortDevice.h"
+
+std::string DefaultDeviceOfPort(const std::string& portName, int) {
+    return portName;
+}
