@@ -148,9 +148,10 @@ ChildRun Spawn(const std::vector<std::string>& arguments) {
     return ChildRun{wall, static_cast<double>(usage.ru_maxrss) / 1024.0, output};
 }
 
-void PrintRow(const char* what, BenchFigures f, const char* unit) {
-    std::printf("  %-44s min %8.1f   median %8.1f   max %8.1f %s\n", what, f.min, f.median, f.max,
-                unit);
+// One figure with the target its median is held to.
+void PrintRow(const char* what, BenchFigures f, const char* unit, const char* target) {
+    std::printf("  %-44s min %8.1f   median %8.1f   max %8.1f %s   target %s\n", what, f.min,
+                f.median, f.max, unit, target);
 }
 
 }  // namespace
@@ -194,12 +195,11 @@ int main(int argc, char** argv) {
                 &openMedian, &openMax);
 
     std::printf("desktop program, offscreen, %d processes each:\n", kProcessRounds);
-    PrintRow("start-up to first paint, whole process", Summarise(startWall), "ms");
-    PrintRow("start-up to first paint, in-process", Summarise(startInProcess), "ms");
-    PrintRow("start with a full 200-channel file, whole", Summarise(openWall), "ms");
+    PrintRow("start-up to first paint, whole process", Summarise(startWall), "ms", "<= 40 ms");
+    PrintRow("start-up to first paint, in-process", Summarise(startInProcess), "ms", "< 300 ms");
+    PrintRow("start with a full 200-channel file, whole", Summarise(openWall), "ms", "< 300 ms");
     PrintRow("open and fill a full file, in-process", BenchFigures{openMin, openMedian, openMax},
-             "ms");
-    PrintRow("peak memory of a run", Summarise(peak), "MB");
-    std::printf("  targets: start-up < 300 ms, open-and-fill < 30 ms, peak < 80 MB\n");
+             "ms", "<= 3 ms");
+    PrintRow("peak memory of a run", Summarise(peak), "MB", "<= 40 MB");
     return 0;
 }

@@ -1,6 +1,7 @@
 // The window's undo history on a full 200-row table, in-process and offscreen: undo and redo of a
-// 200-row paste and a sort of 200 rows, each until the table is painted again, and what an undo
-// history of 1000 full-table steps costs the process in memory.
+// 200-row paste and a sort of 200 rows, each until the table is painted again, a full repaint of
+// the table in band-warning colours, and what an undo history of 1000 full-table steps costs the
+// process in memory.
 #include <malloc.h>
 
 #include <QApplication>
@@ -66,10 +67,11 @@ double UntilPainted(PaintCounter& counter, Change change) {
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
 
-void Print(const char* what, const std::vector<double>& millis) {
+// One figure in ms with the target its median is held to.
+void Print(const char* what, const std::vector<double>& millis, const char* target) {
     const BenchFigures f = Summarise(millis);
-    std::printf("  %-40s min %7.3f ms   median %7.3f ms   max %7.3f ms\n", what, f.min, f.median,
-                f.max);
+    std::printf("  %-40s min %7.3f ms   median %7.3f ms   max %7.3f ms   target %s\n", what, f.min,
+                f.median, f.max, target);
 }
 
 // The process's resident memory and the heap it uses, in bytes.
@@ -133,9 +135,9 @@ int main(int argc, char** argv) {
         undo.push_back(UntilPainted(paints, [&] { document.Undo(); }));
         redo.push_back(UntilPainted(paints, [&] { document.Redo(); }));
     }
-    Print("paste of 200 rows (from the clipboard)", paste);
-    Print("undo of that paste", undo);
-    Print("redo of that paste", redo);
+    Print("paste of 200 rows (from the clipboard)", paste, "<= 3 ms");
+    Print("undo of that paste", undo, "<= 3 ms");
+    Print("redo of that paste", redo, "< 10 ms");
 
     // Distinct names again, so each sort changes the order.
     document.FillGridFromImage(kRecordCount);
@@ -153,9 +155,16 @@ int main(int argc, char** argv) {
         sortUndo.push_back(UntilPainted(paints, [&] { document.Undo(); }));
         document.Redo();
     }
-    Print("sort of 199 rows", sort);
-    Print("undo of that sort", sortUndo);
-    std::printf("  target: each under 10 ms\n");
+    Print("sort of 199 rows", sort, "< 10 ms");
+    Print("undo of that sort", sortUndo, "< 10 ms");
+
+    // Every RX and TX cell (400-425 MHz) lies outside the VHF band: all of them in warning colours.
+    document.Image()[Settings::BandIndex] = 0;
+    std::vector<double> repaint;
+    for (int i = 0; i < kRounds; ++i) {
+        repaint.push_back(UntilPainted(paints, [&] { grid.viewport()->update(); }));
+    }
+    Print("full repaint with band colours", repaint, "<= 2 ms");
 
     document.UndoStack().clear();
     const Memory before = MemoryNow();

@@ -38,6 +38,7 @@ CLumaretDoc::CLumaretDoc() : table_(kRecordCount) {
 }
 
 Status CLumaretDoc::CommitGridToImage(int n) {
+    TakePendingEdits();
     const MemoryImage before = image_;
     table_.CommitGridToImage(image_, n);
     if (image_ != before) {
@@ -46,7 +47,20 @@ Status CLumaretDoc::CommitGridToImage(int n) {
     return WriteImageDump(image_);
 }
 
+std::span<const ChannelRowTexts> CLumaretDoc::CommittedCells() {
+    TakePendingEdits();
+    return table_.Cells();
+}
+
+MemoryImage CLumaretDoc::CommittedImage() {
+    TakePendingEdits();
+    MemoryImage image = image_;
+    table_.CommitGridToImage(image, channelCount_);
+    return image;
+}
+
 Status CLumaretDoc::ApplyRowCommand(const QString& name, const RowCommand& command) {
+    TakePendingEdits();
     ChannelRows rows = Rows();
     Result<ChannelRowsSnapshot> done = command(rows);
     if (!done) {
@@ -76,6 +90,7 @@ void CLumaretDoc::EditRow(int record, const QString& name, const std::function<v
 }
 
 void CLumaretDoc::ChangeDocument(const QString& name, const std::function<bool()>& change) {
+    TakePendingEdits();
     MemoryImage imageBefore = image_;
     const std::span<const ChannelRowTexts> cells = table_.AllCells();
     std::vector<ChannelRowTexts> cellsBefore(cells.begin(), cells.end());
@@ -115,7 +130,6 @@ void CLumaretDoc::ChangeDocument(const QString& name, const std::function<bool()
 }
 
 Status CLumaretDoc::SetRowsAsOneStep(const QString& name, const RecordTexts& rows) {
-    TakeOpenEdits();
     return ApplyRowCommand(name, [&rows](ChannelRows& table) -> Result<ChannelRowsSnapshot> {
         if (rows.empty()) {
             return ChannelRowsSnapshot();
@@ -139,12 +153,12 @@ Status CLumaretDoc::SetRowsAsOneStep(const QString& name, const RecordTexts& row
 }
 
 void CLumaretDoc::Undo() {
-    TakeOpenEdits();
+    TakePendingEdits();
     UndoStack().undo();
 }
 
 void CLumaretDoc::Redo() {
-    TakeOpenEdits();
+    TakePendingEdits();
     UndoStack().redo();
 }
 
@@ -206,9 +220,8 @@ bool CLumaretDoc::OnOpenDocument(const QString& path) {
 }
 
 bool CLumaretDoc::OnSaveDocument(const QString& path) {
-    // Every window's open edit belongs to what the user saves.
-    TakeOpenEdits();
-    // The image dump is a diagnostic only: the save goes on without it.
+    // The commit takes every window's open edit: it belongs to what the user saves. The image dump
+    // is a diagnostic only: the save goes on without it.
     if (const Status committed = CommitGridToImage(channelCount_); !committed) {
         qWarning("%s", committed.error().c_str());
     }

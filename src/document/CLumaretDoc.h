@@ -44,16 +44,22 @@ public:
     void FillGridFromImage(int n) { table_.FillGridFromImage(image_, n); }
     // Table rows first to last decoded from their records.
     void FillRowsFromImage(int first, int last) { table_.FillRowsFromImage(image_, first, last); }
-    // Rows 1 to n of the table encoded into the image, then the image dump written. A change of
-    // the image marks the document modified. Fails with the reason when the dump could not be
-    // written (the image is committed all the same).
+    // The open edits taken, rows 1 to n of the table encoded into the image, then the image dump
+    // written. A change of the image marks the document modified. Fails with the reason when the
+    // dump could not be written (the image is committed all the same).
     Status CommitGridToImage(int n);
 
-    // Asks every window on the document to take an edit still open in a cell editor into the
-    // table, before something reads or changes the whole table.
-    void TakeOpenEdits() { emit OpenEditsWanted(); }
+    // What reads the whole table as the user sees it (a copy, an export, an import's placement)
+    // reads it here, with the open edits taken first: the shown rows, and the image as a commit
+    // of them would make it (the document's own image stays as it is).
+    std::span<const ChannelRowTexts> CommittedCells();
+    MemoryImage CommittedImage();
+    // The open edits taken alone, where a window hands the whole document to work that is no step
+    // yet: a transfer, when its dialog opens and when it starts.
+    void TakePendingEdits() { emit PendingEditsWanted(); }
 
-    // The step entry points. The caller refuses them while a transfer runs.
+    // The step entry points, each of which takes the open edits first (PendingEditsWanted). The
+    // caller refuses them while a transfer runs.
     //
     // Runs `command` on the shown rows; a change becomes one step named `name`. Fails with the
     // command's reason, and then nothing changed.
@@ -65,13 +71,13 @@ public:
     // and changed anything, that is one step named `name`. A change it returns false for stands
     // without a step (Model Information cancelled still sets the rows).
     void ChangeDocument(const QString& name, const std::function<bool()>& change);
-    // The entry point of an import: takes the open edits, then sets the cells of each listed
-    // record as one step named `name` ("Import plan.csv"); the rows keep their bytes until the
-    // next commit. Refused, changing nothing, when a record is no row of the table. A window
-    // calls it after RunningTransfer::Refuse, as its other table commands do.
+    // The entry point of an import: sets the cells of each listed record as one step named
+    // `name` ("Import plan.csv"); the rows keep their bytes until the next commit. Refused,
+    // changing nothing, when a record is no row of the table. A window calls it after
+    // RunningTransfer::Refuse, as its other table commands do.
     Status SetRowsAsOneStep(const QString& name, const RecordTexts& rows);
 
-    // Takes the open edits, then undoes or redoes one step.
+    // Undoes or redoes one step.
     void Undo();
     void Redo();
 
@@ -87,7 +93,10 @@ public:
     bool OnSaveDocument(const QString& path) override;
 
 signals:
-    void OpenEditsWanted();
+    // Each window on the document connects how it takes an edit still open in one of its cell
+    // editors into the table; the document asks before anything reads or changes the whole table,
+    // so no command has to remember it.
+    void PendingEditsWanted();
 
 private:
     friend class DocumentStep;

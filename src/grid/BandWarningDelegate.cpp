@@ -21,9 +21,9 @@ QString BandWarningDelegate::WarningFor(const QModelIndex& index) const {
     if (!band) {
         return {};
     }
-    const FrequencyBytes bytes =
-        EncodeFrequency(index.data(Qt::DisplayRole).toString().toStdString());
-    if (!LiesOutside(*band, bytes)) {
+    const std::optional<Frequency> frequency =
+        Frequency::FromCellText(index.data(Qt::DisplayRole).toString().toStdString());
+    if (!frequency || !LiesOutside(*band, *frequency)) {
         return {};
     }
     return QStringLiteral("Outside the band %1 set in Model Information")

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr long kUnitsPerMHz = 100000;
-
 struct BandEdges {
     long lowMHz;
     long highMHz;
@@ -31,13 +29,17 @@ std::optional<FrequencyBand> BandOf(int bandIndex) {
         return std::nullopt;
     }
     const auto index = static_cast<std::size_t>(bandIndex);
-    return FrequencyBand{kBandEdges[index].lowMHz * kUnitsPerMHz,
-                         kBandEdges[index].highMHz * kUnitsPerMHz, kBandEntries[index]};
+    return FrequencyBand{kBandEdges[index].lowMHz * Frequency::kUnitsPerMHz,
+                         kBandEdges[index].highMHz * Frequency::kUnitsPerMHz, kBandEntries[index]};
 }
 
 bool LiesOutside(const FrequencyBand& band, FrequencyView bytes) {
-    const std::optional<long> units = DecodeFrequencyUnits(bytes);
-    return units && (*units < band.low || *units > band.high);
+    const std::optional<Frequency> frequency = Frequency::FromBytes(bytes);
+    return frequency && LiesOutside(band, *frequency);
+}
+
+bool LiesOutside(const FrequencyBand& band, Frequency frequency) {
+    return frequency.Units() < band.low || frequency.Units() > band.high;
 }
 
 std::vector<ChannelOutsideBand> ChannelsOutsideBand(const MemoryImage& image, int channelCount) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "image/FieldCodecs.h"
+#include "image/Frequency.h"
 #include "image/MemoryImage.h"
 
 // A band of Model Information's band list: both edges inside, in units of 10 Hz.
@@ -20,6 +20,7 @@ std::optional<FrequencyBand> BandOf(int bandIndex);
 
 // True when `bytes` hold a frequency outside `band`; an unset frequency lies in no band's way.
 bool LiesOutside(const FrequencyBand& band, FrequencyView bytes);
+bool LiesOutside(const FrequencyBand& band, Frequency frequency);
 
 struct ChannelOutsideBand {
     int record;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "image/FieldCodecs.h"
+#include "image/Channel.h"
 
 const std::array<const char*, ColumnCount> kChannelHeaderTexts = {
     "Channel NO.", "RX Freq",  "TX Freq",  "QT/DQT Dec",
@@ -49,35 +49,9 @@ std::optional<int> RecordOfRowLabel(std::string_view label) {
 }
 
 ChannelRowTexts DecodeChannelRow(const MemoryImage& image, int record) {
-    const ChannelRecordView bytes = image.Record(record);
-    ChannelRowTexts row;
-    row[ColumnRx] = DecodeFrequency(bytes.subspan<RecordField::RxFrequency, 4>());
-    row[ColumnTx] = DecodeFrequency(bytes.subspan<RecordField::TxFrequency, 4>());
-    row[ColumnDecodeTone] = DecodeTone(bytes[RecordField::DecodeTone],
-                                       bytes[RecordField::DecodeTone + 1], ToneColumn::Decode);
-    row[ColumnEncodeTone] = DecodeTone(bytes[RecordField::EncodeTone],
-                                       bytes[RecordField::EncodeTone + 1], ToneColumn::Encode);
-    row[ColumnPower] = DecodePower(bytes);
-    row[ColumnLock] = DecodeLock(bytes);
-    row[ColumnName] = DecodeName(image.NameSlot(record));
-    return row;
+    return DecodeChannel(image, record).Texts();
 }
 
 void EncodeChannelRow(MemoryImage& image, int record, const ChannelRowTexts& texts) {
-    const std::span<std::uint8_t, kRecordSize> bytes = image.Record(record);
-    const FrequencyBytes rx = EncodeFrequency(texts[ColumnRx]);
-    const FrequencyBytes tx = EncodeFrequency(texts[ColumnTx]);
-    std::copy(rx.begin(), rx.end(), bytes.begin() + RecordField::RxFrequency);
-    std::copy(tx.begin(), tx.end(), bytes.begin() + RecordField::TxFrequency);
-    const ToneBytes decode = EncodeTone(texts[ColumnDecodeTone]);
-    const ToneBytes encode = EncodeTone(texts[ColumnEncodeTone]);
-    bytes[RecordField::DecodeTone] = decode.low;
-    bytes[RecordField::DecodeTone + 1] = decode.high;
-    bytes[RecordField::EncodeTone] = encode.low;
-    bytes[RecordField::EncodeTone + 1] = encode.high;
-    std::uint8_t& flags = bytes[RecordField::Flags];
-    flags = EncodePower(texts[ColumnPower], flags);
-    flags = EncodeLock(texts[ColumnLock], flags);
-    const NameBytes name = EncodeName(texts[ColumnName]);
-    std::copy(name.begin(), name.end(), image.NameSlot(record).begin());
+    EncodeChannel(image, record, DecodeChannel(image, record).WithCellTexts(texts));
 }

@@ -44,6 +44,6 @@ std::optional<int> RecordOfRowLabel(std::string_view label);
 // Record r and name slot r decoded as a fill of the table shows them.
 ChannelRowTexts DecodeChannelRow(const MemoryImage& image, int record);
 
-// The texts stored into record r and name slot r as a commit of the table does: bytes 0-11,
-// bits 5, 4 and 3 of byte 12, the 8 name bytes; every other bit and byte stays.
+// The texts stored into record r and name slot r as a commit of the table does (EncodeChannel): a
+// cell that shows what the record holds leaves its bytes as they are.
 void EncodeChannelRow(MemoryImage& image, int record, const ChannelRowTexts& texts);

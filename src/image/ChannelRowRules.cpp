@@ -1,9 +1,11 @@
 #include "image/ChannelRowRules.h"
 
-#include <algorithm>
-
 #include "core/QuotedText.h"
-#include "image/FrequencyValidation.h"
+#include "image/ChannelName.h"
+#include "image/Frequency.h"
+#include "image/Lock.h"
+#include "image/Power.h"
+#include "image/Tone.h"
 #include "image/ToneNameTable.h"
 
 namespace {
@@ -11,11 +13,6 @@ namespace {
 bool FrequenciesAndTonesEmpty(const ChannelRowTexts& row) {
     return row[ColumnRx].empty() && row[ColumnTx].empty() && row[ColumnDecodeTone].empty() &&
            row[ColumnEncodeTone].empty();
-}
-
-template <std::size_t N>
-bool OneOf(std::string_view text, const std::array<const char*, N>& words) {
-    return text.empty() || std::find(words.begin(), words.end(), text) != words.end();
 }
 
 }  // namespace
@@ -69,48 +66,39 @@ Result<std::string> ChannelRowRules::CheckCell(ChannelColumn column, std::string
     switch (column) {
         case ColumnRx:
         case ColumnTx: {
-            const FrequencyValidation checked = ValidateFrequencyText(text);
-            if (checked.message != nullptr) {
-                return Failure{checked.message};
+            const Result<std::optional<Frequency>> frequency = Frequency::Parse(text);
+            if (!frequency) {
+                return Failure{frequency.error()};
             }
-            return checked.text;
+            return frequency.value() ? frequency.value()->Text() : std::string();
         }
         case ColumnDecodeTone:
         case ColumnEncodeTone: {
-            if (text.empty()) {
-                return std::string();
-            }
-            const int index = tones.Find(text);
-            if (index < 0) {
+            const std::optional<Tone> tone = Tone::Parse(text, tones);
+            if (!tone) {
                 return Failure{QuoteForMessage(text) +
                                " is not a tone of the list (e.g. OFF, 67.0, D023N)"};
             }
-            return tones[index];
+            return tone->Text();
         }
         case ColumnPower:
-            if (!OneOf(text, kPowerTexts)) {
+            if (!ParsePower(text)) {
                 return Failure{QuoteForMessage(text) +
                                " is not a power (High, Middle, Low or empty)"};
             }
             return std::string(text);
         case ColumnLock:
-            if (!OneOf(text, kLockTexts)) {
+            if (!ParseLock(text)) {
                 return Failure{QuoteForMessage(text) +
                                " is not a lock state (Lock, UnLock or empty)"};
             }
             return std::string(text);
         case ColumnName: {
-            if (text.size() > kNameLength) {
-                return Failure{QuoteForMessage(text) + " is longer than 6 characters"};
+            const Result<ChannelName> name = ChannelName::Parse(text);
+            if (!name) {
+                return Failure{name.error()};
             }
-            const auto refused = std::find_if_not(text.begin(), text.end(), IsNameCharacter);
-            if (refused != text.end()) {
-                const std::string_view character =
-                    CharacterAt(text, static_cast<std::size_t>(refused - text.begin()));
-                return Failure{QuoteForMessage(text) + " holds '" + EscapeForMessage(character) +
-                               "'; a name takes 0-9, A-Z, - and _"};
-            }
-            return std::string(text);
+            return name.value().Text();
         }
         default:
             return std::string(text);

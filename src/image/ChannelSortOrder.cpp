@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "image/ChannelName.h"
 #include "image/ChannelRowRules.h"
-#include "image/FieldCodecs.h"
 #include "image/NumberReading.h"
 
 namespace {

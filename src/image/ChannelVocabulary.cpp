@@ -1,6 +1,6 @@
 #include "image/ChannelVocabulary.h"
 
-#include "image/FieldCodecs.h"
+#include "image/ChannelName.h"
 
 bool IsNameCharacter(char c) {
     return NameCharToCode(c) != 0xFF;

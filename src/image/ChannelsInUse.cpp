@@ -1,12 +1,11 @@
 #include "image/ChannelsInUse.h"
 
-#include "image/ChannelRow.h"
+#include "image/Channel.h"
 
 int ChannelsInUse(const MemoryImage& image, int channelCount) {
     int inUse = 0;
     for (int r = 0; r < channelCount && r < kRecordCount; ++r) {
-        const ChannelRowTexts row = DecodeChannelRow(image, r);
-        if (!row[ColumnRx].empty() || !row[ColumnTx].empty()) {
+        if (DecodeChannel(image, r).HasFrequency()) {
             ++inUse;
         }
     }

@@ -53,7 +53,7 @@ CLumaretView::CLumaretView(CLumaretDoc* document, const ToneNameTable& tones, QW
     channelCsv_ = std::make_unique<ViewChannelCsv>(this, *GetDocument());
     editing_ = std::make_unique<ViewEditing>(this, *grid_, *GetDocument(), tones,
                                              [this] { return transfer_->IsTransferring(); });
-    connect(GetDocument(), &CLumaretDoc::OpenEditsWanted, editing_.get(),
+    connect(GetDocument(), &CLumaretDoc::PendingEditsWanted, editing_.get(),
             &ViewEditing::OnLeaveCell);
     editCommands_ = std::make_unique<ViewEditCommands>(this, *grid_, *GetDocument(), tones);
 }

@@ -151,8 +151,6 @@ void ViewChannelCsv::OnImportChannels() {
     if (RunningTransfer::Refuse(view_)) {
         return;
     }
-    // Where the channels go depends on what the rows hold, the open edits included.
-    document_.TakeOpenEdits();
     const QString path = GetOpenFileName(view_->window(), kFilter, QString(), kImportCaption);
     if (!path.isEmpty()) {
         ImportFile(path);
@@ -169,7 +167,7 @@ void ViewChannelCsv::ImportFile(const QString& path) {
     }
     const QString file = QFileInfo(path).fileName();
     const int n = document_.ChannelCount();
-    const MemoryImage table = TableImage();
+    const MemoryImage table = document_.CommittedImage();
     const std::optional<FrequencyBand> band = BandOf(table[Settings::BandIndex]);
     const ChannelCsvImport atLocations = PlanChannelCsvImport(text.value(), table, n, false);
     const ChannelCsvImport intoEmptyRows = PlanChannelCsvImport(text.value(), table, n, true);
@@ -224,8 +222,6 @@ void ViewChannelCsv::OnExportChannels() {
     if (RunningTransfer::Refuse(view_)) {
         return;
     }
-    // An edit still open in a cell editor belongs to what the user exports.
-    document_.TakeOpenEdits();
     // A name only: the dialog starts in the folder last used.
     const QString documentPath = document_.PathName();
     const QString suggested =
@@ -247,7 +243,7 @@ void ViewChannelCsv::ExportFile(const QString& path) {
         return;
     }
     const int n = document_.ChannelCount();
-    const ChannelCsvExport csv = WriteChannelCsv(TableImage(), n);
+    const ChannelCsvExport csv = WriteChannelCsv(document_.CommittedImage(), n);
     const Status written = WriteFileAtomically(QFile::encodeName(path).toStdString(), csv.text);
     if (!written) {
         Warn(kExportCaption, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path),
@@ -275,12 +271,6 @@ void ViewChannelCsv::ExportFile(const QString& path) {
     request.icon = csv.leftOut.empty() ? MessageIcon::Information : MessageIcon::Warning;
     request.owner = view_->window();
     ShowMessageBox(request);
-}
-
-MemoryImage ViewChannelCsv::TableImage() const {
-    MemoryImage image = document_.Image();
-    document_.Table().CommitGridToImage(image, document_.ChannelCount());
-    return image;
 }
 
 void ViewChannelCsv::Warn(const QString& caption, const QString& text,

@@ -28,8 +28,6 @@ public:
 private:
     void ImportFile(const QString& path);
     void ExportFile(const QString& path);
-    // The document's image with its table encoded in, as a commit leaves it; the document stays.
-    MemoryImage TableImage() const;
     void Warn(const QString& caption, const QString& text, const QString& detail = {}) const;
 
     QWidget* view_;

@@ -170,7 +170,6 @@ bool ViewEditCommands::Begin() {
     if (RunningTransfer::Refuse(view_)) {
         return false;
     }
-    document_.TakeOpenEdits();
     return true;
 }
 
@@ -236,14 +235,13 @@ void ViewEditCommands::OnEditRedo() {
 }
 
 void ViewEditCommands::OnEditCopy() {
-    // Copy changes nothing, so a transfer does not refuse it; open edits are taken all the same.
-    document_.TakeOpenEdits();
+    // Copy changes nothing, so a transfer does not refuse it.
     CopyRows(ChosenRecords());
 }
 
 void ViewEditCommands::CopyRows(const RowList& records) const {
     QGuiApplication::clipboard()->setText(
-        QString::fromStdString(FormatClipboardRows(document_.Table().Cells(), records)));
+        QString::fromStdString(FormatClipboardRows(document_.CommittedCells(), records)));
 }
 
 void ViewEditCommands::OnEditCut() {

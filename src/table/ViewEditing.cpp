@@ -12,10 +12,11 @@
 #include "framework/CMDIFrameWnd.h"
 #include "framework/CommandIds.h"
 #include "framework/MessageBox.h"
+#include "framework/WidgetTreeFilter.h"
 #include "grid/CMSFlexGrid.h"
 #include "grid/NameKeyFilter.h"
 #include "image/ChannelRowRules.h"
-#include "image/FrequencyValidation.h"
+#include "image/Frequency.h"
 #include "image/ToneNameTable.h"
 
 namespace {
@@ -75,9 +76,11 @@ void ViewEditing::CreateEditors() {
     connect(&grid, &CMSFlexGrid::MouseDown, this, &ViewEditing::OnGridMouseDown);
     connect(&grid, &CMSFlexGrid::KeyPress, this, [this](int& key) { OnGridKeyPress(key); });
     connect(&grid, &CMSFlexGrid::Scroll, this, &ViewEditing::OnGridScroll);
-    // The hints follow the pointer over the grid's cells, not only across widget borders.
+    // The hints follow the pointer over the grid's cells and the view's own face, not only across
+    // widget borders.
     grid.viewport()->setMouseTracking(true);
-    qApp->installEventFilter(this);
+    view_->setMouseTracking(true);
+    new WidgetTreeFilter(view_, this);
 }
 
 void ViewEditing::ResetEditors() {
@@ -253,12 +256,13 @@ QString ViewEditing::CommitToneText() const {
 }
 
 QString ViewEditing::ValidatedFrequency() const {
-    const FrequencyValidation result =
-        ValidateFrequencyText(editors_->FreqEdit()->text().toStdString());
-    if (result.message != nullptr) {
-        ShowMessageBox(QString::fromUtf8(result.message));
+    const Result<std::optional<Frequency>> frequency =
+        Frequency::Parse(editors_->FreqEdit()->text().toStdString());
+    if (!frequency) {
+        ShowMessageBox(QString::fromStdString(frequency.error()));
+        return {};
     }
-    return QString::fromStdString(result.text);
+    return frequency.value() ? QString::fromStdString(frequency.value()->Text()) : QString();
 }
 
 void ViewEditing::OnLeaveCell() {

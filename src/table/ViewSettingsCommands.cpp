@@ -40,8 +40,6 @@ void ViewSettingsCommands::OnModelInformation() {
     if (RunningTransfer::Refuse(view_)) {
         return;
     }
-    // The rows may go: edits open on them in any window are taken first.
-    document_.TakeOpenEdits();
     // An OK that changes a byte is one step; the rows follow the count whichever button closed it.
     document_.ChangeDocument(QStringLiteral("Model Information"), [this] {
         const MemoryImage before = document_.Image();

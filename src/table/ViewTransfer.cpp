@@ -1,6 +1,5 @@
 #include "table/ViewTransfer.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "framework/CMDIFrameWnd.h"
 #include "framework/CommandIds.h"
 #include "framework/MessageBox.h"
+#include "framework/WidgetTreeFilter.h"
 #include "grid/CMSFlexGrid.h"
 #include "image/BandCheck.h"
 #include "image/ChannelsInUse.h"
@@ -93,6 +93,8 @@ ViewTransfer::ViewTransfer(QWidget* view, CMSFlexGrid& grid, CLumaretDoc& docume
           return opened;
       }) {
     view_->installEventFilter(this);
+    // Input to this window's table is refused while any window transfers the document.
+    new WidgetTreeFilter(&grid_, this);
 }
 
 ViewTransfer::~ViewTransfer() = default;
@@ -151,7 +153,7 @@ void ViewTransfer::ShowTransferDialog(TransferDirection direction) {
     if (RunningTransfer::Refuse(view_)) {
         return;
     }
-    document_.TakeOpenEdits();
+    document_.TakePendingEdits();
     direction_ = direction;
     // An open Ready window is retitled too, so its caption names what Start will do.
     transferDlg_.SetTitle(direction_ == TransferDirection::Write
@@ -193,7 +195,7 @@ void ViewTransfer::OnTransferStart() {
     }
     // An edit opened while the dialog waited belongs to the transfer: a write sends it, and a
     // read must not leave it open over the cells it refills (or over a row it drops).
-    document_.TakeOpenEdits();
+    document_.TakePendingEdits();
     if (!transferDlg_.HasWindow()) {
         return;
     }
@@ -212,7 +214,6 @@ void ViewTransfer::OnTransferStart() {
     }
     const RunningTransfer running(&document_);
     const TransferringFlag transferring(transferring_);
-    qApp->installEventFilter(this);
 
     ViewTransferHost host(transferDlg_, view_, pause_);
     // A radio that answered Find Radio is still in that exchange until its rest is over.
@@ -227,7 +228,6 @@ void ViewTransfer::OnTransferStart() {
             RunVerifiedWrite(portName.toStdString(), written, document_.ChannelCount(),
                              VerifyAfterWriting(), *port_, host);
         host.Finish(EndMessage(outcome.transfer));
-        qApp->removeEventFilter(this);
         if (outcome.transfer.Done()) {
             SayDone(WrittenText(outcome, OpenedPortText(portName),
                                 ChannelsInUse(written, document_.ChannelCount())));
@@ -238,7 +238,6 @@ void ViewTransfer::OnTransferStart() {
     TransferOutcome outcome = RunTransfer(direction, portName.toStdString(), document_.Image(),
                                           document_.ChannelCount(), *port_, host);
     host.Finish(EndMessage(outcome));
-    qApp->removeEventFilter(this);
 
     if (outcome.Done() && outcome.image) {
         // One step, so a read that replaced a plan by mistake can be taken back.
@@ -289,7 +288,7 @@ bool ViewTransfer::eventFilter(QObject* watched, QEvent* event) {
         OnTransferStart();
         return true;
     }
-    if (transferring_ && IsTableInput(watched, event)) {
+    if (RunningTransfer::RunsFor(&document_) && IsTableInput(watched, event)) {
         RunningTransfer::Refuse(view_);
         return true;
     }
@@ -300,7 +299,7 @@ bool ViewTransfer::IsTableInput(QObject* watched, QEvent* event) const {
     if (!IsUserInput(event->type()) || !watched->isWidgetType()) {
         return false;
     }
-    // Any window on the document: they all show the table being transferred.
+    // Inside this window's grid; the view itself is watched for the start event only.
     for (QObject* object = watched; object != nullptr; object = object->parent()) {
         if (const auto* grid = qobject_cast<const CMSFlexGrid*>(object)) {
             return &grid->Table() == &document_.Table();

@@ -166,8 +166,9 @@ TEST(ApplyChannelTable, ChangesOnlyTheRowsWithAChangedCell) {
     EXPECT_EQ(image, expected) << "only record 9 and name slot 9 changed";
 }
 
-// A changed row is stored as a commit stores it: a CTCSS text from 800.0 Hz on becomes no tone,
-// never a DCS code.
+// A changed row is stored as a commit stores it: its changed cells are encoded, and a tone of
+// 800.0 Hz that no typed text gives (stored again it would be no tone) keeps its bytes while its
+// cell stays.
 TEST(ApplyChannelTable, AChangedRowIsEncodedAsACommitEncodesIt) {
     MemoryImage image = MemoryImage::NewImage();
     const std::uint8_t row[] = {0x00, 0x00, 0x50, 0x14, 0x00, 0x00, 0x50, 0x14,
@@ -178,10 +179,12 @@ TEST(ApplyChannelTable, AChangedRowIsEncodedAsACommitEncodesIt) {
                                   Table({"6\t145.00000\t145.00000\t800.0\t67.0\tHigh\tLock\tNEW"}),
                                   "t.tsv")
                     .ok());
-    EXPECT_EQ(image.Record(6)[8], 0xFF);
-    EXPECT_EQ(image.Record(6)[9], 0xFF);
-    EXPECT_EQ(DecodeChannelRow(image, 6),
-              (ChannelRowTexts{{"145.00000", "145.00000", "", "67.0", "High", "Lock", "NEW"}}));
+    const std::uint8_t stored[] = {0x00, 0x00, 0x50, 0x14, 0x00, 0x00, 0x50, 0x14,
+                                   0x00, 0x7A, 0x70, 0x06, 0xEF, 0xFF, 0xFF, 0xFF};
+    EXPECT_TRUE(std::equal(std::begin(stored), std::end(stored), image.Record(6).begin()));
+    EXPECT_EQ(
+        DecodeChannelRow(image, 6),
+        (ChannelRowTexts{{"145.00000", "145.00000", "800.0", "67.0", "High", "Lock", "NEW"}}));
 }
 
 TEST(ApplyChannelTable, UnchangedCellsPassUnchecked) {

@@ -11,7 +11,7 @@
 #include "files/csv/ChannelCsvPlacement.h"
 #include "files/csv/ChannelCsvReader.h"
 #include "files/csv/ChannelCsvWriter.h"
-#include "image/FrequencyValidation.h"
+#include "image/Frequency.h"
 
 namespace {
 
@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 }
                 for (const ChannelColumn column : {ColumnRx, ColumnTx}) {
                     const std::string& cell = channel.cells[column];
-                    FuzzCheck(cell.empty() || ValidateFrequencyText(cell).text == cell,
+                    const Result<std::optional<Frequency>> checked = Frequency::Parse(cell);
+                    FuzzCheck(cell.empty() || (checked && checked.value()->Text() == cell),
                               "a frequency taken is one the table accepts as it stands");
                 }
             }

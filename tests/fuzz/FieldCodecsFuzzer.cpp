@@ -1,8 +1,9 @@
 // The field codecs. For every record in the codecs' forms (decimal nibbles, CTCSS below 800.0 Hz,
 // DCS codes 0-799, frequencies below 1000 MHz, names of the character set padded with 0xFF, power
 // and lock only beside a frequency, unset fields as 0xFF), decoding the row, encoding the texts
-// and decoding again gives the first texts and the bytes they came from. Any text encodes without
-// fault, and a frequency text the editor accepts is shown again as it was accepted.
+// and decoding again gives the first texts and the bytes they came from; a record of any bytes
+// shows the same after a commit of what it shows. Any text encodes without fault, and
+// a frequency text the editor accepts is shown again as it was accepted.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -11,8 +12,7 @@
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "image/ChannelRow.h"
-#include "image/FieldCodecs.h"
-#include "image/FrequencyValidation.h"
+#include "image/Frequency.h"
 
 namespace {
 
@@ -96,6 +96,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzCheck(stored == image, "encoding what a row shows gives back the bytes it came from");
     FuzzCheck(DecodeChannelRow(stored, record) == shown, "and shows the same again");
 
+    MemoryImage odd = image;
+    const int oddRecord = (record + 1) % kRecordCount;
+    for (std::uint8_t& byte : odd.Record(oddRecord)) {
+        byte = input.Next();
+    }
+    for (std::uint8_t& byte : odd.NameSlot(oddRecord)) {
+        byte = input.Next();
+    }
+    const ChannelRowTexts oddShown = DecodeChannelRow(odd, oddRecord);
+    EncodeChannelRow(odd, oddRecord, oddShown);
+    FuzzCheck(DecodeChannelRow(odd, oddRecord) == oddShown,
+              "a row of any bytes shows the same after a commit of what it shows");
+
     // The rest as texts, one per cell, separated by tabs.
     const std::string_view rest = input.TakeRest();
     ChannelRowTexts typed;
@@ -110,9 +123,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     EncodeChannelRow(image, record, typed);
     DecodeChannelRow(image, record);
-    const FrequencyValidation checked = ValidateFrequencyText(typed[ColumnRx]);
-    if (checked.message == nullptr && !checked.text.empty()) {
-        FuzzCheck(DecodeFrequency(EncodeFrequency(checked.text)) == checked.text,
+    const Result<std::optional<Frequency>> checked = Frequency::Parse(typed[ColumnRx]);
+    if (checked && checked.value()) {
+        const std::string text = checked.value()->Text();
+        const std::optional<Frequency> again =
+            Frequency::FromBytes(Frequency::FromCellText(text)->Bytes());
+        FuzzCheck(again && again->Text() == text,
                   "an accepted frequency is shown as it was accepted");
     }
     return 0;

@@ -26,7 +26,7 @@
 #include "framework/DialogRunner.h"
 #include "grid/CMSFlexGrid.h"
 #include "image/ChannelRow.h"
-#include "image/FieldCodecs.h"
+#include "image/Frequency.h"
 #include "protocol/BlockMap.h"
 #include "support/GuiAppTest.h"
 #include "support/PatternImage.h"
@@ -337,7 +337,7 @@ TEST_F(TransferWindowTest, StatusBarSaysWhatATransferDidForFiveSecondsOverTheTab
     // channels in its 200 rows: 20 with an RX, one with a TX only, one with both, and a row with
     // a name only, which is no channel.
     MemoryImage held = MemoryImage::NewImage();
-    const FrequencyBytes frequency = EncodeFrequency("145.50000");
+    const FrequencyBytes frequency = Frequency(14550000).Bytes();
     for (int r : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 199}) {
         std::copy(frequency.begin(), frequency.end(), held.Record(r).begin());
     }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "image/FieldCodecs.h"
+#include "image/Frequency.h"
 
 namespace {
 
@@ -34,9 +34,14 @@ MemoryImage ImageWithBand(int bandIndex) {
     return image;
 }
 
+FrequencyBytes FieldBytes(const std::string& text) {
+    const std::optional<Frequency> frequency = Frequency::FromCellText(text);
+    return frequency ? frequency->Bytes() : FrequencyBytes{0xFF, 0xFF, 0xFF, 0xFF};
+}
+
 void SetFrequencies(MemoryImage& image, int record, const std::string& rx, const std::string& tx) {
-    const FrequencyBytes rxBytes = EncodeFrequency(rx);
-    const FrequencyBytes txBytes = EncodeFrequency(tx);
+    const FrequencyBytes rxBytes = FieldBytes(rx);
+    const FrequencyBytes txBytes = FieldBytes(tx);
     std::copy(rxBytes.begin(), rxBytes.end(), image.Record(record).begin());
     std::copy(txBytes.begin(), txBytes.end(), image.Record(record).begin() + 4);
 }

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "image/FieldCodecs.h"
+#include "image/Frequency.h"
 
 namespace {
 
@@ -150,6 +150,21 @@ TEST(ChannelRow, DecodeThenEncodeKeepsEveryWellFormedField) {
                                original.data() + kImageSize,
                                image.data() + kRecordCount * kRecordSize))
             << "round " << round;
+    }
+}
+
+TEST(ChannelRow, WhatARowOfAnyBytesShowsSurvivesItsCommit) {
+    std::mt19937 random(20270101);
+    for (int round = 0; round < 100; ++round) {
+        MemoryImage image;
+        for (std::size_t a = 0; a < kImageSize; ++a) {
+            image[a] = static_cast<std::uint8_t>(random());
+        }
+        for (int r = 0; r < kRecordCount; ++r) {
+            const ChannelRowTexts shown = DecodeChannelRow(image, r);
+            EncodeChannelRow(image, r, shown);
+            ASSERT_EQ(DecodeChannelRow(image, r), shown) << "round " << round << " record " << r;
+        }
     }
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "image/FieldCodecs.h"
+#include "image/Tone.h"
 
 namespace {
 
@@ -53,9 +53,9 @@ TEST(ToneNameTable, HoldsTheWholeListInOrder) {
 TEST(ToneNameTable, EveryEntryButOffSurvivesEncodeThenDecodeInBothColumns) {
     const ToneNameTable tones;
     for (int i = 1; i < tones.size(); ++i) {
-        const ToneBytes bytes = EncodeTone(tones[i]);
-        EXPECT_EQ(DecodeTone(bytes.low, bytes.high, ToneColumn::Decode), tones[i]);
-        EXPECT_EQ(DecodeTone(bytes.low, bytes.high, ToneColumn::Encode), tones[i]);
+        const ToneBytes bytes = Tone::FromCellText(tones[i]).Bytes();
+        EXPECT_EQ(Tone::FromBytes(bytes, ToneColumn::Decode).Text(), tones[i]);
+        EXPECT_EQ(Tone::FromBytes(bytes, ToneColumn::Encode).Text(), tones[i]);
     }
 }
 

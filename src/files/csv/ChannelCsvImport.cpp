@@ -4,6 +4,7 @@
 
 #include "image/BandCheck.h"
 #include "image/ChannelRow.h"
+#include "image/Frequency.h"
 #include "image/ModelSettings.h"
 
 namespace {
@@ -49,10 +50,12 @@ ChannelCsvImport PlanChannelCsvImport(std::string_view text, const MemoryImage& 
     }
     std::sort(import.overwritten.begin(), import.overwritten.end());
     if (const std::optional<FrequencyBand> band = BandOf(table[Settings::BandIndex])) {
+        const auto outside = [&band](const std::string& cell) {
+            const std::optional<Frequency> frequency = Frequency::FromCellText(cell);
+            return frequency && LiesOutside(*band, *frequency);
+        };
         for (const PlacedChannel& placed : import.placement.rows) {
-            const FrequencyBytes rx = EncodeFrequency(placed.cells[ColumnRx]);
-            const FrequencyBytes tx = EncodeFrequency(placed.cells[ColumnTx]);
-            if (LiesOutside(*band, rx) || LiesOutside(*band, tx)) {
+            if (outside(placed.cells[ColumnRx]) || outside(placed.cells[ColumnTx])) {
                 ++import.outsideBand;
             }
         }

@@ -12,7 +12,7 @@
 #include "files/csv/CsvRecordReader.h"
 #include "image/ChannelRowRules.h"
 #include "image/ChannelVocabulary.h"
-#include "image/FrequencyValidation.h"
+#include "image/Frequency.h"
 #include "image/NumberReading.h"
 #include "image/ToneNameTable.h"
 
@@ -115,9 +115,8 @@ std::string SixDecimals(double megahertz) {
 }
 
 // Why the table's frequency check refuses a frequency, said for a file.
-std::string FrequencyProblem(const FrequencyValidation& checked) {
-    // Compared as texts: each file may hold its own copy of the message.
-    return std::string_view(checked.message) == kFrequencyStepMessage
+std::string FrequencyProblem(const Result<std::optional<Frequency>>& checked) {
+    return checked.error() == kFrequencyStepMessage
                ? "is on neither the 5 kHz nor the 6.25 kHz raster"
                : "is not a frequency from 100 to 600 MHz";
 }
@@ -180,39 +179,41 @@ private:
         if (frequency.empty()) {
             return "the Frequency is empty";
         }
-        const FrequencyValidation rx = ValidateFrequencyText(frequency);
-        if (rx.message != nullptr) {
+        const Result<std::optional<Frequency>> rx = Frequency::Parse(frequency);
+        if (!rx) {
             return "Frequency " + QuoteForMessage(frequency) + " " + FrequencyProblem(rx);
         }
-        row[ColumnRx] = rx.text;
+        const Frequency rxFrequency = *rx.value();
+        row[ColumnRx] = rxFrequency.Text();
 
         const std::string_view duplex = TrimBlanks(Field(CsvColumn::Duplex));
         const std::string_view offset = TrimBlanks(Field(CsvColumn::Offset));
         if (duplex.empty()) {
-            row[ColumnTx] = rx.text;
+            row[ColumnTx] = rxFrequency.Text();
         } else if (duplex == "+" || duplex == "-") {
             const std::optional<double> megahertz = ReadWholeField(offset);
             if (!megahertz) {
                 return "Offset " + QuoteForMessage(offset) + " is not a number of MHz (Duplex " +
                        std::string(duplex) + ")";
             }
-            const double tx = ReadNumber(rx.text) + (duplex == "+" ? *megahertz : -*megahertz);
-            const FrequencyValidation checked = ValidateFrequencyText(SixDecimals(tx));
-            if (checked.message != nullptr) {
+            const double tx = static_cast<double>(rxFrequency.Units()) / Frequency::kUnitsPerMHz +
+                              (duplex == "+" ? *megahertz : -*megahertz);
+            const Result<std::optional<Frequency>> checked = Frequency::Parse(SixDecimals(tx));
+            if (!checked) {
                 return "the TX frequency " + SixDecimals(tx) + " (Frequency " +
                        std::string(duplex) + " Offset) " + FrequencyProblem(checked);
             }
-            row[ColumnTx] = checked.text;
+            row[ColumnTx] = checked.value()->Text();
         } else if (EqualIgnoringCase(duplex, "split")) {
             if (offset.empty()) {
                 return "Duplex split needs the TX frequency in Offset, which is empty";
             }
-            const FrequencyValidation checked = ValidateFrequencyText(offset);
-            if (checked.message != nullptr) {
+            const Result<std::optional<Frequency>> checked = Frequency::Parse(offset);
+            if (!checked) {
                 return "the TX frequency " + QuoteForMessage(offset) +
                        " (Offset of Duplex split) " + FrequencyProblem(checked);
             }
-            row[ColumnTx] = checked.text;
+            row[ColumnTx] = checked.value()->Text();
         } else if (!EqualIgnoringCase(duplex, "off")) {
             return "Duplex " + QuoteForMessage(duplex) + " is not one of empty, +, -, split or off";
         }

@@ -2,20 +2,29 @@
 
 #include <windows.h>
 
-#include <thread>
-
 #ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
 #define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
 #endif
 
 namespace {
 
-// One timer per thread: several ports are written at once, one thread each.
+// A waitable timer wakes up to about a millisecond late (measured under Wine: 0.7 ms), so it is
+// set that much early and the rest of a wait only yields the processor; the caller's deadline
+// loop (WaitForDeadline) ends the pause on time.
+constexpr auto kTimerLateness = std::chrono::milliseconds(1);
+
+// One timer per thread: several ports are written at once, one thread each. A high-resolution
+// timer where the system has one (Windows 10 1803 on), else a plain one, which wakes on the
+// system's tick.
 class ThreadTimer {
 public:
     ThreadTimer()
         : handle_(CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION,
-                                         TIMER_ALL_ACCESS)) {}
+                                         TIMER_ALL_ACCESS)) {
+        if (handle_ == nullptr) {
+            handle_ = CreateWaitableTimerW(nullptr, TRUE, nullptr);
+        }
+    }
     ~ThreadTimer() {
         if (handle_ != nullptr) {
             CloseHandle(handle_);
@@ -24,7 +33,6 @@ public:
     ThreadTimer(const ThreadTimer&) = delete;
     ThreadTimer& operator=(const ThreadTimer&) = delete;
 
-    // False where the system has no high-resolution timer (before Windows 10 1803).
     bool Wait(std::chrono::nanoseconds duration) const {
         if (handle_ == nullptr) {
             return false;
@@ -43,11 +51,9 @@ private:
 
 void SleepNear(std::chrono::steady_clock::time_point deadline) {
     const auto left = deadline - std::chrono::steady_clock::now();
-    if (left <= std::chrono::steady_clock::duration::zero()) {
-        return;
-    }
     thread_local const ThreadTimer timer;
-    if (!timer.Wait(std::chrono::duration_cast<std::chrono::nanoseconds>(left))) {
-        std::this_thread::sleep_until(deadline);
+    if (left <= kTimerLateness ||
+        !timer.Wait(std::chrono::duration_cast<std::chrono::nanoseconds>(left - kTimerLateness))) {
+        SwitchToThread();
     }
 }

@@ -59,7 +59,7 @@ protected:
 
     // The document holds the plan (with `rows` table rows), unmodified, with no undo history.
     void ShowPlan(int rows) {
-        document->TakeOpenEdits();
+        (void)document->CommittedCells();
         document->Image() = PlanImage(rows);
         document->SetChannelCount(rows);
         document->FillGridFromImage(rows);

@@ -1,13 +1,61 @@
-#include "image/FieldCodecs.h"
-
 #include <gtest/gtest.h>
-
-#include "image/ChannelVocabulary.h"
 
 #include <string>
 #include <vector>
 
+#include "image/Channel.h"
+#include "image/ChannelVocabulary.h"
+#include "image/ToneNameTable.h"
+
 namespace {
+
+// Each field's text as a cell shows it from bytes, and the bytes a cell's text stores.
+std::string DecodeFrequency(FrequencyView bytes) {
+    const std::optional<Frequency> frequency = Frequency::FromBytes(bytes);
+    return frequency ? frequency->Text() : std::string();
+}
+
+FrequencyBytes EncodeFrequency(std::string_view text) {
+    const std::optional<Frequency> frequency = Frequency::FromCellText(text);
+    return frequency ? frequency->Bytes() : FrequencyBytes{0xFF, 0xFF, 0xFF, 0xFF};
+}
+
+std::string DecodeTone(std::uint8_t low, std::uint8_t high, ToneColumn column) {
+    return Tone::FromBytes({low, high}, column).Text();
+}
+
+ToneBytes EncodeTone(std::string_view text) {
+    return Tone::FromCellText(text).Bytes();
+}
+
+bool HasFrequency(ChannelRecordView record) {
+    return IsFrequencySet(record.subspan<RecordField::RxFrequency, 4>()) ||
+           IsFrequencySet(record.subspan<RecordField::TxFrequency, 4>());
+}
+
+std::string DecodePower(ChannelRecordView record) {
+    return PowerText(PowerOfFlags(record[RecordField::Flags], HasFrequency(record)));
+}
+
+std::uint8_t EncodePower(std::string_view text, std::uint8_t flags) {
+    return WithPower(ParsePower(text).value_or(Power::Low), flags);
+}
+
+std::string DecodeLock(ChannelRecordView record) {
+    return LockText(LockOfFlags(record[RecordField::Flags], HasFrequency(record)));
+}
+
+std::uint8_t EncodeLock(std::string_view text, std::uint8_t flags) {
+    return WithLock(ParseLock(text).value_or(Lock::Unlocked), flags);
+}
+
+std::string DecodeName(NameSlotView slot) {
+    return ChannelName::FromSlot(slot).Text();
+}
+
+NameBytes EncodeName(std::string_view text) {
+    return ChannelName(std::string(text)).Bytes();
+}
 
 struct FrequencyCase {
     FrequencyBytes bytes;
@@ -232,6 +280,70 @@ TEST(NameCodec, EncodesAndDecodes) {
     }
     EXPECT_EQ(DecodeName(NameBytes{10, 11, 37, 12, 13, 0xFF, 0xFF, 0xFF}), "AB");
     EXPECT_EQ(DecodeName(NameBytes{10, 11, 39, 12, 13, 0xFF, 0xFF, 0xFF}), "AB");
+}
+
+// A record no typed text could give: RX 1404.26365 (high nibble 0xE), a decode tone 1105.5, an
+// encode code with a low nibble above 9, both power bits, a name slot that ends at code 37.
+constexpr std::array<std::uint8_t, 13> kOddRecord = {0x65, 0x63, 0x42, 0xE0, 0xFF, 0xFF, 0xFF,
+                                                     0xFF, 0x55, 0xB0, 0x2A, 0x80, 0x38};
+constexpr NameBytes kOddName = {10, 37, 11, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+
+bool RecordIs(const MemoryImage& image, int record, const std::array<std::uint8_t, 13>& bytes,
+              const NameBytes& name) {
+    return std::equal(bytes.begin(), bytes.end(), image.Record(record).begin()) &&
+           std::equal(name.begin(), name.end(), image.NameSlot(record).begin());
+}
+
+TEST(ChannelCodec, OddValuesShowExactlyAndKeepTheirBytesUntilTheirCellChanges) {
+    MemoryImage image = MemoryImage::NewImage();
+    std::copy(kOddRecord.begin(), kOddRecord.end(), image.Record(7).begin());
+    std::copy(kOddName.begin(), kOddName.end(), image.NameSlot(7).begin());
+    const ChannelRowTexts shown = DecodeChannelRow(image, 7);
+    EXPECT_EQ(shown, (ChannelRowTexts{{"1404.26365", "", "1105.5", "D030N", "High", "Lock", "A"}}));
+
+    // RX and the decode tone cannot be stored again and keep their bytes; the rest is stored from
+    // what it shows, as every commit stores it.
+    EncodeChannelRow(image, 7, shown);
+    const NameBytes nameA = {10, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    EXPECT_TRUE(RecordIs(
+        image, 7, {0x65, 0x63, 0x42, 0xE0, 0xFF, 0xFF, 0xFF, 0xFF, 0x55, 0xB0, 0x30, 0x80, 0x28},
+        nameA));
+    EXPECT_EQ(DecodeChannelRow(image, 7), shown);
+
+    ChannelRowTexts retuned = shown;
+    retuned[ColumnRx] = "146.52000";
+    retuned[ColumnDecodeTone] = "OFF";
+    EncodeChannelRow(image, 7, retuned);
+    EXPECT_TRUE(RecordIs(
+        image, 7, {0x00, 0x20, 0x65, 0x14, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x30, 0x80, 0x28},
+        nameA));
+}
+
+TEST(ToneValue, TheListNamesATypedToneAndEmptyIsNotOff) {
+    const ToneNameTable tones;
+    struct Case {
+        const char* typed;
+        const char* shown;  // nullptr: refused
+    };
+    const std::vector<Case> cases = {
+        {"", ""},           {"OFF", "OFF"},     {"off", "OFF"},     {"100", "100.0"},
+        {"067", "67.0"},    {"d023n", "D023N"}, {"D754I", "D754I"}, {"1105.5", nullptr},
+        {"D030N", nullptr}, {"68.0", nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Tone> tone = Tone::Parse(c.typed, tones);
+        if (c.shown == nullptr) {
+            EXPECT_FALSE(tone.has_value()) << c.typed;
+        } else {
+            ASSERT_TRUE(tone.has_value()) << c.typed;
+            EXPECT_EQ(tone->Text(), c.shown) << c.typed;
+        }
+    }
+    const Tone empty = *Tone::Parse("", tones);
+    const Tone off = *Tone::Parse("OFF", tones);
+    EXPECT_NE(empty, off);
+    EXPECT_EQ(empty.Bytes(), (ToneBytes{0xFF, 0xFF}));
+    EXPECT_EQ(off.Bytes(), (ToneBytes{0xFF, 0xFF}));
 }
 
 }  // namespace
