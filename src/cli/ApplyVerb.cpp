@@ -37,7 +37,8 @@ int RunApply(const ParsedOptions& args) {
         }
         start = std::move(loaded).value();
     }
-    const Result<std::string> table = ReadWholeFile(tablePath);
+    // One byte beyond the largest table taken is enough to refuse it.
+    const Result<std::string> table = ReadWholeFile(tablePath, kMaxChannelTableSize + 1);
     if (!table) {
         return ReportFailure(table.error());
     }

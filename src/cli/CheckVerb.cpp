@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cli/CliSupport.h"
+#include "core/QuotedText.h"
 #include "image/BandCheck.h"
 #include "image/ChannelRow.h"
 
@@ -29,7 +30,7 @@ int RunCheck(const ParsedOptions& args) {
         std::fprintf(stderr,
                      "rk350-cli check: %s: the band byte holds %d, which names no band of Model "
                      "Information; nothing is checked\n",
-                     path.c_str(), bandIndex);
+                     EscapeFileName(path).c_str(), bandIndex);
         return kCheckInside;
     }
     const std::vector<ChannelOutsideBand> outside =
@@ -46,7 +47,7 @@ int RunCheck(const ParsedOptions& args) {
     if (outside.empty()) {
         return kCheckInside;
     }
-    std::fprintf(stderr, "rk350-cli check: %s: %s\n", path.c_str(),
+    std::fprintf(stderr, "rk350-cli check: %s: %s\n", EscapeFileName(path).c_str(),
                  OutsideBandText(outside.size(), *band).c_str());
     return kCheckOutside;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/QuotedText.h"
 #include "files/BackupFolder.h"
 #include "platform/AtomicFile.h"
 #include "platform/SameFile.h"
@@ -51,16 +52,16 @@ int LoadFileArgument(const CliVerb& verb, const ParsedOptions& args, M35Contents
 Status CheckOutputFile(const std::string& output, std::initializer_list<std::string> inputs) {
     for (const std::string& input : inputs) {
         if (IsSameFile(input, output)) {
-            return Failure{"the output " + output + " would replace the input " + input +
-                           (input == output ? "" : " (the same file)") +
+            return Failure{"the output " + EscapeFileName(output) + " would replace the input " +
+                           EscapeFileName(input) + (input == output ? "" : " (the same file)") +
                            "; give the output another name"};
         }
     }
     if (IsInBackupFolder(output)) {
-        return Failure{output + ": " + kBackupsKeptText};
+        return Failure{EscapeFileName(output) + ": " + kBackupsKeptText};
     }
     if (const Status writable = CheckFileWritable(output); !writable) {
-        return Failure{output + ": " + writable.error()};
+        return Failure{EscapeFileName(output) + ": " + writable.error()};
     }
     return {};
 }

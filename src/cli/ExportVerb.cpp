@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "cli/CliSupport.h"
+#include "core/QuotedText.h"
 #include "files/csv/ChannelCsvWriter.h"
 #include "files/plantext/PlanFile.h"
 #include "platform/AtomicFile.h"
@@ -30,14 +31,14 @@ int RunExport(const ParsedOptions& args) {
         std::fprintf(stderr,
                      "%s: row %s has a TX but no RX frequency, which the channel CSV cannot hold; "
                      "left out\n",
-                     args.Positionals()[0].c_str(),
+                     EscapeFileName(args.Positionals()[0]).c_str(),
                      record == 0 ? "Pr" : std::to_string(record).c_str());
     }
     if (!output) {
         return PrintToStdout(csv.text);
     }
     const Status written = WriteFileAtomically(*output, csv.text);
-    return written ? kExitSuccess : ReportFailure(*output + ": " + written.error());
+    return written ? kExitSuccess : ReportFailure(EscapeFileName(*output) + ": " + written.error());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "cli/CliSupport.h"
+#include "core/QuotedText.h"
 #include "files/csv/ChannelCsvImport.h"
 #include "files/plantext/PlanFile.h"
 #include "platform/WholeFile.h"
@@ -56,7 +57,7 @@ int RunImport(const ParsedOptions& args) {
     }
     const int refused = import.refusedLines;
     if (refused > 0 && !args.Has("--skip-invalid")) {
-        return ReportFailure(csv + ": " + std::to_string(refused) +
+        return ReportFailure(EscapeFileName(csv) + ": " + std::to_string(refused) +
                              (refused == 1 ? " line" : " lines") +
                              " refused, so nothing is written (--skip-invalid imports the others)");
     }

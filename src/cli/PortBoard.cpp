@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/StreamProgress.h"
+#include "core/QuotedText.h"
 #include "platform/Terminal.h"
 
 class PortBoard::PortRow : public CliProgressDisplay {
@@ -41,7 +42,7 @@ CliProgressDisplay& PortBoard::Row(std::size_t index) {
 void PortBoard::Line(std::size_t index, const std::string& text) {
     const std::lock_guard<std::mutex> lock(mutex_);
     EraseRows();
-    std::fprintf(out_, "%s: %s\n", ports_[index].c_str(), text.c_str());
+    std::fprintf(out_, "%s: %s\n", EscapeFileName(ports_[index]).c_str(), text.c_str());
     if (terminal_) {
         DrawRows();
     }
@@ -58,7 +59,8 @@ void PortBoard::Progress(std::size_t index, int position, int lower, int upper, 
         const int tenth = (position - lower) * 10 / std::max(1, upper - lower);
         if (blockPass && tenth != state.plainTenth) {
             state.plainTenth = tenth;
-            std::fprintf(out_, "%s: %d/%d\n", ports_[index].c_str(), position, upper);
+            std::fprintf(out_, "%s: %d/%d\n", EscapeFileName(ports_[index]).c_str(), position,
+                         upper);
             std::fflush(out_);
         }
         return;

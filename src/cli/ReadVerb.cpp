@@ -9,8 +9,10 @@
 #include "cli/StreamProgress.h"
 #include "cli/TransferFailureText.h"
 #include "cli/TransferVerbOptions.h"
+#include "core/QuotedText.h"
 #include "platform/StopSignals.h"
 #include "platform/SystemSerialPort.h"
+#include "portmapping/PortMapping.h"
 #include "protocol/TransferEngine.h"
 #include "transfertexts/TransferTexts.h"
 
@@ -36,8 +38,8 @@ int RunRead(const ParsedOptions& args) {
                                                 MemoryImage::NewImage(), kRecordCount, port, host);
     host.Finish(EndMessage(outcome));
     if (!outcome.Done()) {
-        return ReportFailure(TransferFailureText("read", outcome) + "; " + options.output +
-                             " not written");
+        return ReportFailure(TransferFailureText("read", outcome) + "; " +
+                             EscapeFileName(options.output) + " not written");
     }
     // Kept first: the backup holds what was read even when the output cannot be written.
     if (options.backup) {
@@ -47,7 +49,7 @@ int RunRead(const ParsedOptions& args) {
         return ReportFailure(saved.error());
     }
     std::fprintf(stderr, "Read %d channel rows into %s\n", outcome.channelCount,
-                 options.output.c_str());
+                 EscapeFileName(options.output).c_str());
     return kExitSuccess;
 }
 

@@ -13,7 +13,9 @@
 #include "cli/StreamProgress.h"
 #include "cli/TransferFailureText.h"
 #include "cli/TransferVerbOptions.h"
+#include "core/QuotedText.h"
 #include "platform/StopSignals.h"
+#include "portmapping/PortMapping.h"
 #include "transfertexts/TransferTexts.h"
 
 namespace {
@@ -66,7 +68,8 @@ int ReportOnePort(const PortWriteResult& result, const std::string& file) {
         }
         return kExitFailed;
     }
-    std::fprintf(stderr, "Wrote %s to the radio\n%s\n", file.c_str(), verdict->text.c_str());
+    std::fprintf(stderr, "Wrote %s to the radio\n%s\n", EscapeFileName(file).c_str(),
+                 verdict->text.c_str());
     return kExitSuccess;
 }
 
@@ -105,7 +108,7 @@ int RunWrite(const ParsedOptions& args) {
         board.Finish();
         std::string lines;
         for (const PortWriteResult& result : results) {
-            lines += result.port + ": " + ResultText(result) + "\n";
+            lines += EscapeFileName(result.port) + ": " + ResultText(result) + "\n";
             status = Succeeded(result) ? status : kExitFailed;
         }
         if (const int printed = PrintToStdout(lines); printed != kExitSuccess) {

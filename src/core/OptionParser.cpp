@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr std::string_view kEndOfOptions = "--";
+
 bool LooksLikeOption(std::string_view arg) {
     return arg.size() > 1 && arg[0] == '-';
 }
@@ -69,12 +71,17 @@ const OptionSpec* OptionParser::Find(std::string_view name) const {
 
 Result<ParsedOptions> OptionParser::Parse(std::span<const std::string> args) const {
     ParsedOptions parsed;
-    if (std::any_of(args.begin(), args.end(), IsHelpArgument)) {
+    const auto optionsEnd = std::find(args.begin(), args.end(), kEndOfOptions);
+    if (std::any_of(args.begin(), optionsEnd, IsHelpArgument)) {
         parsed.help_ = true;
         return parsed;
     }
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (arg == kEndOfOptions) {
+            parsed.positionals_.insert(parsed.positionals_.end(), args.begin() + i + 1, args.end());
+            break;
+        }
         if (!LooksLikeOption(arg)) {
             parsed.positionals_.push_back(arg);
             continue;

@@ -49,8 +49,9 @@ bool IsHelpArgument(std::string_view arg);
 
 // Reads a command line by a table of options. "-o VALUE", "--output VALUE" and
 // "--output=VALUE" are alike; a value is the next argument whatever it looks like; any other
-// argument that starts with "-" (but "-" alone) is an unknown option. The table also gives the
-// option lines of --help, so what is listed is what is parsed.
+// argument that starts with "-" (but "-" alone) is an unknown option. After "--" every argument
+// is a positional one, whatever it looks like. The table also gives the option lines of --help,
+// so what is listed is what is parsed.
 class OptionParser {
 public:
     explicit OptionParser(std::span<const OptionSpec> options) : options_(options) {}

@@ -74,10 +74,13 @@ std::string_view CharacterAt(std::string_view text, std::size_t at) {
     return text.substr(at, length > 0 ? length : 1);
 }
 
-std::string EscapeForMessage(std::string_view text) {
+namespace {
+
+// The escaped form of `text`'s first `characters` characters; `at` ends where they end.
+std::string Escaped(std::string_view text, std::size_t characters, std::size_t& at) {
     std::string out;
-    std::size_t at = 0;
-    for (std::size_t shown = 0; at < text.size() && shown < kShownCharacters; ++shown) {
+    at = 0;
+    for (std::size_t shown = 0; at < text.size() && shown < characters; ++shown) {
         const std::string_view character = CharacterAt(text, at);
         if (character.size() > 1) {
             out += character;
@@ -86,10 +89,23 @@ std::string EscapeForMessage(std::string_view text) {
         }
         at += character.size();
     }
+    return out;
+}
+
+}  // namespace
+
+std::string EscapeForMessage(std::string_view text) {
+    std::size_t at = 0;
+    std::string out = Escaped(text, kShownCharacters, at);
     if (at < text.size()) {
         out += "...";
     }
     return out;
+}
+
+std::string EscapeFileName(std::string_view name) {
+    std::size_t at = 0;
+    return Escaped(name, name.size(), at);
 }
 
 std::string QuoteForMessage(std::string_view text) {

@@ -9,6 +9,11 @@
 // cell is not echoed whole. A character is never cut in two.
 std::string EscapeForMessage(std::string_view text);
 
+// A file name shown inside a message: escaped as EscapeForMessage does, but whole, so a name with
+// a control byte or malformed UTF-8 cannot reach the terminal as it is, and any other name is
+// shown byte for byte.
+std::string EscapeFileName(std::string_view name);
+
 // EscapeForMessage between double quotes.
 std::string QuoteForMessage(std::string_view text);
 

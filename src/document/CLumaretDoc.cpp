@@ -50,7 +50,7 @@ Status CLumaretDoc::CommitGridToImage(int n) {
     if (image_ != before) {
         SetModifiedFlag(true);
     }
-    return WriteImageDump(image_);
+    return WriteImageDump(image_, ImageDumpMode(QFile::encodeName(PathName()).toStdString()));
 }
 
 std::span<const ChannelRowTexts> CLumaretDoc::CommittedCells() {
@@ -203,7 +203,8 @@ bool CLumaretDoc::OnNewDocument() {
 }
 
 bool CLumaretDoc::OnOpenDocument(const QString& path) {
-    const Result<LoadedPlan> loaded = LoadPlan(QFile::encodeName(path).toStdString());
+    const Result<LoadedPlan> loaded =
+        LoadPlan(QFile::encodeName(path).toStdString(), FileKinds::RegularOnly);
     if (!loaded) {
         ShowFileFailure(loaded.error());
         return false;

@@ -10,6 +10,9 @@ namespace {
 
 constexpr std::string_view kExtension = ".m35";
 constexpr std::size_t kStampLength = 15;  // YYYYMMDD-HHMMSS
+// Names further ahead of the clock than this were given by a clock that was wrong once; taken at
+// their word they would outrank, and so outlive, every backup stored since.
+constexpr std::time_t kAheadOfClock = 24 * 60 * 60;
 
 const char* DirectionWord(BackupDirection direction) {
     return direction == BackupDirection::Read ? "read" : "written";
@@ -83,30 +86,37 @@ Result<std::string> BackupStore::Store(const MemoryImage& image, BackupDirection
     }
     const std::string base = LocalTimeStamp(when) + "-" + DirectionWord(direction);
     const std::string_view bytes(reinterpret_cast<const char*>(image.data()), image.size());
+    std::string name;
     Result<std::string> stored = StoreWithoutReplacing(folder_, bytes, [&](unsigned long number) {
-        return base + (number == 1 ? "" : "-" + std::to_string(number)) + std::string(kExtension);
+        name = base + (number == 1 ? "" : "-" + std::to_string(number)) + std::string(kExtension);
+        return name;
     });
     if (stored) {
-        RemoveBeyondKept();
+        RemoveBeyondKept(name, when);
     }
     return stored;
 }
 
-std::vector<BackupName> BackupStore::List() const {
+std::vector<BackupName> BackupStore::List(std::time_t now) const {
     std::vector<BackupName> names;
     for (const std::string& fileName : FileNamesIn(folder_)) {
         if (std::optional<BackupName> name = ParseBackupName(fileName)) {
             names.push_back(std::move(*name));
         }
     }
-    std::sort(names.begin(), names.end(),
-              [](const BackupName& a, const BackupName& b) { return a.IsNewerThan(b); });
+    const std::string ahead = LocalTimeStamp(now + kAheadOfClock);
+    std::sort(names.begin(), names.end(), [&](const BackupName& a, const BackupName& b) {
+        const bool aAhead = a.stamp > ahead;
+        const bool bAhead = b.stamp > ahead;
+        return aAhead != bAhead ? bAhead : a.IsNewerThan(b);
+    });
     return names;
 }
 
-void BackupStore::RemoveBeyondKept() const {
-    const std::vector<BackupName> names = List();
-    for (std::size_t i = kKept; i < names.size(); ++i) {
+void BackupStore::RemoveBeyondKept(const std::string& stored, std::time_t now) const {
+    std::vector<BackupName> names = List(now);
+    std::erase_if(names, [&](const BackupName& name) { return name.fileName == stored; });
+    for (std::size_t i = kKept - 1; i < names.size(); ++i) {
         // Another process storing at the same time may have removed it already.
         RemoveFileIn(folder_, names[i].fileName);
     }

@@ -43,17 +43,19 @@ public:
     // Stores `image` as a new file named after `when` (local time) and `direction`, creating the
     // folder with its parents when missing. The file is written completely under a temporary
     // name and then given its name without ever replacing a file, also when other processes store
-    // at the same time; then the oldest beyond kKept are removed. Gives the backup's path, or
-    // fails naming the folder or file and the reason.
+    // at the same time; then the oldest beyond kKept are removed, never the one just stored. A
+    // folder that another user owns, or that its group or others may write, is refused: its
+    // backups could be swapped. Gives the backup's path, or fails naming the folder or file and
+    // the reason.
     Result<std::string> Store(const MemoryImage& image, BackupDirection direction,
                               std::time_t when = std::time(nullptr)) const;
 
-    // The backups in the folder, newest first; other files are left out. A missing folder has
-    // none.
-    std::vector<BackupName> List() const;
+    // The backups in the folder, newest first, those lying more than a day ahead of `now` last
+    // (in their own order); other files are left out. A missing folder has none.
+    std::vector<BackupName> List(std::time_t now = std::time(nullptr)) const;
 
 private:
-    void RemoveBeyondKept() const;
+    void RemoveBeyondKept(const std::string& stored, std::time_t now) const;
 
     std::string folder_;
 };

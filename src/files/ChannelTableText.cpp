@@ -46,6 +46,11 @@ std::string FormatChannelTable(const MemoryImage& image, int channelCount) {
 
 Status ApplyChannelTable(MemoryImage& image, int channelCount, std::string_view table,
                          const std::string& tableName) {
+    if (table.size() > kMaxChannelTableSize) {
+        return Failure{EscapeFileName(tableName) +
+                       ": the table is larger than 16 MB, far more than a table of 200 rows "
+                       "takes; it is not read"};
+    }
     // The rows as given, and the line that gave each; only rows with a changed cell are stored.
     std::vector<ChannelRowTexts> rows(static_cast<std::size_t>(channelCount));
     std::vector<int> namedOnLine(rows.size(), 0);
@@ -56,7 +61,8 @@ Status ApplyChannelTable(MemoryImage& image, int channelCount, std::string_view 
     int lineNumber = 0;
     for (const std::string_view line : SplitLines(table)) {
         ++lineNumber;
-        const std::string where = tableName + ": line " + std::to_string(lineNumber);
+        const std::string where =
+            EscapeFileName(tableName) + ": line " + std::to_string(lineNumber);
         if (!headerSeen) {
             if (line != HeaderLine()) {
                 return Failure{
@@ -114,7 +120,7 @@ Status ApplyChannelTable(MemoryImage& image, int channelCount, std::string_view 
     }
     if (!headerSeen) {
         return Failure{
-            tableName +
+            EscapeFileName(tableName) +
             ": the table is empty; its first line must be the header of rk350-cli channels"};
     }
     for (int r = 0; r < channelCount; ++r) {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/QuotedText.h"
 #include "platform/AtomicFile.h"
 
 namespace {
@@ -22,11 +23,15 @@ std::string FormatImageDump(const MemoryImage& image) {
     return text;
 }
 
-Status WriteImageDump(const MemoryImage& image, const std::string& path) {
+mode_t ImageDumpMode(const std::string& documentPath) {
+    return documentPath.empty() ? 0600 : FilePermissions(documentPath).value_or(0600);
+}
+
+Status WriteImageDump(const MemoryImage& image, mode_t mode, const std::string& path) {
     const Status written =
-        WriteFileAtomically(path, FormatImageDump(image), LinkHandling::ReplaceLink);
+        WriteFileAtomically(path, FormatImageDump(image), LinkHandling::ReplaceLink, mode);
     if (!written) {
-        return Failure{path + ": " + written.error()};
+        return Failure{EscapeFileName(path) + ": " + written.error()};
     }
     return {};
 }

@@ -3,26 +3,33 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/QuotedText.h"
 #include "platform/AtomicFile.h"
 #include "platform/WholeFile.h"
 
-Result<M35Contents> LoadM35File(const std::string& path) {
-    const Result<std::string> bytes = ReadWholeFile(path, kImageSize);
-    if (!bytes) {
-        return Failure{bytes.error()};
+Result<M35Contents> LoadM35File(const std::string& path, FileKinds kinds) {
+    const Result<FileBytes> file = ReadFileBytes(path, kImageSize, kinds);
+    if (!file) {
+        return Failure{file.error()};
     }
-    const std::size_t filled = bytes.value().size();
+    const std::string& bytes = file.value().bytes;
+    const std::size_t filled = bytes.size();
     M35Contents contents;
+    if (filled == 0 && !file.value().regular) {
+        return Failure{EscapeFileName(path) +
+                       ": nothing came from this pipe or device; a document file holds " +
+                       std::to_string(kImageSize) + " bytes"};
+    }
     // An empty file keeps the new image and its 200 rows.
     if (filled == 0) {
         return contents;
     }
     if (filled < kImageSize) {
-        return Failure{path + ": the file holds " + std::to_string(filled) +
+        return Failure{EscapeFileName(path) + ": the file holds " + std::to_string(filled) +
                        (filled == 1 ? " byte" : " bytes") + "; a document file holds " +
                        std::to_string(kImageSize)};
     }
-    std::copy(bytes.value().begin(), bytes.value().end(), contents.image.data());
+    std::copy(bytes.begin(), bytes.end(), contents.image.data());
     contents.channelCount = DeriveChannelCount(contents.image, kRecordCount);
     return contents;
 }
@@ -31,7 +38,7 @@ Status SaveM35File(const std::string& path, const MemoryImage& image) {
     const std::string_view bytes(reinterpret_cast<const char*>(image.data()), image.size());
     const Status saved = WriteFileAtomically(path, bytes, LinkHandling::FollowLink);
     if (!saved) {
-        return Failure{path + ": " + saved.error()};
+        return Failure{EscapeFileName(path) + ": " + saved.error()};
     }
     return {};
 }

@@ -14,7 +14,8 @@
 // ~/.local/share/rk350/backups; on Windows %LOCALAPPDATA%\rk350\backups.
 std::string SystemBackupFolder();
 
-// Creates `folder` with its missing parents, each the user's own. Fails naming the folder and
+// Creates `folder` with its missing parents, each the user's own; on POSIX systems a folder that
+// another user owns, or that its group or others may write, is refused. Fails naming the folder and
 // the reason.
 Status CreateBackupFolder(const std::string& folder);
 

@@ -11,10 +11,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/QuotedText.h"
+
 namespace {
 
 Failure SystemReason(const std::string& what) {
-    return Failure{what + ": " + std::strerror(errno)};
+    return Failure{EscapeFileName(what) + ": " + std::strerror(errno)};
 }
 
 void MakeRaw(int fd) {
@@ -52,7 +54,7 @@ Status PseudoTerminal::Create(const std::string& link) {
     struct stat existing {};
     if (lstat(link.c_str(), &existing) == 0) {
         if (!S_ISLNK(existing.st_mode)) {
-            return Failure{link + ": exists and is not a symbolic link"};
+            return Failure{EscapeFileName(link) + ": exists and is not a symbolic link"};
         }
         unlink(link.c_str());
     }

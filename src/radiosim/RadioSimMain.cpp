@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "core/ProgramVersion.h"
+#include "core/QuotedText.h"
 #include "files/plantext/PlanFile.h"
+#include "platform/WholeFile.h"
 #include "platform/posix/WriteAll.h"
 #include "protocol/SteadyPause.h"
 #include "radiosim/PseudoTerminal.h"
@@ -187,6 +189,29 @@ int Simulator::Run() {
     return 0;
 }
 
+// The fault FILE names now: its text without the line end, as --fault takes it; none for a
+// missing or empty file. A fault it does not name is reported and taken as none.
+RadioFault FaultFromFile(const std::string& path) {
+    const Result<std::string> text = ReadWholeFile(path, 256);
+    if (!text) {
+        return {};
+    }
+    std::string mode = text.value();
+    while (!mode.empty() && (mode.back() == '\n' || mode.back() == '\r')) {
+        mode.pop_back();
+    }
+    if (mode.empty()) {
+        return {};
+    }
+    const std::optional<RadioFault> fault = ParseRadioFault(mode);
+    if (!fault) {
+        std::fprintf(stderr, "rk350-radiosim: %s: unknown fault %s\n", path.c_str(),
+                     EscapeForMessage(mode).c_str());
+        return {};
+    }
+    return *fault;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -219,6 +244,9 @@ int main(int argc, char** argv) {
     VirtualRadio radio(image, options.fault);
     if (options.modelByte) {
         radio.SetModelByte(*options.modelByte);
+    }
+    if (!options.faultFile.empty()) {
+        radio.SetFaultSource([&options] { return FaultFromFile(options.faultFile); });
     }
 
     InstallStopHandlers();

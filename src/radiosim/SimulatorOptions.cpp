@@ -19,6 +19,9 @@ constexpr OptionSpec kOptions[] = {
      "silent, greeting-noise, bad-confirm, short-reply-at=K,\n"
      "no-ack-at=K, disconnect-at=K (K a block position 0-609) or\n"
      "corrupt-at=ADDR (a write stores another byte at ADDR, 0x hex or decimal)"},
+    {"--fault-file", nullptr, "FILE",
+     "take the fault at every greeting from FILE: one MODE as --fault\n"
+     "takes, or nothing (or no file) for none"},
     {"--line-time", nullptr, nullptr, "pace the line at 9600 baud"},
     {"--once", nullptr, nullptr,
      "stop after one whole transfer (otherwise it serves transfer after\n"
@@ -84,6 +87,10 @@ Result<SimulatorOptions> ParseSimulatorOptions(std::span<const std::string> args
         }
         options.fault = *fault;
     }
+    options.faultFile = given.Value("--fault-file").value_or("");
+    if (!options.faultFile.empty() && given.Has("--fault")) {
+        return Failure{"--fault and --fault-file exclude each other"};
+    }
     if (options.link.empty()) {
         return Failure{"--link PATH is required"};
     }
@@ -92,7 +99,7 @@ Result<SimulatorOptions> ParseSimulatorOptions(std::span<const std::string> args
 
 std::string SimulatorUsage() {
     return "usage: rk350-radiosim --link PATH [--image FILE] [--save FILE] [--model BYTE]\n"
-           "                      [--fault MODE] [--line-time] [--once]\n"
+           "                      [--fault MODE | --fault-file FILE] [--line-time] [--once]\n"
            "       rk350-radiosim --help | --version\n" +
            OptionParser(kOptions).Help() + "\n" + VersionLine("rk350-radiosim");
 }

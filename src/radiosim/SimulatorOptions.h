@@ -18,6 +18,7 @@ struct SimulatorOptions {
     std::string saveFile;   // empty: nothing is saved
     std::optional<std::uint8_t> modelByte;
     RadioFault fault;
+    std::string faultFile;  // empty: the fault is `fault` throughout
     bool lineTime = false;
     bool once = false;
 };

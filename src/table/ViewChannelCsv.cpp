@@ -159,8 +159,8 @@ void ViewChannelCsv::OnImportChannels() {
 
 void ViewChannelCsv::ImportFile(const QString& path) {
     // One byte beyond the largest file the reader takes is enough for it to refuse the file.
-    const Result<std::string> text =
-        ReadWholeFile(QFile::encodeName(path).toStdString(), kMaxChannelCsvSize + 1);
+    const Result<std::string> text = ReadWholeFile(QFile::encodeName(path).toStdString(),
+                                                   kMaxChannelCsvSize + 1, FileKinds::RegularOnly);
     if (!text) {
         Warn(kImportCaption, QString::fromStdString(text.error()));
         return;

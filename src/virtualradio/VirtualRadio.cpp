@@ -64,6 +64,9 @@ void VirtualRadio::ReceiveByte(std::uint8_t byte) {
     // Inside a block frame every byte is data; elsewhere a greeting restarts the exchange.
     const bool inFrame = phase_ == Phase::Blocks && frameLength_ > 0;
     if (!inFrame && TrackGreeting(byte)) {
+        if (faultSource_) {
+            fault_ = faultSource_();
+        }
         phase_ = Phase::Identify;
         frameLength_ = 0;
         awaitingReadAck_ = false;

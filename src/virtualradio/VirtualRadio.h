@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "image/MemoryImage.h"
@@ -19,6 +20,10 @@ public:
 
     // Byte 4 of the identification reply; by default the image's byte 0x081B.
     void SetModelByte(std::uint8_t modelByte) { modelByte_ = modelByte; }
+
+    // Asks `source` for the fault at every greeting, so one radio can misbehave differently from
+    // one transfer to the next; the fault given at construction holds until the first greeting.
+    void SetFaultSource(std::function<RadioFault()> source) { faultSource_ = std::move(source); }
 
     // The line has been quiet for kExchangeTimeout: the radio gives up the exchange it was in
     // (say, waiting for the confirmation after an identification) and waits for a greeting.
@@ -56,6 +61,7 @@ private:
 
     MemoryImage image_;
     RadioFault fault_;
+    std::function<RadioFault()> faultSource_;
     std::optional<std::uint8_t> modelByte_;
     std::deque<std::uint8_t> replies_;
     Phase phase_ = Phase::Greeting;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -205,6 +206,7 @@ TEST_F(CliVerbs, ARefusedApplyWritesNothing) {
 // A NUL byte cannot cut a message short, a control byte reaches no terminal and a huge cell is not
 // echoed whole.
 TEST_F(CliVerbs, MessagesQuoteInputEscapedAndCut) {
+    TemporaryFolder::Write(At("t\r.tsv"), "not a table\n");
     TemporaryFolder::Write(At("nul.tsv"), kHeader + std::string("  7\t\t\t\t\t\t\tA\0B\n", 13));
     TemporaryFolder::Write(At("huge.tsv"),
                            kHeader + "  7\t145.5\t\t\t\t" + std::string(1 << 20, 'H') + "\t\t\n");
@@ -222,6 +224,14 @@ TEST_F(CliVerbs, MessagesQuoteInputEscapedAndCut) {
         {{"new", "--\x07", "x.m35"},
          "rk350-cli new: unknown option --\\x07\nusage: rk350-cli new OUT.m35 (see rk350-cli new "
          "--help)\n"},
+        // File names are escaped the same way, whole and without quotes.
+        {{"info", "no\x1B[2J"}, "rk350-cli: no\\x1B[2J: No such file or directory\n"},
+        {{"new", "dir\xFF/x.m35"}, "rk350-cli: dir\\xFF/x.m35: No such file or directory\n"},
+        {{"apply", "--new", "t\r.tsv", "-o", "x.m35"},
+         "rk350-cli: t\\r.tsv: line 1: the first line must be the header of rk350-cli channels "
+         "(Channel NO., RX Freq, ...)\n"},
+        {{"info", "Caf\xC3\xA9 " + std::string(60, 'x') + ".m35"},
+         "rk350-cli: Caf\xC3\xA9 " + std::string(60, 'x') + ".m35: No such file or directory\n"},
     };
     for (const auto& c : cases) {
         const CliRun run = Invoke(c.args);
@@ -229,6 +239,56 @@ TEST_F(CliVerbs, MessagesQuoteInputEscapedAndCut) {
         EXPECT_EQ(run.err, c.err);
     }
     EXPECT_FALSE(fs::exists(At("x.m35")));
+}
+
+// A pipe without a writer is read as empty at once and refused as such; a pipe with a writer is
+// read
+// (`<(...)`); a device without end is read only up to the size a table or CSV may have; a record
+// of endless commas is refused without a field kept for each.
+TEST_F(CliVerbs, ReadingNeverWaitsForEverNorTakesWithoutEnd) {
+    for (const char* name : {"pipe.m35", "pipe.toml", "pipe.tsv", "pipe.csv"}) {
+        ASSERT_EQ(mkfifo(At(name).c_str(), 0600), 0);
+    }
+    ASSERT_EQ(Invoke({"new", "plan.m35"}).status, 0);
+    TemporaryFolder::Write(At("commas.csv"), "Location,Name,Frequency\n" +
+                                                 std::string(1 << 20, ',') + "\n1,A,146.52\n");
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"info", "pipe.m35"},
+         "rk350-cli: pipe.m35: nothing came from this pipe or device; a document file holds 8192 "
+         "bytes\n"},
+        {{"info", "pipe.toml"}, "rk350-cli: pipe.toml: nothing came from this pipe or device\n"},
+        {{"apply", "--new", "pipe.tsv", "-o", "x.m35"},
+         "rk350-cli: pipe.tsv: the table is empty; its first line must be the header of rk350-cli "
+         "channels\n"},
+        {{"import", "pipe.csv", "-o", "x.m35"},
+         "rk350-cli: pipe.csv: the file is empty; a channel CSV starts with a header line "
+         "(Location,Name,Frequency,...)\n"},
+        {{"apply", "--new", "/dev/zero", "-o", "x.m35"},
+         "rk350-cli: /dev/zero: the table is larger than 16 MB, far more than a table of 200 rows "
+         "takes; it is not read\n"},
+        {{"import", "commas.csv", "-o", "x.m35"},
+         "commas.csv:2: refused: 1048577 fields, more than the 256 a record may have\n"
+         "rk350-cli: commas.csv: 1 line refused, so nothing is written (--skip-invalid imports "
+         "the others)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        const CliRun run = Invoke(c.args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, c.err);
+    }
+    EXPECT_FALSE(fs::exists(At("x.m35")));
+
+    TemporaryFolder::Write(At("plan.tsv"), Invoke({"channels", "plan.m35"}).out);
+    const pid_t shell = StartProcess(
+        {"/bin/bash", "-c",
+         std::string("exec ") + RK350_CLI + " apply --new <(sed s/^Pr/Pr/ plan.tsv) -o x.m35"},
+        At(".out"), At(".err"), folder_.path());
+    EXPECT_EQ(WaitForProcess(shell), 0) << TemporaryFolder::Read(At(".err"));
+    EXPECT_TRUE(fs::exists(At("x.m35")));
 }
 
 // No verb writes its output over one of its inputs, by name, link or hard link; the image a verb

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -59,8 +60,9 @@ protected:
         int status;
         std::string err;
     };
-    Result Cli(std::vector<std::string> args) {
-        args.insert(args.begin(), RK350_CLI);
+    // `program` may be a copy of the tool (see ProgramForNobody).
+    Result Cli(std::vector<std::string> args, const std::string& program = RK350_CLI) {
+        args.insert(args.begin(), program);
         const pid_t pid = Spawn(args, dir / "cli.out", dir / "cli.err");
         return {WaitForProcess(pid), ReadFile(dir / "cli.err")};
     }
@@ -183,10 +185,13 @@ TEST_F(RadioLinkCliTest, ReadChecksItsOutputFolderFirst) {
     const std::string output = readOnly + "/out.m35";
     fs::remove(dir / "cli.out");  // the unprivileged run makes its own
     fs::remove(dir / "cli.err");
+    const ProgramForNobody cli(RK350_CLI);
+    ASSERT_FALSE(cli.Path().empty());
     const bool passed = AsUnprivilegedUser(dir.string(), [&] {
         fs::create_directory(readOnly);
         chmod(readOnly.c_str(), 0555);
-        const Result refused = Cli({"read", "--port", "/dev/rk350-no-such-port", "-o", output});
+        const Result refused =
+            Cli({"read", "--port", "/dev/rk350-no-such-port", "-o", output}, cli.Path());
         chmod(readOnly.c_str(), 0755);
         return refused.status == 1 &&
                refused.err == "rk350-cli: " + output + ": Permission denied\n" &&
@@ -358,9 +363,8 @@ protected:
         if (geteuid() != 0) {
             GTEST_SKIP() << "needs root to run the command-line tool as another user";
         }
-        if (!RunAsNobody([] { return access(RK350_CLI, X_OK) == 0 ? "" : "no"; }).empty()) {
-            GTEST_SKIP() << "the user nobody cannot run " << RK350_CLI;
-        }
+        cli_ = std::make_unique<ProgramForNobody>(RK350_CLI);
+        ASSERT_FALSE(cli_->Path().empty());
         chmod(dir.c_str(), 0755);
         fs::create_directory(dir / "nobody");
         ASSERT_EQ(chown((dir / "nobody").c_str(), kNobody, kNobody), 0);
@@ -378,10 +382,11 @@ protected:
         if (child == 0) {
             dup2(err, STDERR_FILENO);
             const std::string out = (dir / "nobody/out.m35").string();
-            const char* argv[] = {RK350_CLI, "read",      "--port", link.c_str(),
-                                  "-o",      out.c_str(), nullptr};
+            const char* program = cli_->Path().c_str();
+            const char* argv[] = {program, "read",      "--port", link.c_str(),
+                                  "-o",    out.c_str(), nullptr};
             if (setgid(kNobody) == 0 && setgroups(0, nullptr) == 0 && setuid(kNobody) == 0) {
-                execv(RK350_CLI, const_cast<char**>(argv));
+                execv(program, const_cast<char**>(argv));
             }
             _exit(127);
         }
@@ -398,6 +403,8 @@ protected:
         }
         return false;
     }
+
+    std::unique_ptr<ProgramForNobody> cli_;
 };
 
 TEST_F(ExclusiveLineTest, RadioFreesTheLineOfAToolKilledMidTransfer) {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -118,20 +119,35 @@ TEST_F(RadioSafetyCliTest, ReadAndWriteStoreWhatCrossedTheLineAndNothingElse) {
 
 TEST_F(RadioSafetyCliTest, BackupThatCannotBeStoredNeverFailsTheTransfer) {
     TemporaryFolder::Write((dir / "plain").string(), "a file");
-    setenv("RK350_BACKUP_DIR", (dir / "plain/backups").c_str(), 1);
+    fs::create_directory(dir / "shared");
+    chmod((dir / "shared").c_str(), 0777);
+    const struct {
+        std::string folder;
+        std::string reason;
+    } cases[] = {
+        {(dir / "plain/backups").string(), "Not a directory"},
+        {(dir / "shared").string(),
+         "the folder may be written by its group or others (mode 0777), who could change its "
+         "backups"},
+    };
     RadioProcess radio(dir, "radio");
     radio.Start();
-    const std::string line =
-        "rk350-cli: backup not stored: " + (dir / "plain/backups").string() + ": Not a directory\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        setenv("RK350_BACKUP_DIR", c.folder.c_str(), 1);
+        const std::string line =
+            "rk350-cli: backup not stored: " + c.folder + ": " + c.reason + "\n";
 
-    const Run read = Cli({"read", "--port", radio.Link(), "-o", (dir / "read.m35").string()});
-    EXPECT_EQ(read.status, 0) << read.err;
-    EXPECT_TRUE(Contains(read.err, line)) << read.err;
-    EXPECT_TRUE(fs::exists(dir / "read.m35"));
+        const Run read = Cli({"read", "--port", radio.Link(), "-o", (dir / "read.m35").string()});
+        EXPECT_EQ(read.status, 0) << read.err;
+        EXPECT_TRUE(Contains(read.err, line)) << read.err;
+        EXPECT_TRUE(fs::exists(dir / "read.m35"));
 
-    const Run write = Cli({"write", "--port", radio.Link(), SaveImage("w.m35", Image(2))});
-    EXPECT_EQ(write.status, 0) << write.err;
-    EXPECT_TRUE(Contains(write.err, line)) << write.err;
+        const Run write = Cli({"write", "--port", radio.Link(), SaveImage("w.m35", Image(2))});
+        EXPECT_EQ(write.status, 0) << write.err;
+        EXPECT_TRUE(Contains(write.err, line)) << write.err;
+    }
+    EXPECT_TRUE(fs::is_empty(dir / "shared"));
 }
 
 TEST_F(RadioSafetyCliTest, BackupsListsNewestFirstWithModelBandAndChannelCount) {
@@ -148,6 +164,8 @@ TEST_F(RadioSafetyCliTest, BackupsListsNewestFirstWithModelBandAndChannelCount) 
     ASSERT_TRUE(store.Store(withModel(1, 3), BackupDirection::Written, 1704449472).ok());
     ASSERT_TRUE(store.Store(withModel(4, 2), BackupDirection::Read, 1704449473).ok());
     TemporaryFolder::Write(backupFolder + "/20240105-000000-read.m35", "short");
+    // Named by a clock that was far ahead: listed after every other.
+    TemporaryFolder::Write(backupFolder + "/29990101-000000-read.m35", "short");
     TemporaryFolder::Write(backupFolder + "/notes.txt", "not a backup");
 
     const Run listed = Cli({"backups"});
@@ -160,6 +178,10 @@ TEST_F(RadioSafetyCliTest, BackupsListsNewestFirstWithModelBandAndChannelCount) 
               "20240105-000000-read.m35\tread\t(cannot be read: " +
                   backupFolder +
                   "/20240105-000000-read.m35: the file holds 5 bytes; a document file holds "
+                  "8192)\n"
+                  "29990101-000000-read.m35\tread\t(cannot be read: " +
+                  backupFolder +
+                  "/29990101-000000-read.m35: the file holds 5 bytes; a document file holds "
                   "8192)\n");
 
     setenv("RK350_BACKUP_DIR", (dir / "none-yet").c_str(), 1);

@@ -36,6 +36,15 @@ TEST(OptionParser, ReadsTheLineByTheTable) {
          {}},
         {{"f.m35", "--new", "-", "t.tsv"}, {}, {}, true, {"f.m35", "-", "t.tsv"}},
         {{"--new", "--new"}, {}, {}, true, {}},
+        // After "--" every word is an argument.
+        {{"--", "-x.m35"}, {}, {}, false, {"-x.m35"}},
+        {{"-o", "a", "--", "--new", "--help", "-o", "--"},
+         {"a"},
+         {},
+         false,
+         {"--new", "--help", "-o", "--"}},
+        {{"-o", "--", "f"}, {"--"}, {}, false, {"f"}},
+        {{"f", "--"}, {}, {}, false, {"f"}},
     };
     for (const auto& c : cases) {
         const Result<ParsedOptions> parsed = OptionParser(kOptions).Parse(c.args);
@@ -64,7 +73,6 @@ TEST(OptionParser, RefusesTheFirstArgumentThatDoesNotFit) {
         {{"-x", "a"}, "unknown option -x"},
         {{"--fast=1"}, "unknown option --fast"},
         {{"-o=a"}, "unknown option -o=a"},
-        {{"--"}, "unknown option --"},
         {{"--new", "--Port", "COM1", "-x"}, "unknown option --Port"},
         {{"-x\n\x1B[2J" + std::string(50, 'y')},
          "unknown option -x\\n\\x1B[2J" + std::string(33, 'y') + "..."},

@@ -45,6 +45,26 @@ TEST(QuotedText, EscapesControlBytesAndCutsPast40Characters) {
     EXPECT_EQ(EscapeForMessage("--x\n"), "--x\\n");
 }
 
+// A file name is escaped as a cell is, but never cut and never quoted: a well-formed name stays
+// byte for byte.
+TEST(QuotedText, FileNamesAreEscapedWholeWithoutQuotes) {
+    const std::string long80(80, 'n');
+    const struct {
+        std::string name;
+        std::string shown;
+    } cases[] = {
+        {"plan.m35", "plan.m35"},
+        {"/tmp/My Plans/Caf\xC3\xA9 \\ 2024.m35", "/tmp/My Plans/Caf\xC3\xA9 \\ 2024.m35"},
+        {long80 + ".m35", long80 + ".m35"},
+        {"no\x1B[2J", "no\\x1B[2J"},
+        {std::string("a\0b\n\t.m35", 9), "a\\0b\\n\\t.m35"},
+        {"x\xFF\xC3" + long80, "x\\xFF\\xC3" + long80},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EscapeFileName(c.name), c.shown);
+    }
+}
+
 TEST(QuotedText, CharacterAtTakesAWholeWellFormedCharacter) {
     const std::string text = "A\xC3\xA4\xE2\x82\xAC\xF0\x9F\x93\xBB\xFF\xC3";
     EXPECT_EQ(CharacterAt(text, 0), "A");

@@ -2,8 +2,12 @@
 // folder is, and a folder that cannot take a backup.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <set>
 #include <thread>
@@ -135,6 +139,102 @@ TEST_F(BackupStoreTest, KeepsTheNewest200ByTimeThenNumber) {
     EXPECT_TRUE(fs::exists(store.Folder() + "/" + older[2]));
     for (const char* other : {"notes.txt", "20240105-101111-read.m35.bak", "x-read.m35"}) {
         EXPECT_TRUE(fs::exists(store.Folder() + "/" + other)) << other;
+    }
+}
+
+// Names a wrong clock gave, more than a day ahead of now, rank below every other backup in their
+// own order; the backup just stored is never the one removed.
+TEST_F(BackupStoreTest, NamesFromAClockThatWasAheadRankOldestAndTheNewBackupStays) {
+    struct Case {
+        const char* what;
+        std::string firstStamp;         // 200 backups, one second apart from this one on
+        std::vector<std::string> kept;  // the first names of List(), newest first
+        std::string removed;
+    };
+    const Case cases[] = {
+        {"years ahead",
+         "20300101-000000",
+         {"20240105-101112-read.m35", "20300101-000319-read.m35", "20300101-000318-read.m35"},
+         "20300101-000000-read.m35"},
+        {"just over a day ahead",
+         "20240106-101113",
+         {"20240105-101112-read.m35", "20240106-101432-read.m35"},
+         "20240106-101113-read.m35"},
+        // Within a day ahead they rank as they are: all 200 newer than the new one, which stays.
+        {"an hour ahead",
+         "20240105-111112",
+         {"20240105-111431-read.m35", "20240105-111430-read.m35"},
+         "20240105-111112-read.m35"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TemporaryFolder folder;
+        const BackupStore store(folder / "backups");
+        fs::create_directory(store.Folder());
+        std::tm first{};
+        strptime(c.firstStamp.c_str(), "%Y%m%d-%H%M%S", &first);
+        const std::time_t start = timegm(&first);
+        for (int i = 0; i < 200; ++i) {
+            const std::time_t when = start + i;
+            std::tm at{};
+            gmtime_r(&when, &at);
+            char name[64];
+            std::strftime(name, sizeof name, "%Y%m%d-%H%M%S-read.m35", &at);
+            TemporaryFolder::Write(store.Folder() + "/" + name, "x");
+        }
+
+        const Result<std::string> stored =
+            store.Store(MemoryImage::NewImage(), BackupDirection::Read, kTime);
+        ASSERT_TRUE(stored.ok()) << stored.error();
+        EXPECT_TRUE(fs::exists(stored.value()));
+        EXPECT_FALSE(fs::exists(store.Folder() + "/" + c.removed));
+        const std::vector<BackupName> names = store.List(kTime);
+        ASSERT_EQ(names.size(), 200u);
+        for (std::size_t i = 0; i < c.kept.size(); ++i) {
+            EXPECT_EQ(names[i].fileName, c.kept[i]) << i;
+        }
+        EXPECT_TRUE(std::any_of(names.begin(), names.end(), [](const BackupName& name) {
+            return name.fileName == "20240105-101112-read.m35";
+        }));
+    }
+}
+
+// Whoever else may write the folder could swap a backup for one of their own.
+TEST_F(BackupStoreTest, AFolderOthersMayChangeIsRefusedWithTheReason) {
+    const struct {
+        mode_t mode;
+        bool foreignOwner;
+        std::string reason;  // empty: stored
+    } cases[] = {
+        {0700, false, ""},
+        {0755, false, ""},
+        {0775, false, "the folder may be written by its group or others (mode 0775)"},
+        {0757, false, "the folder may be written by its group or others (mode 0757)"},
+        {01777, false, "the folder may be written by its group or others (mode 1777)"},
+        {0700, true, "the folder belongs to another user (uid 65534)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        if (c.foreignOwner && geteuid() != 0) {
+            continue;  // only root can give a folder away
+        }
+        TemporaryFolder folder;
+        const BackupStore store(folder / "backups");
+        fs::create_directory(store.Folder());
+        chmod(store.Folder().c_str(), c.mode);
+        if (c.foreignOwner) {
+            ASSERT_EQ(chown(store.Folder().c_str(), 65534, 65534), 0);
+        }
+        const Result<std::string> stored =
+            store.Store(MemoryImage::NewImage(), BackupDirection::Read, kTime);
+        if (c.reason.empty()) {
+            EXPECT_TRUE(stored.ok()) << stored.error();
+            continue;
+        }
+        ASSERT_FALSE(stored.ok());
+        EXPECT_EQ(stored.error(),
+                  store.Folder() + ": " + c.reason + ", who could change its backups");
+        EXPECT_TRUE(FilesIn(store.Folder()).empty());
     }
 }
 

@@ -72,4 +72,20 @@ TEST(CsvRecordReader, ReadsAVeryLongQuotedFieldWhole) {
     EXPECT_EQ(records[1], (Record{2, {"2"}}));
 }
 
+// Fields past the 256th are counted, not kept; the record is refused and the next one read, also
+// when a quoted field of the long record spans lines.
+TEST(CsvRecordReader, ARecordOfMoreThan256FieldsIsRefused) {
+    const std::vector<std::string> fields256(256, "x");
+    std::string line256 = "x";
+    for (int i = 1; i < 256; ++i) {
+        line256 += ",x";
+    }
+    EXPECT_EQ(ReadAll(line256 + "\n" + line256 + ",\"a\nb\"\nlast\n"),
+              (std::vector<Record>{
+                  {1, fields256},
+                  {2, {}, "257 fields, more than the 256 a record may have"},
+                  {4, {"last"}},
+              }));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // File, Import Channels and Export Channels in a channel window: the summary, what reaches the
 // table and the saved bytes, the refusals.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -314,6 +315,13 @@ TEST_F(ChannelCsvWindowTest, ARefusedFileSaysSoInOneBoxAndChangesNothing) {
     Boxes().Clear();
     Boxes().Expect(PathIn("missing.csv") + ": No such file or directory", MessageResult::Ok);
     Import(PathIn("missing.csv"));
+    EXPECT_EQ(FirstRows(), rows);
+    // A pipe could keep the window waiting: only regular files are read.
+    ASSERT_EQ(mkfifo(PathIn("pipe.csv").toLocal8Bit().constData(), 0600), 0);
+    Boxes().Clear();
+    Boxes().Expect(PathIn("pipe.csv") + ": not a regular file", MessageResult::Ok);
+    Import(PathIn("pipe.csv"));
+    EXPECT_TRUE(Boxes().AllAnswered());
     EXPECT_EQ(FirstRows(), rows);
 }
 

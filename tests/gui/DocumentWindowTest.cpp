@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QHeaderView>
 #include <QMdiArea>
@@ -175,6 +177,23 @@ TEST_F(DocumentWindowTest, RewriteQuestionDecidesWhetherTheFileGetsAWindow) {
     EXPECT_TRUE(Boxes().AllAnswered());
 }
 
+// A pipe or device could keep the window waiting or feed it without end: only regular files open.
+TEST_F(DocumentWindowTest, APipeIsRefusedAtOnceAndGetsNoWindow) {
+    ASSERT_TRUE(StartApp());
+    const QString fifo = PathIn(QStringLiteral("pipe.m35"));
+    const QString planText = PathIn(QStringLiteral("pipe.toml"));
+    for (const QString& path : {fifo, planText}) {
+        ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    for (const QString& path : {fifo, planText, QStringLiteral("/dev/zero")}) {
+        Boxes().Clear();
+        Boxes().Expect(path + QStringLiteral(": not a regular file"), MessageResult::Ok);
+        EXPECT_EQ(nullptr, App().OpenDocumentFile(path));
+        EXPECT_EQ(1, WindowCount());
+        EXPECT_TRUE(Boxes().AllAnswered());
+    }
+}
+
 TEST_F(DocumentWindowTest, FileTooShortIsRefusedWithItsReasonAndNoWindow) {
     ASSERT_TRUE(StartApp());
     QFile file(PathIn(QStringLiteral("short.m35")));
@@ -216,6 +235,29 @@ TEST_F(DocumentWindowTest,
     ASSERT_NE(nullptr, reopened);
     MainFrame().RouteCommand(Cmd::FileSave);
     EXPECT_EQ(Bytes(expected), ReadFile(PathIn(QStringLiteral("fresh.m35"))));
+}
+
+// The dump shows every byte of the plan: it is kept as private as the plan's file.
+TEST_F(DocumentWindowTest, TheImageDumpTakesTheModeOfTheDocumentsFile) {
+    ASSERT_TRUE(StartApp());
+    const mode_t old = umask(022);
+    const auto dumpMode = [this] {
+        struct stat info {};
+        stat(QFile::encodeName(PathIn(QStringLiteral("1.txt"))).constData(), &info);
+        return info.st_mode & 07777;
+    };
+    FileDialogs().Queue(PathIn(QStringLiteral("plan.m35")));
+    MainFrame().RouteCommand(Cmd::FileSave);
+    EXPECT_EQ(dumpMode(), 0600u) << "a document not yet saved";
+
+    const QByteArray plan = QFile::encodeName(PathIn(QStringLiteral("plan.m35")));
+    for (const mode_t mode : {0600, 0640, 0644}) {
+        chmod(plan.constData(), mode);
+        ActiveDocument()->SetModifiedFlag(true);
+        MainFrame().RouteCommand(Cmd::FileSave);
+        EXPECT_EQ(dumpMode(), mode);
+    }
+    umask(old);
 }
 
 TEST_F(DocumentWindowTest, SavingADocumentWhileAnotherDocumentsWindowIsActiveCommitsItsOwnGrid) {

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/SystemSerialPort.h"
 #include "ports/DeviceAccess.h"
 #include "ports/DeviceInstanceId.h"
 #include "ports/LinuxPortListing.h"
 #include "ports/NaturalOrder.h"
 #include "ports/PortDevice.h"
 #include "ports/StableName.h"
-#include "platform/SystemSerialPort.h"
 #include "support/TemporaryFolder.h"
 
 void PrintTo(const SerialPortEntry& port, std::ostream* out) {
@@ -140,6 +140,10 @@ TEST(PortListingTest, ListsEveryBackedPortWithItsAdapterStableNameAndAccess) {
 
     const std::string by = (dev / "serial/by-id/").string();
     const std::string group = GroupName(myGroup);
+    // Root's group is never advised (the tests may run as root).
+    const std::string join = myGroup == 0 ? ""
+                                          : " Join the group " + group + " (sudo usermod -aG " +
+                                                group + " $USER) and log in again.";
     const std::vector<SerialPortEntry> expected = {
         {(dev / "ttyACM0").string(), by + "usb-Arduino_Uno_7553-if00", "Uno", "Arduino",
          "2341:0043", "7553", true, PortAccess::Ok, ""},
@@ -148,8 +152,7 @@ TEST(PortListingTest, ListsEveryBackedPortWithItsAdapterStableNameAndAccess) {
          "FT232R USB UART", "FTDI", "0403:6001", "A50285BI", true, PortAccess::Ok, ""},
         {(dev / "ttyUSB2").string(), "", "USB-Serial Controller", "Prolific", "067b:2303", "", true,
          PortAccess::NoPermission,
-         " (owner " + UserName(me) + ", group " + group + ", mode 600). Join the group " + group +
-             " (sudo usermod -aG " + group + " $USER) and log in again."},
+         " (owner " + UserName(me) + ", group " + group + ", mode 600)." + join},
         {(dev / "ttyUSB10").string(), "", "USB Serial", "", "1a86:7523", "", true, PortAccess::Busy,
          ""},
     };

@@ -156,15 +156,28 @@ TEST_F(SystemSerialPortTest, RefusedDeviceNamesItsOwnerGroupModeAndTheGroupToJoi
         GTEST_SKIP() << "needs root to open the device as another user";
     }
     port.Close();
-    fchmod(slave, 0620);
-    fchown(slave, 0, getgrnam("tty") != nullptr ? getgrnam("tty")->gr_gid : 5);
-    const std::string reason = RunAsNobody([&] {
-        const Status opened = SystemSerialPort().Open(device);
-        return opened.ok() ? std::string() : opened.error();
-    });
-    EXPECT_EQ(reason, device +
-                          ": Permission denied (owner root, group tty, mode 620). Join the "
-                          "group tty (sudo usermod -aG tty $USER) and log in again.");
+    const gid_t tty = getgrnam("tty") != nullptr ? getgrnam("tty")->gr_gid : 5;
+    const struct {
+        mode_t mode;
+        gid_t group;
+        std::string reason;
+    } cases[] = {
+        {0620, tty,
+         ": Permission denied (owner root, group tty, mode 620). Join the group tty (sudo "
+         "usermod -aG tty $USER) and log in again."},
+        // Root's group is no group to join.
+        {0660, 0, ": Permission denied (owner root, group root, mode 660)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        fchmod(slave, c.mode);
+        fchown(slave, 0, c.group);
+        const std::string reason = RunAsNobody([&] {
+            const Status opened = SystemSerialPort().Open(device);
+            return opened.ok() ? std::string() : opened.error();
+        });
+        EXPECT_EQ(reason, device + c.reason);
+    }
 }
 
 TEST_F(SystemSerialPortTest, UserCanOpenTheDeviceAgainAfterClosingIt) {

@@ -1,8 +1,11 @@
 #include "support/UnprivilegedUser.h"
 
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -47,4 +50,32 @@ bool AsUnprivilegedUser(const std::string& folder, const std::function<bool()>& 
         return chown(folder.c_str(), kNobody, kNobody) == 0 ? "" : "could not give the folder";
     };
     return RunAsNobody([&] { return check() ? "passed" : "failed"; }, giveFolder) == "passed";
+}
+
+ProgramForNobody::ProgramForNobody(const std::string& program) {
+    const bool reaches =
+        RunAsNobody([&] { return access(program.c_str(), X_OK) == 0 ? "yes" : "no"; }) == "yes";
+    if (reaches) {
+        path_ = program;
+        return;
+    }
+    namespace fs = std::filesystem;
+    std::string folder = (fs::temp_directory_path() / "rk350-program-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr || chmod(folder.c_str(), 0755) != 0) {
+        return;
+    }
+    copyFolder_ = folder;
+    const fs::path copy = fs::path(folder) / fs::path(program).filename();
+    std::error_code failed;
+    fs::copy_file(program, copy, failed);
+    if (!failed && chmod(copy.c_str(), 0755) == 0) {
+        path_ = copy.string();
+    }
+}
+
+ProgramForNobody::~ProgramForNobody() {
+    if (!copyFolder_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(copyFolder_, ignored);
+    }
 }

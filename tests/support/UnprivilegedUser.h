@@ -13,3 +13,21 @@ bool AsUnprivilegedUser(const std::string& folder, const std::function<bool()>& 
 // say); a non-empty text from it is returned instead. Needs root.
 std::string RunAsNobody(const std::function<std::string()>& body,
                         const std::function<std::string()>& asRoot = {});
+
+// A program the user nobody can run: `program` itself where nobody reaches it, else (a build in a
+// folder only its owner enters, such as root's home) a copy in a folder of its own under the
+// temporary folder, removed with this object. Needs root when a copy is to be made.
+class ProgramForNobody {
+public:
+    explicit ProgramForNobody(const std::string& program);
+    ~ProgramForNobody();
+    ProgramForNobody(const ProgramForNobody&) = delete;
+    ProgramForNobody& operator=(const ProgramForNobody&) = delete;
+
+    // Where nobody runs it from; empty when no copy could be made.
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string copyFolder_;
+    std::string path_;
+};

@@ -1,4 +1,5 @@
-// The virtual radio on its own: frames that name no block are ignored.
+// The virtual radio on its own: frames that name no block are ignored; a fault source is asked
+// at every greeting.
 #include "virtualradio/VirtualRadio.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,20 @@ TEST(VirtualRadioTest, FramesOutsideTheBlockMapAreIgnored) {
         // Still listening: the first block is answered.
         EXPECT_EQ(Exchange(radio, {0x52, 0x00, 0x00, 0x08}).size(), 12u);
     }
+}
+
+TEST(VirtualRadioTest, AFaultSourceChoosesTheFaultAtEveryGreeting) {
+    const Bytes greeting = {0x02, 0x50, 0x52, 0x4F, 0x47, 0x52, 0x41};
+    VirtualRadio radio(PatternImage(0x40), {RadioFaultKind::Silent});
+    EXPECT_EQ(Exchange(radio, {0x52}), Bytes{}) << "silent until a greeting asks the source";
+    std::vector<RadioFault> faults = {
+        {RadioFaultKind::GreetingNoise}, {RadioFaultKind::Silent}, {}};
+    int asked = 0;
+    radio.SetFaultSource([&] { return faults[static_cast<std::size_t>(asked++)]; });
+    EXPECT_EQ(Exchange(radio, greeting), (Bytes{0x00, 0x06}));
+    EXPECT_EQ(Exchange(radio, greeting), Bytes{});
+    EXPECT_EQ(Exchange(radio, greeting), Bytes{0x06});
+    EXPECT_EQ(asked, 3);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/QuotedText.h"
 #include "image/BandCheck.h"
 #include "image/ChannelRow.h"
 #include "image/Frequency.h"
@@ -81,7 +82,7 @@ std::vector<CsvLineNote> ImportLineNotes(std::vector<CsvLineNote> refused,
 }
 
 std::string CsvNoteLine(std::string_view file, const CsvLineNote& note) {
-    std::string line(file);
+    std::string line = EscapeFileName(file);
     if (note.line > 0) {
         line += ":" + std::to_string(note.line);
     }

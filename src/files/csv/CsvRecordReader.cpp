@@ -33,14 +33,15 @@ bool CsvRecordReader::ReadRecord() {
     problem_.clear();
     fieldCount_ = 0;
     for (;;) {
-        if (fieldCount_ == fields_.size()) {
+        if (fieldCount_ == fields_.size() && fieldCount_ < kMaxFields) {
             fields_.emplace_back();
         }
-        std::string& field = fields_[fieldCount_++];
+        std::string& field = fieldCount_ < kMaxFields ? fields_[fieldCount_] : beyondMax_;
+        ++fieldCount_;
         field.clear();
         if (position_ < text_.size() && text_[position_] == '"') {
             if (!ReadQuotedField(field)) {
-                fields_.resize(fieldCount_);
+                fields_.resize(std::min(fieldCount_, kMaxFields));
                 return false;
             }
         } else {
@@ -54,6 +55,12 @@ bool CsvRecordReader::ReadRecord() {
             ++line_;
             break;
         }
+    }
+    if (fieldCount_ > kMaxFields) {
+        fields_.clear();
+        problem_ = std::to_string(fieldCount_) + " fields, more than the " +
+                   std::to_string(kMaxFields) + " a record may have";
+        return false;
     }
     fields_.resize(fieldCount_);
     return !RecordIsBlank();

@@ -7,9 +7,13 @@
 // Reads the records of a CSV text as RFC 4180 has them: fields separated by commas; a field in
 // double quotes may hold commas, line breaks and doubled quotes; records end in LF or CR LF. A
 // UTF-8 byte-order mark before the first record is skipped, and so are blank records (nothing but
-// commas and blanks). Time and memory are linear in the text; the text must outlive the reader.
+// commas and blanks). A record of more than kMaxFields fields is malformed; the fields past that
+// are counted, not kept. Time is linear in the text and memory in the largest field; the text must
+// outlive the reader.
 class CsvRecordReader {
 public:
+    static constexpr std::size_t kMaxFields = 256;
+
     explicit CsvRecordReader(std::string_view text);
 
     // Moves to the next record; false at the end of the text.
@@ -36,5 +40,6 @@ private:
     int recordLine_ = 0;
     std::vector<std::string> fields_;
     std::size_t fieldCount_ = 0;
+    std::string beyondMax_;  // each field past kMaxFields, read only to find the record's end
     std::string problem_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/QuotedText.h"
 #include "files/plantext/PlanTextBounds.h"
 #include "files/plantext/PlanTextFormat.h"
 #include "files/plantext/PlanTextReader.h"
@@ -17,28 +18,32 @@ bool IsPlanTextPath(std::string_view path) {
            });
 }
 
-Result<LoadedPlan> LoadPlan(const std::string& path) {
+Result<LoadedPlan> LoadPlan(const std::string& path, FileKinds kinds) {
     if (!IsPlanTextPath(path)) {
-        Result<M35Contents> image = LoadM35File(path);
+        Result<M35Contents> image = LoadM35File(path, kinds);
         if (!image) {
             return Failure{image.error()};
         }
         return LoadedPlan{std::move(image).value(), false};
     }
     // One byte past the bound is enough to tell a file that is too long.
-    const Result<std::string> text = ReadWholeFile(path, kPlanTextMaxBytes + 1);
-    if (!text) {
-        return Failure{text.error()};
+    const Result<FileBytes> file = ReadFileBytes(path, kPlanTextMaxBytes + 1, kinds);
+    if (!file) {
+        return Failure{file.error()};
     }
-    Result<M35Contents> plan = ParsePlanText(text.value(), path);
+    const std::string& text = file.value().bytes;
+    if (text.empty() && !file.value().regular) {
+        return Failure{EscapeFileName(path) + ": nothing came from this pipe or device"};
+    }
+    Result<M35Contents> plan = ParsePlanText(text, path);
     if (!plan) {
         return Failure{plan.error()};
     }
-    return LoadedPlan{std::move(plan).value(), PlanTextHoldsComments(text.value())};
+    return LoadedPlan{std::move(plan).value(), PlanTextHoldsComments(text)};
 }
 
-Result<M35Contents> LoadPlanFile(const std::string& path) {
-    Result<LoadedPlan> loaded = LoadPlan(path);
+Result<M35Contents> LoadPlanFile(const std::string& path, FileKinds kinds) {
+    Result<LoadedPlan> loaded = LoadPlan(path, kinds);
     if (!loaded) {
         return Failure{loaded.error()};
     }
@@ -51,7 +56,7 @@ Status SavePlanFile(const std::string& path, const MemoryImage& image) {
     }
     const Status saved = WriteFileAtomically(path, FormatPlanText(image), LinkHandling::FollowLink);
     if (!saved) {
-        return Failure{path + ": " + saved.error()};
+        return Failure{EscapeFileName(path) + ": " + saved.error()};
     }
     return {};
 }

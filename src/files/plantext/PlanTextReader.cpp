@@ -484,7 +484,7 @@ std::string PrintableText(std::string_view text) {
 }
 
 std::string Describe(const std::string& fileName, const Problem& problem) {
-    std::string line = fileName + ":" + std::to_string(problem.at.line) + ":" +
+    std::string line = EscapeFileName(fileName) + ":" + std::to_string(problem.at.line) + ":" +
                        std::to_string(problem.at.column) + ": ";
     if (!problem.key.empty()) {
         line += problem.key + ": ";

@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
+#include "core/QuotedText.h"
 #include "platform/Environment.h"
 #include "platform/posix/FileCalls.h"
 #include "platform/posix/WriteAll.h"
@@ -16,7 +18,7 @@
 namespace {
 
 std::string Reason(const std::string& what, int error) {
-    return what + ": " + std::strerror(error);
+    return EscapeFileName(what) + ": " + std::strerror(error);
 }
 
 std::string HomeFolder() {
@@ -31,6 +33,30 @@ std::string HomeFolder() {
         home = found->pw_dir;
     }
     return home;
+}
+
+// A folder only the user can change: owned by the user and writable by neither group nor others.
+// Anyone else who may write it can swap the backups in it.
+Status CheckPrivateFolder(const std::string& folder) {
+    struct stat info {};
+    if (stat(folder.c_str(), &info) != 0) {
+        return Failure{Reason(folder, errno)};
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        return Failure{Reason(folder, ENOTDIR)};
+    }
+    if (info.st_uid != geteuid()) {
+        return Failure{EscapeFileName(folder) + ": the folder belongs to another user (uid " +
+                       std::to_string(info.st_uid) + "), who could change its backups"};
+    }
+    if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+        return Failure{EscapeFileName(folder) +
+                       ": the folder may be written by its group or others (mode " + mode +
+                       "), who could change its backups"};
+    }
+    return {};
 }
 
 }  // namespace
@@ -48,25 +74,25 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
     return folder + "/" + name;
 }
 
-// mkdir -p; new folders are the user's own (0700), as personal data folders are.
+// mkdir -p; new folders are the user's own (0700), as personal data folders are. Each folder made
+// here, and the last, must be private.
 Status CreateBackupFolder(const std::string& folder) {
     for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
         const std::string part = folder.substr(0, slash);
-        if (!part.empty() && mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-            return Failure{Reason(part, errno)};
+        if (!part.empty()) {
+            if (mkdir(part.c_str(), 0700) == 0) {
+                if (Status own = CheckPrivateFolder(part); !own) {
+                    return own;
+                }
+            } else if (errno != EEXIST) {
+                return Failure{Reason(part, errno)};
+            }
         }
         if (slash == std::string::npos) {
             break;
         }
     }
-    struct stat info {};
-    if (stat(folder.c_str(), &info) != 0) {
-        return Failure{Reason(folder, errno)};
-    }
-    if (!S_ISDIR(info.st_mode)) {
-        return Failure{Reason(folder, ENOTDIR)};
-    }
-    return {};
+    return CheckPrivateFolder(folder);
 }
 
 Result<std::string> StoreWithoutReplacing(

@@ -32,6 +32,11 @@ std::string PermissionAdvice(const std::string& device) {
     std::snprintf(mode, sizeof mode, "%03o", static_cast<unsigned>(info.st_mode & 07777));
     const std::string group = NameOrNumber<struct group>(info.st_gid, getgrgid_r, &group::gr_name);
     const std::string owner = NameOrNumber<passwd>(info.st_uid, getpwuid_r, &passwd::pw_name);
-    return " (owner " + owner + ", group " + group + ", mode " + mode + "). Join the group " +
-           group + " (sudo usermod -aG " + group + " $USER) and log in again.";
+    const std::string facts = " (owner " + owner + ", group " + group + ", mode " + mode + ").";
+    // Joining root's group would hand out far more than the port: never the advice.
+    if (info.st_gid == 0) {
+        return facts;
+    }
+    return facts + " Join the group " + group + " (sudo usermod -aG " + group +
+           " $USER) and log in again.";
 }

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <thread>
 
+#include "core/QuotedText.h"
 #include "platform/posix/TtyCalls.h"
 #include "ports/PermissionAdvice.h"
 
@@ -25,7 +26,7 @@ std::string OpenFailure(const std::string& name, const PortDevice& port, int err
     if (port.AdapterMissing() && error == ENOENT) {
         return DescribePortMapping(name, port);  // names the stable name already
     }
-    std::string reason = port.device + ": " + std::strerror(error);
+    std::string reason = EscapeFileName(port.device) + ": " + std::strerror(error);
     if (error == EACCES) {
         reason += PermissionAdvice(port.device);
     }

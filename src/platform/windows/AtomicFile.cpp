@@ -181,7 +181,9 @@ Status CheckFileWritable(const std::string& path, LinkHandling links) {
     return InPlaceMayFollow(error, target) ? Status() : Reason(error);
 }
 
-Status WriteFileAtomically(const std::string& path, std::string_view bytes, LinkHandling links) {
+// Windows files carry no permission bits: `mode` has nothing to set here.
+Status WriteFileAtomically(const std::string& path, std::string_view bytes, LinkHandling links,
+                           std::optional<mode_t>) {
     const Result<WriteTarget> found = FindWriteTarget(path, links);
     if (!found) {
         return Failure{found.error()};
@@ -213,4 +215,8 @@ Status WriteFileAtomically(const std::string& path, std::string_view bytes, Link
         return Reason(error);
     }
     return {};
+}
+
+std::optional<mode_t> FilePermissions(const std::string&) {
+    return std::nullopt;
 }

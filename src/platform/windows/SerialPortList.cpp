@@ -6,13 +6,9 @@
 #include <cctype>
 
 #include "platform/windows/WideText.h"
+#include "ports/NaturalOrder.h"
 
 namespace {
-
-// COM2 before COM10: by the name's length, then by its text.
-bool NaturalLess(const std::string& a, const std::string& b) {
-    return a.size() != b.size() ? a.size() < b.size() : a < b;
-}
 
 bool IsComName(const std::string& name) {
     if (name.size() < 4 || std::toupper(static_cast<unsigned char>(name[0])) != 'C' ||
@@ -56,7 +52,8 @@ std::vector<std::string> ListWindowsSerialPorts() {
         }
     }
     RegCloseKey(key);
-    std::sort(ports.begin(), ports.end(), NaturalLess);
+    std::sort(ports.begin(), ports.end(),
+              [](const auto& a, const auto& b) { return NaturalLess(a, b); });
     ports.erase(std::unique(ports.begin(), ports.end()), ports.end());
     return ports;
 }

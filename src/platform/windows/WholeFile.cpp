@@ -4,18 +4,26 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
+#include "core/QuotedText.h"
 #include "platform/windows/SystemErrorText.h"
 #include "platform/windows/WideText.h"
 
-Result<std::string> ReadWholeFile(const std::string& path, std::size_t limit) {
+Result<FileBytes> ReadFileBytes(const std::string& path, std::size_t limit, FileKinds kinds) {
     const HANDLE file =
         CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        return Failure{path + ": " + SystemErrorText(GetLastError())};
+        return Failure{EscapeFileName(path) + ": " + SystemErrorText(GetLastError())};
     }
-    std::string bytes;
+    FileBytes read;
+    read.regular = GetFileType(file) == FILE_TYPE_DISK;
+    if (!read.regular && kinds == FileKinds::RegularOnly) {
+        CloseHandle(file);
+        return Failure{EscapeFileName(path) + ": not a regular file"};
+    }
+    std::string& bytes = read.bytes;
     std::array<char, 65536> buffer{};
     while (bytes.size() < limit) {
         DWORD got = 0;
@@ -24,9 +32,9 @@ Result<std::string> ReadWholeFile(const std::string& path, std::size_t limit) {
             const DWORD error = GetLastError();
             CloseHandle(file);
             if (error == ERROR_BROKEN_PIPE) {
-                return bytes;  // a pipe's writer has finished
+                return read;  // a pipe's writer has finished
             }
-            return Failure{path + ": " + SystemErrorText(error)};
+            return Failure{EscapeFileName(path) + ": " + SystemErrorText(error)};
         }
         if (got == 0) {
             break;
@@ -34,5 +42,13 @@ Result<std::string> ReadWholeFile(const std::string& path, std::size_t limit) {
         bytes.append(buffer.data(), got);
     }
     CloseHandle(file);
-    return bytes;
+    return read;
+}
+
+Result<std::string> ReadWholeFile(const std::string& path, std::size_t limit, FileKinds kinds) {
+    Result<FileBytes> file = ReadFileBytes(path, limit, kinds);
+    if (!file) {
+        return Failure{file.error()};
+    }
+    return std::move(file.value().bytes);
 }

@@ -75,6 +75,61 @@ TEST(WriteFileAtomically, FollowsALinkToItsTargetOrReplacesTheLink) {
     EXPECT_EQ(TemporaryFolder::Read(target), "saved");
 }
 
+// A link another user planted in a folder like /tmp must not redirect a save to a file of the
+// user's own; a link of the user or of the folder's owner, or any link elsewhere, is followed.
+TEST(WriteFileAtomically, ALinkOfAnotherUserInASharedFolderIsNotFollowed) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root to give a link to another user";
+    }
+    constexpr uid_t kOther = 65534;
+    const uid_t self = geteuid();
+    struct Case {
+        const char* what;
+        mode_t folderMode;
+        uid_t folderOwner;
+        uid_t linkOwner;
+        bool followed;
+    };
+    const Case cases[] = {
+        {"another user's link, sticky folder all may write", 01777, self, kOther, false},
+        {"own link there", 01777, self, self, true},
+        {"the folder owner's link there", 01777, kOther, kOther, true},
+        {"another user's link, folder not sticky", 0777, self, kOther, true},
+        {"another user's link, sticky folder only its owner writes", 01775, self, kOther, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TemporaryFolder folder;
+        const std::string own = folder / "own.m35";
+        TemporaryFolder::Write(own, "mine");
+        const std::string shared = folder / "shared";
+        fs::create_directory(shared);
+        ASSERT_EQ(chmod(shared.c_str(), c.folderMode), 0);
+        ASSERT_EQ(chown(shared.c_str(), c.folderOwner, c.folderOwner), 0);
+        const std::string link = shared + "/plan.m35";
+        fs::create_symlink(own, link);
+        ASSERT_EQ(lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+
+        const Status checked = CheckFileWritable(link);
+        const Status saved = WriteFileAtomically(link, "saved");
+        if (c.followed) {
+            EXPECT_TRUE(checked.ok()) << checked.error();
+            EXPECT_TRUE(saved.ok()) << saved.error();
+            EXPECT_EQ(TemporaryFolder::Read(own), "saved");
+            continue;
+        }
+        const std::string refusal =
+            "a symbolic link of another user in a shared folder (sticky and writable by all); it "
+            "is not followed";
+        ASSERT_FALSE(checked.ok());
+        EXPECT_EQ(checked.error(), refusal);
+        ASSERT_FALSE(saved.ok());
+        EXPECT_EQ(saved.error(), refusal);
+        EXPECT_EQ(TemporaryFolder::Read(own), "mine");
+        EXPECT_TRUE(fs::is_symlink(link));
+    }
+}
+
 TEST(WriteFileAtomically, ADanglingLinkCreatesItsTarget) {
     TemporaryFolder folder;
     fs::create_symlink(folder / "missing.m35", folder / "link.m35");
