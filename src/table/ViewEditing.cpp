@@ -280,14 +280,18 @@ void ViewEditing::ReopenRefused(int row, int col, const QString& text) {
     editors_->FreqEdit()->selectAll();
 }
 
-void ViewEditing::SayNotStored(int col, const QString& chosen) const {
-    if (chosen.isEmpty() || chosen == openedWith_) {
+void ViewEditing::SayIfNotStored(QWidget* editor) const {
+    const QString chosen = editor == editors_->ToneCombo()
+                               ? editors_->ToneCombo()->currentText().trimmed()
+                               : editors_->Text(editor);
+    if (chosen.isEmpty() || chosen == openedWith_ ||
+        ChannelRowRules::HasFrequency(RowTexts(Grid().Row()))) {
         return;
     }
     if (CMDIFrameWnd* main = MainFrameOf(view_)) {
         main->ShowNotice(QStringLiteral("No frequency on row %1: the %2 is not stored.")
                              .arg(QString::fromStdString(ChannelRowName(Grid().Row() - 1)),
-                                  QString::fromLatin1(kChannelHeaderTexts[col])));
+                                  QString::fromLatin1(kChannelHeaderTexts[Grid().Col()])));
     }
 }
 
@@ -324,16 +328,12 @@ bool ViewEditing::LeaveEditor(QWidget* editor) {
     const int row = Grid().Row();
     const ChannelRowTexts texts = RowTexts(row);
     if (editor == editors_->ToneCombo()) {
-        if (!ChannelRowRules::HasFrequency(texts)) {
-            SayNotStored(Grid().Col(), editors_->ToneCombo()->currentText().trimmed());
-        }
+        SayIfNotStored(editor);
         const QString value = CommitToneText();
         Grid().SetTextMatrix(row, Grid().ColSel(), value);
         Grid().SetText(value);
     } else if (editor == editors_->PowerCombo() || editor == editors_->LockCombo()) {
-        if (!ChannelRowRules::HasFrequency(texts)) {
-            SayNotStored(Grid().Col(), editors_->Text(editor));
-        }
+        SayIfNotStored(editor);
         Grid().SetText(QString::fromStdString(
             ChannelRowRules::LeaveValue(texts, editors_->Text(editor).toStdString())));
     } else if (editor == editors_->NameEdit()) {
@@ -375,7 +375,6 @@ bool ViewEditing::CommitOnEnter(QWidget* editor) {
 }
 
 bool ViewEditing::CommitEnteredText(QWidget* editor) {
-    const bool hasFrequency = ChannelRowRules::HasFrequency(RowTexts(Grid().Row()));
     if (editor == editors_->FreqEdit()) {
         const std::optional<QString> frequency = ValidatedFrequency();
         if (!frequency) {
@@ -383,15 +382,13 @@ bool ViewEditing::CommitEnteredText(QWidget* editor) {
         }
         CommitFrequencyText(*frequency, false);
     } else if (editor == editors_->ToneCombo()) {
-        if (!hasFrequency) {
-            SayNotStored(Grid().Col(), editors_->ToneCombo()->currentText().trimmed());
-        }
+        SayIfNotStored(editor);
         Grid().SetText(CommitToneText());
     } else if (editor == editors_->PowerCombo() || editor == editors_->LockCombo()) {
-        if (hasFrequency) {
+        if (ChannelRowRules::HasFrequency(RowTexts(Grid().Row()))) {
             Grid().SetText(editors_->Text(editor));
         } else {
-            SayNotStored(Grid().Col(), editors_->Text(editor));
+            SayIfNotStored(editor);
         }
     } else if (editor == editors_->NameEdit()) {
         CommitName();

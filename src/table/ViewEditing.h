@@ -79,9 +79,9 @@ private:
     std::optional<QString> ValidatedFrequency() const;
     // After a refusal: the frequency editor again over (row, col), holding `text` selected.
     void ReopenRefused(int row, int col, const QString& text);
-    // The status bar's word that `chosen`, picked in the editor of column `col` on a row without
-    // a frequency, is not stored; nothing when the editor still holds what it opened with.
-    void SayNotStored(int col, const QString& chosen) const;
+    // On a row without a frequency, the status bar's word that the value chosen in list editor
+    // `editor` is not stored; nothing when it still holds what it opened with.
+    void SayIfNotStored(QWidget* editor) const;
     void HideEditor(QWidget* editor);
     // The name editor's text into its cell: kept only on a row with a frequency.
     void CommitName();
