@@ -97,9 +97,9 @@ Memory MemoryNow() {
 // The clipboard text of all 200 rows of `image`, each row's name changed by `round`, so every
 // paste changes every row.
 QString PlanText(const MemoryImage& image, int round) {
-    std::vector<ChannelRowTexts> cells = DecodeChannelRows(image, kRecordCount);
-    for (ChannelRowTexts& row : cells) {
-        row[ColumnName] = "R" + std::to_string(round % 10000);
+    std::vector<Channel> cells = DecodeChannels(image, kRecordCount);
+    for (Channel& row : cells) {
+        row.name = ChannelName("R" + std::to_string(round % 10000));
     }
     return QString::fromStdString(FormatClipboardRows(cells, RowsOf({0, kRecordCount})));
 }

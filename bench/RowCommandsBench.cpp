@@ -44,7 +44,7 @@ int main() {
     constexpr int kRounds = 2000;
     const ToneNameTable tones;
     MemoryImage image = FullChannelImage();
-    std::vector<ChannelRowTexts> cells = DecodeChannelRows(image, kRecordCount);
+    std::vector<Channel> cells = DecodeChannels(image, kRecordCount);
     ChannelRows rows(cells, image);
     Shuffle(rows);
     const MemoryImage shuffled = image;

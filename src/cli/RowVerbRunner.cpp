@@ -21,7 +21,7 @@ int RunRowVerb(const CliVerb& verb, const ParsedOptions& args,
     if (const Status writable = CheckOutputFile(*output); !writable) {
         return ReportFailure(writable.error());
     }
-    std::vector<ChannelRowTexts> cells = DecodeChannelRows(loaded.image, loaded.channelCount);
+    std::vector<Channel> cells = DecodeChannels(loaded.image, loaded.channelCount);
     ChannelRows rows(cells, loaded.image);
     if (const Status done = command(rows); !done) {
         return ReportFailure(done.error());

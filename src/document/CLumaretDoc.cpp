@@ -30,6 +30,8 @@ bool IsRowByte(std::size_t address) {
 }  // namespace
 
 CLumaretDoc::CLumaretDoc() : table_(kRecordCount) {
+    table_.SetEditStep(
+        [this](int record, const std::function<void()>& edit) { EditRow(record, edit); });
     connect(&table_, &ChannelTable::CellEdited, this, [this] {
         if (!inStep_) {
             SetModifiedFlag(true);
@@ -53,7 +55,7 @@ Status CLumaretDoc::CommitGridToImage(int n) {
     return WriteImageDump(image_, ImageDumpMode(QFile::encodeName(PathName()).toStdString()));
 }
 
-std::span<const ChannelRowTexts> CLumaretDoc::CommittedCells() {
+std::span<const Channel> CLumaretDoc::CommittedCells() {
     TakePendingEdits();
     return table_.Cells();
 }
@@ -80,7 +82,7 @@ Status CLumaretDoc::ApplyRowCommand(const QString& name, const RowCommand& comma
     return {};
 }
 
-void CLumaretDoc::EditRow(int record, const QString& name, const std::function<void()>& edit) {
+void CLumaretDoc::EditRow(int record, const std::function<void()>& edit) {
     if (!AllRows().Contains(record)) {
         edit();
         return;
@@ -91,15 +93,17 @@ void CLumaretDoc::EditRow(int record, const QString& name, const std::function<v
         edit();
     }
     if (!before.Matches(AllRows())) {
-        PushStep(name, std::move(before), {}, channelCount_);
+        PushStep(
+            QStringLiteral("Edit Channel %1").arg(QString::fromStdString(ChannelRowName(record))),
+            std::move(before), {}, channelCount_);
     }
 }
 
 void CLumaretDoc::ChangeDocument(const QString& name, const std::function<bool()>& change) {
     TakePendingEdits();
     MemoryImage imageBefore = image_;
-    const std::span<const ChannelRowTexts> cells = table_.AllCells();
-    std::vector<ChannelRowTexts> cellsBefore(cells.begin(), cells.end());
+    const std::span<const Channel> cells = table_.AllCells();
+    std::vector<Channel> cellsBefore(cells.begin(), cells.end());
     const int countBefore = channelCount_;
     bool isStep = false;
     {
@@ -135,14 +139,14 @@ void CLumaretDoc::ChangeDocument(const QString& name, const std::function<bool()
     PushStep(name, std::move(rows), std::move(bytes), countBefore);
 }
 
-Status CLumaretDoc::SetRowsAsOneStep(const QString& name, const RecordTexts& rows) {
+Status CLumaretDoc::SetRowsAsOneStep(const QString& name, const RecordRows& rows) {
     return ApplyRowCommand(name, [&rows](ChannelRows& table) -> Result<ChannelRowsSnapshot> {
         if (rows.empty()) {
             return ChannelRowsSnapshot();
         }
         int first = rows.front().first;
         int last = first;
-        for (const auto& [record, texts] : rows) {
+        for (const auto& [record, row] : rows) {
             if (!table.Contains(record)) {
                 return Failure{"Row " + ChannelRowName(record) + " is not a row of this table."};
             }
@@ -151,8 +155,8 @@ Status CLumaretDoc::SetRowsAsOneStep(const QString& name, const RecordTexts& row
         }
         ChannelRowsSnapshot before =
             ChannelRowsSnapshot::Take(table, RowBlock::FromTo(first, last));
-        for (const auto& [record, texts] : rows) {
-            table.Texts(record) = texts;
+        for (const auto& [record, row] : rows) {
+            table.At(record) = row;
         }
         return before.Matches(table) ? ChannelRowsSnapshot() : std::move(before);
     });

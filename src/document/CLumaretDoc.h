@@ -22,8 +22,8 @@ class CLumaretDoc : public CDocument {
 public:
     // A row command on the shown rows: what it changed as it was, or why it refused.
     using RowCommand = std::function<Result<ChannelRowsSnapshot>(ChannelRows&)>;
-    // Cells of the table by record.
-    using RecordTexts = std::vector<std::pair<int, ChannelRowTexts>>;
+    // Rows of the table by record.
+    using RecordRows = std::vector<std::pair<int, Channel>>;
 
     CLumaretDoc();
 
@@ -52,7 +52,7 @@ public:
     // What reads the whole table as the user sees it (a copy, an export, an import's placement)
     // reads it here, with the open edits taken first: the shown rows, and the image as a commit
     // of them would make it (the document's own image stays as it is).
-    std::span<const ChannelRowTexts> CommittedCells();
+    std::span<const Channel> CommittedCells();
     MemoryImage CommittedImage();
     // The open edits taken alone, where a window hands the whole document to work that is no step
     // yet: a transfer, when its dialog opens and when it starts. False when a window refused the
@@ -68,9 +68,6 @@ public:
     // Runs `command` on the shown rows; a change becomes one step named `name`. Fails with the
     // command's reason, and then nothing changed.
     Status ApplyRowCommand(const QString& name, const RowCommand& command);
-    // Runs `edit`, which changes cells of record `record` only (a cell editor's commit with what
-    // it changes in its row), as one step named `name`.
-    void EditRow(int record, const QString& name, const std::function<void()>& edit);
     // Runs `change`, which may change the image, ChannelCount and the table; when it returns true
     // and changed anything, that is one step named `name`. A change it returns false for stands
     // without a step (Model Information cancelled still sets the rows).
@@ -79,7 +76,7 @@ public:
     // `name` ("Import plan.csv"); the rows keep their bytes until the next commit. Refused,
     // changing nothing, when a record is no row of the table. A window calls it after
     // RunningTransfer::Refuse, as its other table commands do.
-    Status SetRowsAsOneStep(const QString& name, const RecordTexts& rows);
+    Status SetRowsAsOneStep(const QString& name, const RecordRows& rows);
 
     // Undoes or redoes one step.
     void Undo();
@@ -105,6 +102,9 @@ signals:
 private:
     friend class DocumentStep;
 
+    // Runs `edit`, which changes cells of record `record` only (a cell's commit through the
+    // table's setData with what it changes in its row), as one step "Edit Channel N".
+    void EditRow(int record, const std::function<void()>& edit);
     void PushStep(const QString& name, ChannelRowsSnapshot rows,
                   std::vector<DocumentStep::ImageByte> bytes, int channelCount);
     // After a step put `block` back: the rows follow ChannelCount, the grids the cells.

@@ -1,5 +1,21 @@
 #include "document/ChannelTable.h"
 
+#include "image/ChannelRowRules.h"
+#include "image/ToneNameTable.h"
+
+namespace {
+
+const ToneNameTable& Tones() {
+    static const ToneNameTable tones;
+    return tones;
+}
+
+ChannelColumn ColumnOf(const QModelIndex& index) {
+    return static_cast<ChannelColumn>(index.column() + 1);
+}
+
+}  // namespace
+
 ChannelTable::ChannelTable(int capacity, QObject* parent)
     : QAbstractTableModel(parent),
       rows_(static_cast<std::size_t>(capacity)),
@@ -19,28 +35,100 @@ QVariant ChannelTable::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= shown_) {
         return {};
     }
-    if (role == Qt::TextAlignmentRole) {
-        return static_cast<int>(alignments_[static_cast<std::size_t>(index.column())]);
+    const Channel& row = rows_[static_cast<std::size_t>(index.row())];
+    switch (role) {
+        case Qt::TextAlignmentRole:
+            return static_cast<int>(alignments_[static_cast<std::size_t>(index.column())]);
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return QString::fromStdString(row.CellText(ColumnOf(index)));
+        case FrequencyRole: {
+            const ChannelColumn column = ColumnOf(index);
+            if (column != ColumnRx && column != ColumnTx) {
+                return {};
+            }
+            const std::optional<Frequency>& frequency = column == ColumnRx ? row.rx : row.tx;
+            return frequency ? QVariant(static_cast<qlonglong>(frequency->Units())) : QVariant();
+        }
+        default:
+            return {};
     }
-    if (role != Qt::DisplayRole && role != Qt::EditRole) {
-        return {};
+}
+
+Result<Channel> ChannelTable::Edited(const QModelIndex& index, const QString& value,
+                                     int role) const {
+    const ChannelColumn column = ColumnOf(index);
+    const bool entered = role == EnteredRole;
+    const std::string text = value.toStdString();
+    Channel row = rows_[static_cast<std::size_t>(index.row())];
+    switch (column) {
+        case ColumnRx:
+        case ColumnTx: {
+            const Result<std::optional<Frequency>> frequency = Frequency::Parse(text);
+            if (!frequency) {
+                return Failure{frequency.error()};
+            }
+            ChannelRowRules::CommitFrequency(row, column, frequency.value(), !entered);
+            return row;
+        }
+        case ColumnDecodeTone:
+            row.decodeTone = ChannelRowRules::ToneValue(row, text, Tones());
+            return row;
+        case ColumnEncodeTone:
+            row.encodeTone = ChannelRowRules::ToneValue(row, text, Tones());
+            return row;
+        default: {
+            Channel given = row;
+            if (const Status checked =
+                    ChannelRowRules::SetCheckedCell(given, column, text, Tones());
+                !checked) {
+                return Failure{checked.error()};
+            }
+            // Without a frequency nothing is stored: leaving the editor empties the cell, Enter
+            // leaves a power or lock as it was.
+            if (row.HasFrequency()) {
+                ChannelRowRules::CopyCell(row, given, column);
+            } else if (!entered || column == ColumnName) {
+                ChannelRowRules::CopyCell(row, Channel{}, column);
+            }
+            return row;
+        }
     }
-    return QString::fromStdString(
-        rows_[static_cast<std::size_t>(index.row())].cells[index.column()]);
+}
+
+std::optional<QString> ChannelTable::RefusalOf(const QModelIndex& index,
+                                               const QString& text) const {
+    if (!index.isValid() || index.row() >= shown_) {
+        return std::nullopt;
+    }
+    const Result<Channel> edited = Edited(index, text, Qt::EditRole);
+    return edited ? std::nullopt : std::optional(QString::fromStdString(edited.error()));
 }
 
 bool ChannelTable::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || index.row() >= shown_ || role != Qt::EditRole) {
+    if (!index.isValid() || index.row() >= shown_ ||
+        (role != Qt::EditRole && role != EnteredRole)) {
         return false;
     }
-    std::string& cell = rows_[static_cast<std::size_t>(index.row())].cells[index.column()];
-    const std::string text = value.toString().toStdString();
-    if (cell == text) {
+    Result<Channel> edited = Edited(index, value.toString(), role);
+    if (!edited) {
+        return false;
+    }
+    const int record = index.row();
+    Channel& row = rows_[static_cast<std::size_t>(record)];
+    if (row == edited.value()) {
         return true;
     }
-    cell = text;
-    emit dataChanged(index, index);
-    emit CellEdited();
+    const auto change = [&] {
+        row = std::move(edited).value();
+        emit dataChanged(this->index(record, 0), this->index(record, kCellColumns - 1));
+        emit CellEdited();
+    };
+    if (editStep_) {
+        editStep_(record, change);
+    } else {
+        change();
+    }
     return true;
 }
 
@@ -98,7 +186,7 @@ void ChannelTable::SetRowCount(int rows) {
     } else if (rows < shown_) {
         beginRemoveRows({}, rows, shown_ - 1);
         for (int r = rows; r < shown_; ++r) {
-            rows_[static_cast<std::size_t>(r)] = ChannelRowTexts{};
+            rows_[static_cast<std::size_t>(r)] = Channel{};
             labels_[static_cast<std::size_t>(r)].clear();
         }
         shown_ = rows;
@@ -132,13 +220,13 @@ void ChannelTable::FillGridFromImage(const MemoryImage& image, int n) {
 void ChannelTable::FillRowsFromImage(const MemoryImage& image, int first, int last) {
     last = std::min(last, shown_);
     for (int k = std::max(first, 1); k <= last; ++k) {
-        rows_[static_cast<std::size_t>(k - 1)] = DecodeChannelRow(image, k - 1);
+        rows_[static_cast<std::size_t>(k - 1)] = DecodeChannel(image, k - 1);
     }
     NoteRecordsChanged(first - 1, last - 1);
 }
 
 void ChannelTable::CommitGridToImage(MemoryImage& image, int n) const {
     for (int k = 1; k <= std::min(n, shown_); ++k) {
-        EncodeChannelRow(image, k - 1, rows_[static_cast<std::size_t>(k - 1)]);
+        EncodeChannel(image, k - 1, rows_[static_cast<std::size_t>(k - 1)]);
     }
 }

@@ -33,11 +33,11 @@ PastedRows Refused(std::string message) {
 
 }  // namespace
 
-std::string FormatClipboardRows(std::span<const ChannelRowTexts> cells, const RowList& rows) {
+std::string FormatClipboardRows(std::span<const Channel> cells, const RowList& rows) {
     std::string text;
     for (const int r : rows) {
         for (int c = ColumnRx; c <= ColumnName; ++c) {
-            text += cells[static_cast<std::size_t>(r)][static_cast<ChannelColumn>(c)];
+            text += cells[static_cast<std::size_t>(r)].CellText(static_cast<ChannelColumn>(c));
             text += c == ColumnName ? '\n' : '\t';
         }
     }
@@ -82,18 +82,17 @@ PastedRows ParsePastedRows(std::string_view text, int firstRow, int rowCount,
                            ChannelRowName(firstRow) + " and the last row is " +
                            ChannelRowName(rowCount - 1));
         }
-        ChannelRowTexts& texts = pasted.rows.emplace_back();
+        Channel& channel = pasted.rows.emplace_back();
         for (int c = ColumnRx; c <= ColumnName; ++c) {
             const auto column = static_cast<ChannelColumn>(c);
-            Result<std::string> checked = ChannelRowRules::CheckCell(
-                column, TrimBlanks(fields[static_cast<std::size_t>(c - 1)]), tones);
+            const Status checked = ChannelRowRules::SetCheckedCell(
+                channel, column, TrimBlanks(fields[static_cast<std::size_t>(c - 1)]), tones);
             if (!checked) {
                 return Refused(where + ", column \"" + kChannelHeaderTexts[c] +
                                "\": " + checked.error());
             }
-            texts[column] = std::move(checked).value();
         }
-        if (const auto refused = ChannelRowRules::CompleteGivenRow(texts)) {
+        if (const auto refused = ChannelRowRules::CompleteGivenRow(channel)) {
             return Refused(where + ", column \"" + kChannelHeaderTexts[refused->column] +
                            "\": " + refused->reason);
         }

@@ -35,7 +35,7 @@ std::string FormatChannelTable(const MemoryImage& image, int channelCount) {
     std::string text = HeaderLine() + "\n";
     for (int r = 0; r < channelCount; ++r) {
         text += ChannelRowLabel(r);
-        for (const std::string& cell : DecodeChannelRow(image, r).cells) {
+        for (const std::string& cell : DecodeChannel(image, r).Texts().cells) {
             text += '\t';
             text += cell;
         }
@@ -52,7 +52,7 @@ Status ApplyChannelTable(MemoryImage& image, int channelCount, std::string_view 
                        "takes; it is not read"};
     }
     // The rows as given, and the line that gave each; only rows with a changed cell are stored.
-    std::vector<ChannelRowTexts> rows(static_cast<std::size_t>(channelCount));
+    std::vector<Channel> rows(static_cast<std::size_t>(channelCount));
     std::vector<int> namedOnLine(rows.size(), 0);
     std::vector<bool> changed(rows.size(), false);
     const ToneNameTable tones;
@@ -93,21 +93,21 @@ Status ApplyChannelTable(MemoryImage& image, int channelCount, std::string_view 
                            std::to_string(namedOnLine[r])};
         }
         namedOnLine[r] = lineNumber;
-        const ChannelRowTexts shown = DecodeChannelRow(image, *record);
-        ChannelRowTexts& row = rows[r];
+        const Channel shown = DecodeChannel(image, *record);
+        Channel& row = rows[r];
         row = shown;
         for (int c = ColumnRx; c <= ColumnName; ++c) {
             const auto column = static_cast<ChannelColumn>(c);
             const std::string_view text = TrimBlanks(fields[c]);
-            if (text == shown[column]) {
+            // A cell left as it shows keeps its value, also one no typed text gives.
+            if (text == shown.CellText(column)) {
                 continue;
             }
-            Result<std::string> checked = ChannelRowRules::CheckCell(column, text, tones);
+            const Status checked = ChannelRowRules::SetCheckedCell(row, column, text, tones);
             if (!checked) {
                 return Failure{where + ", " + rowName + ", column \"" + kChannelHeaderTexts[c] +
                                "\": " + checked.error()};
             }
-            row[column] = std::move(checked).value();
         }
         changed[r] = row != shown;
         if (!changed[r]) {
@@ -125,7 +125,7 @@ Status ApplyChannelTable(MemoryImage& image, int channelCount, std::string_view 
     }
     for (int r = 0; r < channelCount; ++r) {
         if (changed[static_cast<std::size_t>(r)]) {
-            EncodeChannelRow(image, r, rows[static_cast<std::size_t>(r)]);
+            EncodeChannel(image, r, rows[static_cast<std::size_t>(r)]);
         }
     }
     return {};

@@ -5,6 +5,7 @@
 #include <QToolTip>
 
 #include "document/CLumaretDoc.h"
+#include "document/ChannelTable.h"
 #include "image/BandCheck.h"
 #include "image/ChannelRow.h"
 
@@ -21,9 +22,8 @@ QString BandWarningDelegate::WarningFor(const QModelIndex& index) const {
     if (!band) {
         return {};
     }
-    const std::optional<Frequency> frequency =
-        Frequency::FromCellText(index.data(Qt::DisplayRole).toString().toStdString());
-    if (!frequency || !LiesOutside(*band, *frequency)) {
+    const QVariant units = index.data(ChannelTable::FrequencyRole);
+    if (!units.isValid() || !LiesOutside(*band, Frequency(units.toLongLong()))) {
         return {};
     }
     return QStringLiteral("Outside the band %1 set in Model Information")

@@ -122,8 +122,22 @@ QString CMSFlexGrid::Text() const {
     return TextMatrix(Row(), Col());
 }
 
-void CMSFlexGrid::SetText(const QString& text) {
-    SetTextMatrix(Row(), Col(), text);
+void CMSFlexGrid::SetText(const QString& text, int role) {
+    if (Row() > 0 && Col() > 0) {
+        table_->setData(currentIndex(), text, role);
+    }
+}
+
+const Channel& CMSFlexGrid::CurrentChannel() const {
+    return table_->Cells()[static_cast<std::size_t>(CurrentRecord())];
+}
+
+int CMSFlexGrid::CurrentRecord() const {
+    return currentIndex().row();
+}
+
+std::optional<QString> CMSFlexGrid::RefusalOfCurrent(const QString& text) const {
+    return table_->RefusalOf(currentIndex(), text);
 }
 
 int CMSFlexGrid::Rows() const {

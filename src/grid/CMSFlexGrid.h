@@ -3,6 +3,9 @@
 #include <QString>
 #include <QTableView>
 #include <array>
+#include <optional>
+
+#include "image/Channel.h"
 
 class ChannelTable;
 class QAbstractButton;
@@ -44,7 +47,13 @@ public:
 
     // Text of the current cell.
     QString Text() const;
-    void SetText(const QString& text);
+    // A user's text for the current cell, committed as `role` says (ChannelTable::setData).
+    void SetText(const QString& text, int role = Qt::EditRole);
+    // The row of the current cell as a value, and its record; only while the grid has data rows.
+    const Channel& CurrentChannel() const;
+    int CurrentRecord() const;
+    // Why the table would refuse `text` in the current cell; none when it takes it.
+    std::optional<QString> RefusalOfCurrent(const QString& text) const;
 
     // Number of rows, header row included (at least 1).
     int Rows() const;

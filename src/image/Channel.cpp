@@ -38,15 +38,32 @@ bool StoresAgain(const Tone& tone, ToneColumn column) {
 
 }  // namespace
 
+std::string Channel::CellText(ChannelColumn column) const {
+    switch (column) {
+        case ColumnRx:
+            return FrequencyText(rx);
+        case ColumnTx:
+            return FrequencyText(tx);
+        case ColumnDecodeTone:
+            return decodeTone.Text();
+        case ColumnEncodeTone:
+            return encodeTone.Text();
+        case ColumnPower:
+            return PowerText(power);
+        case ColumnLock:
+            return LockText(lock);
+        case ColumnName:
+            return name.Text();
+        default:
+            return {};
+    }
+}
+
 ChannelRowTexts Channel::Texts() const {
     ChannelRowTexts texts;
-    texts[ColumnRx] = FrequencyText(rx);
-    texts[ColumnTx] = FrequencyText(tx);
-    texts[ColumnDecodeTone] = decodeTone.Text();
-    texts[ColumnEncodeTone] = encodeTone.Text();
-    texts[ColumnPower] = PowerText(power);
-    texts[ColumnLock] = LockText(lock);
-    texts[ColumnName] = name.Text();
+    for (int c = ColumnRx; c <= ColumnName; ++c) {
+        texts.cells[c - 1] = CellText(static_cast<ChannelColumn>(c));
+    }
     return texts;
 }
 

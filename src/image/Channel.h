@@ -22,6 +22,8 @@ struct Channel {
 
     bool HasFrequency() const { return rx.has_value() || tx.has_value(); }
 
+    // The text of cell `column` (RX to name) as the table shows it.
+    std::string CellText(ChannelColumn column) const;
     // The cells' texts as the table shows them.
     ChannelRowTexts Texts() const;
     // This channel with the cells of `texts` that differ from what it shows read as the record

@@ -1,68 +1,55 @@
 #include "image/ChannelRowRules.h"
 
 #include "core/QuotedText.h"
-#include "image/ChannelName.h"
-#include "image/Frequency.h"
-#include "image/Lock.h"
-#include "image/Power.h"
-#include "image/Tone.h"
 #include "image/ToneNameTable.h"
 
 namespace {
 
-bool FrequenciesAndTonesEmpty(const ChannelRowTexts& row) {
-    return row[ColumnRx].empty() && row[ColumnTx].empty() && row[ColumnDecodeTone].empty() &&
-           row[ColumnEncodeTone].empty();
+bool FrequenciesAndTonesEmpty(const Channel& row) {
+    return !row.HasFrequency() && row.decodeTone.IsEmpty() && row.encodeTone.IsEmpty();
 }
 
 }  // namespace
 
-bool ChannelRowRules::HasFrequency(const ChannelRowTexts& row) {
-    return !row[ColumnRx].empty() || !row[ColumnTx].empty();
-}
-
-void ChannelRowRules::CommitFrequency(ChannelRowTexts& row, ChannelColumn column,
-                                      const std::string& text, bool clearLock) {
-    if (!text.empty()) {
+void ChannelRowRules::CommitFrequency(Channel& row, ChannelColumn column,
+                                      std::optional<Frequency> frequency, bool clearLock) {
+    std::optional<Frequency>& cell = column == ColumnRx ? row.rx : row.tx;
+    if (frequency) {
         // The lock and name cells do not count: a row is new until it has a frequency, a tone or
         // a power.
-        if (FrequenciesAndTonesEmpty(row) && row[ColumnPower].empty()) {
-            row[ColumnDecodeTone] = kDefaultTone;
-            row[ColumnEncodeTone] = kDefaultTone;
-            row[ColumnPower] = kDefaultPower;
-            row[ColumnLock] = kDefaultLock;
+        if (FrequenciesAndTonesEmpty(row) && row.power == Power::Empty) {
+            row.decodeTone = DefaultTone();
+            row.encodeTone = DefaultTone();
+            row.power = kDefaultPower;
+            row.lock = kDefaultLock;
             if (column == ColumnRx) {
-                row[ColumnTx] = text;
+                row.tx = frequency;
             }
         }
-        row[column] = text;
+        cell = frequency;
         return;
     }
-    row[column == ColumnRx ? ColumnDecodeTone : ColumnEncodeTone].clear();
-    row[column].clear();
+    (column == ColumnRx ? row.decodeTone : row.encodeTone) = Tone::Empty();
+    cell.reset();
     if (FrequenciesAndTonesEmpty(row)) {
-        row[ColumnPower].clear();
+        row.power = Power::Empty;
         if (clearLock) {
-            row[ColumnLock].clear();
+            row.lock = Lock::Empty;
         }
     }
 }
 
-std::string ChannelRowRules::ToneValue(const ChannelRowTexts& row, std::string_view typed,
-                                       const ToneNameTable& tones) {
-    if (!HasFrequency(row)) {
-        return {};
+Tone ChannelRowRules::ToneValue(const Channel& row, std::string_view typed,
+                                const ToneNameTable& tones) {
+    if (!row.HasFrequency()) {
+        return Tone::Empty();
     }
-    const int index = tones.Find(typed);
-    return index < 0 ? std::string(kDefaultTone) : tones[index];
+    const std::optional<Tone> tone = Tone::Parse(typed, tones);
+    return tone && !tone->IsEmpty() ? *tone : DefaultTone();
 }
 
-std::string ChannelRowRules::LeaveValue(const ChannelRowTexts& row, const std::string& editorText) {
-    return HasFrequency(row) ? editorText : std::string();
-}
-
-Result<std::string> ChannelRowRules::CheckCell(ChannelColumn column, std::string_view text,
-                                               const ToneNameTable& tones) {
+Status ChannelRowRules::SetCheckedCell(Channel& row, ChannelColumn column, std::string_view text,
+                                       const ToneNameTable& tones) {
     switch (column) {
         case ColumnRx:
         case ColumnTx: {
@@ -70,7 +57,8 @@ Result<std::string> ChannelRowRules::CheckCell(ChannelColumn column, std::string
             if (!frequency) {
                 return Failure{frequency.error()};
             }
-            return frequency.value() ? frequency.value()->Text() : std::string();
+            (column == ColumnRx ? row.rx : row.tx) = frequency.value();
+            return {};
         }
         case ColumnDecodeTone:
         case ColumnEncodeTone: {
@@ -79,51 +67,93 @@ Result<std::string> ChannelRowRules::CheckCell(ChannelColumn column, std::string
                 return Failure{QuoteForMessage(text) +
                                " is not a tone of the list (e.g. OFF, 67.0, D023N)"};
             }
-            return tone->Text();
+            (column == ColumnDecodeTone ? row.decodeTone : row.encodeTone) = *tone;
+            return {};
         }
-        case ColumnPower:
-            if (!ParsePower(text)) {
+        case ColumnPower: {
+            const std::optional<Power> power = ParsePower(text);
+            if (!power) {
                 return Failure{QuoteForMessage(text) +
                                " is not a power (High, Middle, Low or empty)"};
             }
-            return std::string(text);
-        case ColumnLock:
-            if (!ParseLock(text)) {
+            row.power = *power;
+            return {};
+        }
+        case ColumnLock: {
+            const std::optional<Lock> lock = ParseLock(text);
+            if (!lock) {
                 return Failure{QuoteForMessage(text) +
                                " is not a lock state (Lock, UnLock or empty)"};
             }
-            return std::string(text);
+            row.lock = *lock;
+            return {};
+        }
         case ColumnName: {
-            const Result<ChannelName> name = ChannelName::Parse(text);
+            Result<ChannelName> name = ChannelName::Parse(text);
             if (!name) {
                 return Failure{name.error()};
             }
-            return name.value().Text();
+            row.name = std::move(name).value();
+            return {};
         }
         default:
-            return std::string(text);
+            return {};
     }
 }
 
-std::optional<ChannelRowRules::Refusal> ChannelRowRules::CompleteGivenRow(ChannelRowTexts& row) {
-    if (!HasFrequency(row)) {
-        for (const ChannelColumn c :
-             {ColumnDecodeTone, ColumnEncodeTone, ColumnPower, ColumnLock}) {
-            if (!row[c].empty()) {
-                const char* what = c == ColumnPower  ? "power"
-                                   : c == ColumnLock ? "lock state"
-                                                     : "tone";
-                return Refusal{c, std::string("a row without an RX or TX frequency takes no ") +
-                                      what + "; give it a frequency or leave the cell empty"};
-            }
+void ChannelRowRules::CopyCell(Channel& to, const Channel& from, ChannelColumn column) {
+    switch (column) {
+        case ColumnRx:
+            to.rx = from.rx;
+            break;
+        case ColumnTx:
+            to.tx = from.tx;
+            break;
+        case ColumnDecodeTone:
+            to.decodeTone = from.decodeTone;
+            break;
+        case ColumnEncodeTone:
+            to.encodeTone = from.encodeTone;
+            break;
+        case ColumnPower:
+            to.power = from.power;
+            break;
+        case ColumnLock:
+            to.lock = from.lock;
+            break;
+        case ColumnName:
+            to.name = from.name;
+            break;
+        default:
+            break;
+    }
+}
+
+std::optional<ChannelRowRules::Refusal> ChannelRowRules::CompleteGivenRow(Channel& row) {
+    if (!row.HasFrequency()) {
+        const auto refused = [](ChannelColumn column, const char* what) {
+            return Refusal{column, std::string("a row without an RX or TX frequency takes no ") +
+                                       what + "; give it a frequency or leave the cell empty"};
+        };
+        if (!row.decodeTone.IsEmpty()) {
+            return refused(ColumnDecodeTone, "tone");
+        }
+        if (!row.encodeTone.IsEmpty()) {
+            return refused(ColumnEncodeTone, "tone");
+        }
+        if (row.power != Power::Empty) {
+            return refused(ColumnPower, "power");
+        }
+        if (row.lock != Lock::Empty) {
+            return refused(ColumnLock, "lock state");
         }
         return std::nullopt;
     }
-    if (row[ColumnPower].empty()) {
-        row[ColumnPower] = kDefaultPower;
+    if (row.power == Power::Empty) {
+        row.power = kDefaultPower;
     }
-    if (row[ColumnLock].empty()) {
-        row[ColumnLock] = kDefaultLock;
+    if (row.lock == Lock::Empty) {
+        row.lock = kDefaultLock;
     }
     return std::nullopt;
 }

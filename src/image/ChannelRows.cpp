@@ -5,23 +5,23 @@ ChannelTableRow ChannelRows::Row(int r) const {
 }
 
 void ChannelRows::SetRow(int r, const ChannelTableRow& row) {
-    cells_[r] = row.texts;
+    cells_[r] = row.channel;
     row.bytes.WriteTo(*image_, r);
 }
 
 void ChannelRows::CommitChangedRows() {
     for (int r = 0; r < Count(); ++r) {
-        if (DecodeChannelRow(*image_, r) != cells_[r]) {
-            EncodeChannelRow(*image_, r, cells_[r]);
+        if (DecodeChannel(*image_, r) != cells_[r]) {
+            EncodeChannel(*image_, r, cells_[r]);
         }
     }
 }
 
-std::vector<ChannelRowTexts> DecodeChannelRows(const MemoryImage& image, int count) {
-    std::vector<ChannelRowTexts> rows;
+std::vector<Channel> DecodeChannels(const MemoryImage& image, int count) {
+    std::vector<Channel> rows;
     rows.reserve(static_cast<std::size_t>(count));
     for (int r = 0; r < count; ++r) {
-        rows.push_back(DecodeChannelRow(image, r));
+        rows.push_back(DecodeChannel(image, r));
     }
     return rows;
 }

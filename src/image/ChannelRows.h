@@ -3,31 +3,30 @@
 #include <span>
 #include <vector>
 
-#include "image/ChannelRow.h"
+#include "image/Channel.h"
 #include "image/ChannelRowBytes.h"
 #include "image/MemoryImage.h"
 
-// Everything a row of the table carries: the texts its cells show and its bytes in the image.
+// Everything a row of the table carries: the values its cells show and its bytes in the image.
 struct ChannelTableRow {
-    ChannelRowTexts texts;
+    Channel channel;
     ChannelRowBytes bytes;
     bool operator==(const ChannelTableRow&) const = default;
 };
 
-// A document's rows as the row commands change them: the table's cell texts (cells[r] is row r,
+// A document's rows as the row commands change them: the table's cells (cells[r] is row r,
 // record r; cells.size() is the document's ChannelCount) and the image that holds each row's
 // record and name slot. Both stay the caller's; a command changes the two together, so a row's
 // cells and its bytes move as one while the image still waits for the table's next commit.
 class ChannelRows {
 public:
-    ChannelRows(std::span<ChannelRowTexts> cells, MemoryImage& image)
-        : cells_(cells), image_(&image) {}
+    ChannelRows(std::span<Channel> cells, MemoryImage& image) : cells_(cells), image_(&image) {}
 
     int Count() const { return static_cast<int>(cells_.size()); }
     bool Contains(int r) const { return r >= 0 && r < Count(); }
 
-    ChannelRowTexts& Texts(int r) { return cells_[r]; }
-    const ChannelRowTexts& Texts(int r) const { return cells_[r]; }
+    Channel& At(int r) { return cells_[r]; }
+    const Channel& At(int r) const { return cells_[r]; }
     const MemoryImage& Image() const { return *image_; }
 
     ChannelTableRow Row(int r) const;
@@ -38,9 +37,9 @@ public:
     void CommitChangedRows();
 
 private:
-    std::span<ChannelRowTexts> cells_;
+    std::span<Channel> cells_;
     MemoryImage* image_;
 };
 
 // Records 0 to count - 1 decoded as a fill of the table shows them.
-std::vector<ChannelRowTexts> DecodeChannelRows(const MemoryImage& image, int count);
+std::vector<Channel> DecodeChannels(const MemoryImage& image, int count);

@@ -1,66 +1,18 @@
 #include "image/ChannelRowsSnapshot.h"
 
-namespace {
-
-constexpr unsigned char kLongLength = 255;
-
-void AppendCell(std::string& packed, const std::string& cell) {
-    if (cell.size() < kLongLength) {
-        packed += static_cast<char>(cell.size());
-    } else {
-        packed += static_cast<char>(kLongLength);
-        for (int shift = 0; shift < 32; shift += 8) {
-            packed += static_cast<char>((cell.size() >> shift) & 0xFF);
-        }
-    }
-    packed += cell;
-}
-
-std::string ReadCell(const std::string& packed, std::size_t& at) {
-    std::size_t length = static_cast<unsigned char>(packed[at++]);
-    if (length == kLongLength) {
-        length = 0;
-        for (int shift = 0; shift < 32; shift += 8) {
-            length |= std::size_t{static_cast<unsigned char>(packed[at++])} << shift;
-        }
-    }
-    std::string cell = packed.substr(at, length);
-    at += length;
-    return cell;
-}
-
-}  // namespace
-
 ChannelRowsSnapshot ChannelRowsSnapshot::Take(const ChannelRows& rows, RowBlock block) {
     ChannelRowsSnapshot snapshot;
     snapshot.block_ = block;
-    snapshot.bytes_.reserve(static_cast<std::size_t>(block.count));
+    snapshot.rows_.reserve(static_cast<std::size_t>(block.count));
     for (int r = block.first; r <= block.last(); ++r) {
-        snapshot.bytes_.push_back(ChannelRowBytes::Read(rows.Image(), r));
-        for (const std::string& cell : rows.Texts(r).cells) {
-            AppendCell(snapshot.texts_, cell);
-        }
+        snapshot.rows_.push_back(rows.Row(r));
     }
-    snapshot.texts_.shrink_to_fit();
     return snapshot;
 }
 
-std::vector<ChannelTableRow> ChannelRowsSnapshot::Unpack() const {
-    std::vector<ChannelTableRow> unpacked(bytes_.size());
-    std::size_t at = 0;
-    for (std::size_t i = 0; i < unpacked.size(); ++i) {
-        unpacked[i].bytes = bytes_[i];
-        for (std::string& cell : unpacked[i].texts.cells) {
-            cell = ReadCell(texts_, at);
-        }
-    }
-    return unpacked;
-}
-
 bool ChannelRowsSnapshot::Matches(const ChannelRows& rows) const {
-    const std::vector<ChannelTableRow> held = Unpack();
-    for (std::size_t i = 0; i < held.size(); ++i) {
-        if (rows.Row(block_.first + static_cast<int>(i)) != held[i]) {
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (rows.Row(block_.first + static_cast<int>(i)) != rows_[i]) {
             return false;
         }
     }
@@ -68,12 +20,18 @@ bool ChannelRowsSnapshot::Matches(const ChannelRows& rows) const {
 }
 
 void ChannelRowsSnapshot::Restore(ChannelRows& rows) const {
-    const std::vector<ChannelTableRow> held = Unpack();
-    for (std::size_t i = 0; i < held.size(); ++i) {
-        rows.SetRow(block_.first + static_cast<int>(i), held[i]);
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        rows.SetRow(block_.first + static_cast<int>(i), rows_[i]);
     }
 }
 
 std::size_t ChannelRowsSnapshot::MemoryUsed() const {
-    return sizeof(*this) + bytes_.capacity() * sizeof(ChannelRowBytes) + texts_.capacity();
+    std::size_t used = sizeof(*this) + rows_.capacity() * sizeof(ChannelTableRow);
+    for (const ChannelTableRow& row : rows_) {
+        // A name longer than the string's own room lives on the heap.
+        if (row.channel.name.Text().capacity() > std::string().capacity()) {
+            used += row.channel.name.Text().capacity() + 1;
+        }
+    }
+    return used;
 }

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <vector>
 
 #include "image/ChannelRowBytes.h"
 #include "image/ChannelRows.h"
 #include "image/RowBlock.h"
 
-// The cells and bytes of a block of rows as they were, kept small for an undo history (about
-// 70 bytes a row): restoring it puts both back exactly.
+// The cells and bytes of a block of rows as they were, for an undo history: restoring it puts
+// both back exactly.
 class ChannelRowsSnapshot {
 public:
     // Of no rows; restoring it changes nothing.
@@ -28,11 +27,6 @@ public:
     std::size_t MemoryUsed() const;
 
 private:
-    std::vector<ChannelTableRow> Unpack() const;
-
     RowBlock block_;
-    std::vector<ChannelRowBytes> bytes_;
-    // Every cell of the block in row and column order, each as its length and its characters:
-    // one byte for a length below 255, else 255 and four bytes, least significant first.
-    std::string texts_;
+    std::vector<ChannelTableRow> rows_;
 };

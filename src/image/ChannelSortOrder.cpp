@@ -2,32 +2,24 @@
 
 #include <algorithm>
 
-#include "image/ChannelName.h"
-#include "image/ChannelRowRules.h"
-#include "image/NumberReading.h"
-
 namespace {
 
 // The groups of rows, in the order the sort puts them.
 enum class Group { Keyed, EmptyKey, NoFrequency };
 
-const std::string& KeyText(const ChannelRowTexts& row, SortKey key) {
-    switch (key) {
-        case SortKey::Rx:
-            return row[ColumnRx];
-        case SortKey::Tx:
-            return row[ColumnTx];
-        case SortKey::Name:
-            break;
-    }
-    return row[ColumnName];
+const std::optional<Frequency>& KeyFrequency(const Channel& row, SortKey key) {
+    return key == SortKey::Tx ? row.tx : row.rx;
 }
 
-Group GroupOf(const ChannelRowTexts& row, SortKey key) {
-    if (!ChannelRowRules::HasFrequency(row)) {
+bool KeyEmpty(const Channel& row, SortKey key) {
+    return key == SortKey::Name ? row.name.IsEmpty() : !KeyFrequency(row, key).has_value();
+}
+
+Group GroupOf(const Channel& row, SortKey key) {
+    if (!row.HasFrequency()) {
         return Group::NoFrequency;
     }
-    return KeyText(row, key).empty() ? Group::EmptyKey : Group::Keyed;
+    return KeyEmpty(row, key) ? Group::EmptyKey : Group::Keyed;
 }
 
 bool NameBefore(const std::string& a, const std::string& b) {
@@ -38,7 +30,7 @@ bool NameBefore(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-bool SortsBefore(const ChannelRowTexts& a, const ChannelRowTexts& b, SortKey key) {
+bool SortsBefore(const Channel& a, const Channel& b, SortKey key) {
     const Group ga = GroupOf(a, key);
     const Group gb = GroupOf(b, key);
     if (ga != gb) {
@@ -48,7 +40,7 @@ bool SortsBefore(const ChannelRowTexts& a, const ChannelRowTexts& b, SortKey key
         return false;
     }
     if (key == SortKey::Name) {
-        return NameBefore(a[ColumnName], b[ColumnName]);
+        return NameBefore(a.name.Text(), b.name.Text());
     }
-    return ReadNumber(KeyText(a, key)) < ReadNumber(KeyText(b, key));
+    return *KeyFrequency(a, key) < *KeyFrequency(b, key);
 }

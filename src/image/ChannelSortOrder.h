@@ -1,6 +1,6 @@
 #pragma once
 
-#include "image/ChannelRow.h"
+#include "image/Channel.h"
 
 enum class SortKey { Rx, Tx, Name };
 
@@ -9,4 +9,4 @@ enum class SortKey { Rx, Tx, Name };
 // begins. Rows with a frequency whose key is empty follow the rows that have one, and rows
 // without a frequency come last. True when `a` goes before `b`; rows of equal keys give false
 // both ways, so a stable sort keeps their order.
-bool SortsBefore(const ChannelRowTexts& a, const ChannelRowTexts& b, SortKey key);
+bool SortsBefore(const Channel& a, const Channel& b, SortKey key);

@@ -52,7 +52,7 @@ RowBlock Spanning(const RowList& list) {
 }
 
 ChannelTableRow EmptyRow() {
-    return {ChannelRowTexts{}, ChannelRowBytes::Empty()};
+    return {Channel{}, ChannelRowBytes::Empty()};
 }
 
 std::vector<ChannelTableRow> TakeRows(const ChannelRows& rows, RowBlock block) {
@@ -91,7 +91,7 @@ Result<ChannelRowsSnapshot> ChangeCells(ChannelRows& rows, const RowList& list, 
     }
     ChannelRowsSnapshot before = ChannelRowsSnapshot::Take(rows, Spanning(checked.value()));
     for (const int r : checked.value()) {
-        change(rows.Texts(r));
+        change(rows.At(r));
     }
     return Done(rows, std::move(before));
 }
@@ -141,8 +141,8 @@ Result<ChannelRowsSnapshot> InsertEmptyRow(ChannelRows& rows, int row) {
         return Refused(NotInTable(rows, row));
     }
     const int last = rows.Count() - 1;
-    const ChannelRowTexts& lastTexts = rows.Texts(last);
-    if (ChannelRowRules::HasFrequency(lastTexts) || !lastTexts[ColumnName].empty()) {
+    const Channel& lastRow = rows.At(last);
+    if (lastRow.HasFrequency() || !lastRow.name.IsEmpty()) {
         return Refused("No row can be inserted: the last row, " + ChannelRowName(last) +
                        ", holds a frequency or a name that would fall off the end. Delete or "
                        "clear that row first.");
@@ -170,7 +170,7 @@ Result<ChannelRowsSnapshot> DeleteRows(ChannelRows& rows, RowBlock block) {
 }
 
 Result<ChannelRowsSnapshot> ClearRows(ChannelRows& rows, const RowList& list) {
-    return ChangeCells(rows, list, [](ChannelRowTexts& texts) { texts = ChannelRowTexts{}; });
+    return ChangeCells(rows, list, [](Channel& row) { row = Channel{}; });
 }
 
 Result<ChannelRowsSnapshot> ClearCell(ChannelRows& rows, int row, ChannelColumn column,
@@ -178,18 +178,20 @@ Result<ChannelRowsSnapshot> ClearCell(ChannelRows& rows, int row, ChannelColumn 
     if (column < ColumnRx || column > ColumnName) {
         return Refused("Only a cell of RX Freq to Channel Name can be cleared.");
     }
-    return ChangeCells(rows, {row}, [&](ChannelRowTexts& texts) {
+    return ChangeCells(rows, {row}, [&](Channel& channel) {
         switch (column) {
             case ColumnRx:
             case ColumnTx:
-                ChannelRowRules::CommitFrequency(texts, column, "", true);
+                ChannelRowRules::CommitFrequency(channel, column, std::nullopt, true);
                 break;
             case ColumnDecodeTone:
+                channel.decodeTone = ChannelRowRules::ToneValue(channel, "", tones);
+                break;
             case ColumnEncodeTone:
-                texts[column] = ChannelRowRules::ToneValue(texts, "", tones);
+                channel.encodeTone = ChannelRowRules::ToneValue(channel, "", tones);
                 break;
             default:
-                texts[column].clear();
+                ChannelRowRules::CopyCell(channel, Channel{}, column);
                 break;
         }
     });
@@ -206,13 +208,14 @@ Result<ChannelRowsSnapshot> FillColumn(ChannelRows& rows, const RowList& list, C
     if (column == ColumnLock && value.empty()) {
         return Refused("Choose a lock state to fill: Lock or UnLock.");
     }
-    const Result<std::string> checkedValue = ChannelRowRules::CheckCell(column, value, tones);
-    if (!checkedValue) {
-        return Refused(checkedValue.error() + ".");
+    Channel filled;
+    if (const Status checked = ChannelRowRules::SetCheckedCell(filled, column, value, tones);
+        !checked) {
+        return Refused(checked.error() + ".");
     }
-    return ChangeCells(rows, list, [&](ChannelRowTexts& texts) {
-        if (ChannelRowRules::HasFrequency(texts)) {
-            texts[column] = checkedValue.value();
+    return ChangeCells(rows, list, [&](Channel& channel) {
+        if (channel.HasFrequency()) {
+            ChannelRowRules::CopyCell(channel, filled, column);
         }
     });
 }
@@ -232,7 +235,7 @@ Result<ChannelRowsSnapshot> SortRows(ChannelRows& rows, const RowList& list, Sor
     }
     std::stable_sort(sorted.begin(), sorted.end(),
                      [key](const ChannelTableRow& a, const ChannelTableRow& b) {
-                         return SortsBefore(a.texts, b.texts, key);
+                         return SortsBefore(a.channel, b.channel, key);
                      });
     for (std::size_t i = 0; i < places.size(); ++i) {
         rows.SetRow(places[i], sorted[i]);
@@ -241,7 +244,7 @@ Result<ChannelRowsSnapshot> SortRows(ChannelRows& rows, const RowList& list, Sor
 }
 
 Result<ChannelRowsSnapshot> PasteRows(ChannelRows& rows, int first,
-                                      const std::vector<ChannelRowTexts>& pasted) {
+                                      const std::vector<Channel>& pasted) {
     if (pasted.empty()) {
         return ChannelRowsSnapshot();
     }
@@ -251,7 +254,7 @@ Result<ChannelRowsSnapshot> PasteRows(ChannelRows& rows, int first,
     }
     ChannelRowsSnapshot before = ChannelRowsSnapshot::Take(rows, block);
     for (int i = 0; i < block.count; ++i) {
-        rows.Texts(first + i) = pasted[static_cast<std::size_t>(i)];
+        rows.At(first + i) = pasted[static_cast<std::size_t>(i)];
     }
     return Done(rows, std::move(before));
 }

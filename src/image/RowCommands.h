@@ -54,4 +54,4 @@ Result<ChannelRowsSnapshot> SortRows(ChannelRows& rows, const RowList& list, Sor
 // Puts `pasted` (checked rows, see ParsePastedRows) into the cells of the rows from `first` on;
 // the rows keep their bytes until the next commit.
 Result<ChannelRowsSnapshot> PasteRows(ChannelRows& rows, int first,
-                                      const std::vector<ChannelRowTexts>& pasted);
+                                      const std::vector<Channel>& pasted);

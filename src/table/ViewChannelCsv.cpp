@@ -208,7 +208,7 @@ void ViewChannelCsv::ImportFile(const QString& path) {
     if (ShowMessageBox(request) != MessageResult::Ok) {
         return;
     }
-    CLumaretDoc::RecordTexts rows;
+    CLumaretDoc::RecordRows rows;
     for (const PlacedChannel& placed : (append ? intoEmptyRows : atLocations).placement.rows) {
         rows.emplace_back(placed.record, placed.cells);
     }

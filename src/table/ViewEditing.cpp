@@ -17,7 +17,6 @@
 #include "grid/CMSFlexGrid.h"
 #include "grid/NameKeyFilter.h"
 #include "image/ChannelRowRules.h"
-#include "image/Frequency.h"
 #include "image/ToneNameTable.h"
 
 namespace {
@@ -109,23 +108,6 @@ bool ViewEditing::OnUpdateCommand(CCmdUI& ui) {
 
 QWidget* ViewEditing::EditorForColumn() const {
     return editors_->ForColumn(Grid().Col());
-}
-
-ChannelRowTexts ViewEditing::RowTexts(int row) const {
-    ChannelRowTexts texts;
-    for (int c = ColumnRx; c <= ColumnName; ++c) {
-        texts.cells[c - 1] = Grid().TextMatrix(row, c).toStdString();
-    }
-    return texts;
-}
-
-void ViewEditing::SetRowTexts(int row, const ChannelRowTexts& texts) {
-    for (int c = ColumnRx; c <= ColumnName; ++c) {
-        const QString text = QString::fromStdString(texts.cells[c - 1]);
-        if (Grid().TextMatrix(row, c) != text) {
-            Grid().SetTextMatrix(row, c, text);
-        }
-    }
 }
 
 void ViewEditing::HideEditor(QWidget* editor) {
@@ -235,36 +217,16 @@ void ViewEditing::UpdateChannelTitle() {
                                : QStringLiteral("Channel Information [Channel-%1]").arg(row - 1));
 }
 
-void ViewEditing::CommitFrequencyText(const QString& text, bool clearLock) {
-    const int row = Grid().Row();
-    ChannelRowTexts texts = RowTexts(row);
-    ChannelRowRules::CommitFrequency(texts, static_cast<ChannelColumn>(Grid().Col()),
-                                     text.toStdString(), clearLock);
-    SetRowTexts(row, texts);
-}
-
-QString ViewEditing::CommitToneText() const {
+void ViewEditing::SayIfNoTone() const {
     const QString typed = editors_->ToneCombo()->currentText().trimmed();
-    const ChannelRowTexts row = RowTexts(Grid().Row());
-    if (!typed.isEmpty() && ChannelRowRules::HasFrequency(row) &&
+    if (!typed.isEmpty() && Grid().CurrentChannel().HasFrequency() &&
         tones_.Find(typed.toStdString()) < 0) {
         if (CMDIFrameWnd* main = MainFrameOf(view_)) {
-            main->ShowNotice(QStringLiteral("No tone %1: %2 stored.")
-                                 .arg(typed, QString::fromLatin1(ChannelRowRules::kDefaultTone)));
+            main->ShowNotice(
+                QStringLiteral("No tone %1: %2 stored.")
+                    .arg(typed, QString::fromStdString(ChannelRowRules::DefaultTone().Text())));
         }
     }
-    return QString::fromStdString(ChannelRowRules::ToneValue(
-        row, editors_->ToneCombo()->currentText().toStdString(), tones_));
-}
-
-std::optional<QString> ViewEditing::ValidatedFrequency() const {
-    const Result<std::optional<Frequency>> frequency =
-        Frequency::Parse(editors_->FreqEdit()->text().toStdString());
-    if (!frequency) {
-        ShowMessageBox(QString::fromStdString(frequency.error()));
-        return std::nullopt;
-    }
-    return frequency.value() ? QString::fromStdString(frequency.value()->Text()) : QString();
 }
 
 void ViewEditing::ReopenRefused(int row, int col, const QString& text) {
@@ -284,13 +246,12 @@ void ViewEditing::SayIfNotStored(QWidget* editor) const {
     const QString chosen = editor == editors_->ToneCombo()
                                ? editors_->ToneCombo()->currentText().trimmed()
                                : editors_->Text(editor);
-    if (chosen.isEmpty() || chosen == openedWith_ ||
-        ChannelRowRules::HasFrequency(RowTexts(Grid().Row()))) {
+    if (chosen.isEmpty() || chosen == openedWith_ || Grid().CurrentChannel().HasFrequency()) {
         return;
     }
     if (CMDIFrameWnd* main = MainFrameOf(view_)) {
         main->ShowNotice(QStringLiteral("No frequency on row %1: the %2 is not stored.")
-                             .arg(QString::fromStdString(ChannelRowName(Grid().Row() - 1)),
+                             .arg(QString::fromStdString(ChannelRowName(Grid().CurrentRecord())),
                                   QString::fromLatin1(kChannelHeaderTexts[Grid().Col()])));
     }
 }
@@ -304,8 +265,7 @@ void ViewEditing::OnLeaveCell() {
     if (editor->isHidden()) {
         return;
     }
-    bool taken = true;
-    CommitAsStep([this, editor, &taken] { taken = LeaveEditor(editor); });
+    const bool taken = Commit(editor, Qt::EditRole);
     HideEditor(editor);
     if (!taken) {
         document_.NoteEditRefused();
@@ -316,45 +276,21 @@ void ViewEditing::OnLeaveCell() {
     }
 }
 
-void ViewEditing::CommitAsStep(const std::function<void()>& commit) {
-    const int record = Grid().Row() - 1;
-    document_.EditRow(
-        record,
-        QStringLiteral("Edit Channel %1").arg(QString::fromStdString(ChannelRowName(record))),
-        commit);
-}
-
-bool ViewEditing::LeaveEditor(QWidget* editor) {
-    const int row = Grid().Row();
-    const ChannelRowTexts texts = RowTexts(row);
-    if (editor == editors_->ToneCombo()) {
-        SayIfNotStored(editor);
-        const QString value = CommitToneText();
-        Grid().SetTextMatrix(row, Grid().ColSel(), value);
-        Grid().SetText(value);
-    } else if (editor == editors_->PowerCombo() || editor == editors_->LockCombo()) {
-        SayIfNotStored(editor);
-        Grid().SetText(QString::fromStdString(
-            ChannelRowRules::LeaveValue(texts, editors_->Text(editor).toStdString())));
-    } else if (editor == editors_->NameEdit()) {
-        CommitName();
-    } else {
-        const std::optional<QString> frequency = ValidatedFrequency();
-        if (!frequency) {
+bool ViewEditing::Commit(QWidget* editor, int role) {
+    const QString text = editors_->Text(editor);
+    if (editor == editors_->FreqEdit()) {
+        if (const std::optional<QString> refusal = Grid().RefusalOfCurrent(text)) {
+            ShowMessageBox(*refusal);
             return false;
         }
-        CommitFrequencyText(*frequency, true);
+    } else if (editor != editors_->NameEdit()) {
+        SayIfNotStored(editor);
+        if (editor == editors_->ToneCombo()) {
+            SayIfNoTone();
+        }
     }
+    Grid().SetText(text, role);
     return true;
-}
-
-void ViewEditing::CommitName() {
-    const int row = Grid().Row();
-    if (ChannelRowRules::HasFrequency(RowTexts(row))) {
-        Grid().SetText(editors_->NameEdit()->text());
-    } else {
-        Grid().SetTextMatrix(row, Grid().ColSel(), QString());
-    }
 }
 
 void ViewEditing::CancelEdit(QWidget* editor) {
@@ -364,36 +300,13 @@ void ViewEditing::CancelEdit(QWidget* editor) {
 }
 
 bool ViewEditing::CommitOnEnter(QWidget* editor) {
-    bool taken = true;
-    CommitAsStep([this, editor, &taken] { taken = CommitEnteredText(editor); });
+    const bool taken = Commit(editor, ChannelTable::EnteredRole);
     if (!taken) {
         // The refused text stays in its editor, selected for retyping.
         editors_->FreqEdit()->selectAll();
         editors_->FreqEdit()->setFocus();
     }
     return taken;
-}
-
-bool ViewEditing::CommitEnteredText(QWidget* editor) {
-    if (editor == editors_->FreqEdit()) {
-        const std::optional<QString> frequency = ValidatedFrequency();
-        if (!frequency) {
-            return false;
-        }
-        CommitFrequencyText(*frequency, false);
-    } else if (editor == editors_->ToneCombo()) {
-        SayIfNotStored(editor);
-        Grid().SetText(CommitToneText());
-    } else if (editor == editors_->PowerCombo() || editor == editors_->LockCombo()) {
-        if (ChannelRowRules::HasFrequency(RowTexts(Grid().Row()))) {
-            Grid().SetText(editors_->Text(editor));
-        } else {
-            SayIfNotStored(editor);
-        }
-    } else if (editor == editors_->NameEdit()) {
-        CommitName();
-    }
-    return true;
 }
 
 void ViewEditing::OnEditData() {

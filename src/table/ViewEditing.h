@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "grid/CellEditors.h"
-#include "image/ChannelRow.h"
 
 class CCmdUI;
 class CLumaretDoc;
@@ -57,11 +56,8 @@ public:
     // changes nothing: after its box the editor opens again on the refused cell with the refused
     // text selected, and the document hears of the refusal (NoteEditRefused).
     void OnLeaveCell();
-    void CommitFrequencyText(const QString& text, bool clearLock);
-    // The tone cell's value from the tone editor; a text that names no tone is stored as "OFF",
-    // and the status bar says so.
-    QString CommitToneText() const;
-    // False when a frequency was refused: the editor stays open on it, its text selected.
+    // Enter's commit of `editor`; false when a frequency was refused: the editor stays open on
+    // it, its text selected.
     bool CommitOnEnter(QWidget* editor);
     void OnEditData();
 
@@ -73,29 +69,23 @@ protected:
 
 private:
     CMSFlexGrid& Grid() const { return grid_; }
-    ChannelRowTexts RowTexts(int row) const;
-    void SetRowTexts(int row, const ChannelRowTexts& texts);
-    // Checks the frequency editor's text, showing the refusal; none when refused.
-    std::optional<QString> ValidatedFrequency() const;
     // After a refusal: the frequency editor again over (row, col), holding `text` selected.
     void ReopenRefused(int row, int col, const QString& text);
     // On a row without a frequency, the status bar's word that the value chosen in list editor
     // `editor` is not stored; nothing when it still holds what it opened with.
     void SayIfNotStored(QWidget* editor) const;
+    // With a frequency on the row, the status bar's word that the tone editor's text names no
+    // tone, so "OFF" is stored.
+    void SayIfNoTone() const;
     void HideEditor(QWidget* editor);
-    // The name editor's text into its cell: kept only on a row with a frequency.
-    void CommitName();
+    // The text of `editor` into the current cell through the table (setData with `role`: a
+    // leaving commit or EnteredRole), with the box of a refused frequency and the status-bar
+    // notes; false when the frequency was refused and nothing changed.
+    bool Commit(QWidget* editor, int role);
     // Escape: closes `editor` and leaves its cell as it was.
     void CancelEdit(QWidget* editor);
     bool TranslateEnter(QWidget* focus);
     QString HintFor(const QObject* target) const;
-    // Runs `commit` on the current row as one undo step.
-    void CommitAsStep(const std::function<void()>& commit);
-    // What leaving `editor` and Enter in it store, inside the commit's step; false when a
-    // frequency was refused and nothing changed.
-    bool LeaveEditor(QWidget* editor);
-    bool CommitEnteredText(QWidget* editor);
-
     QWidget* view_;
     CMSFlexGrid& grid_;
     CLumaretDoc& document_;

@@ -30,7 +30,7 @@ MemoryImage PlanImage() {
 }
 
 TEST(ChannelClipboardText, CopyWritesTheSevenCellsOfEachRowSeparatedByTabs) {
-    const std::vector<ChannelRowTexts> cells = DecodeChannelRows(PlanImage(), 200);
+    const std::vector<Channel> cells = DecodeChannels(PlanImage(), 200);
     EXPECT_EQ(FormatClipboardRows(cells, {0, 3, 9}),
               "145.50000\t145.50000\t67.0\tD023N\tHigh\tLock\tCALL\n"
               "\t\t\t\t\t\tNOTE\n"
@@ -40,7 +40,7 @@ TEST(ChannelClipboardText, CopyWritesTheSevenCellsOfEachRowSeparatedByTabs) {
 TEST(ChannelClipboardText, CopyThenPasteIntoOtherRowsGivesTheSameCells) {
     const ToneNameTable tones;
     MemoryImage image = PlanImage();
-    std::vector<ChannelRowTexts> cells = DecodeChannelRows(image, 160);
+    std::vector<Channel> cells = DecodeChannels(image, 160);
     const RowList source = {0, 1, 2, 3, 4};
     const PastedRows pasted = ParsePastedRows(FormatClipboardRows(cells, source), 155, 160, tones);
     ASSERT_EQ(pasted.outcome, PastedRows::Outcome::Rows) << pasted.message;
@@ -65,7 +65,7 @@ TEST(ChannelClipboardText, PasteTakesChannelsOutputWithItsHeaderAndLabels) {
     }
     const PastedRows pasted = ParsePastedRows(text, 10, 200, tones);
     ASSERT_EQ(pasted.outcome, PastedRows::Outcome::Rows) << pasted.message;
-    const std::vector<ChannelRowTexts> expected = DecodeChannelRows(image, 4);
+    const std::vector<Channel> expected = DecodeChannels(image, 4);
     EXPECT_EQ(pasted.rows, expected);
 
     // The whole table fits from Pr on and not a row later.
@@ -91,7 +91,10 @@ TEST(ChannelClipboardText, PasteChecksCellsAndRowRules) {
         {{"", "430.00000", "", "", "Low", "Lock", ""}},
         {{"", "", "", "", "", "", "Z"}},
     };
-    EXPECT_EQ(pasted.rows, expected);
+    ASSERT_EQ(pasted.rows.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(pasted.rows[i].Texts(), expected[i]) << i;
+    }
 }
 
 TEST(ChannelClipboardText, PasteTakesTonesByValueAndFrequenciesWithADecimalComma) {
@@ -101,9 +104,9 @@ TEST(ChannelClipboardText, PasteTakesTonesByValueAndFrequenciesWithADecimalComma
         200, tones);
     ASSERT_EQ(pasted.outcome, PastedRows::Outcome::Rows) << pasted.message;
     ASSERT_EQ(pasted.rows.size(), 2u);
-    EXPECT_EQ(pasted.rows[0],
+    EXPECT_EQ(pasted.rows[0].Texts(),
               (ChannelRowTexts{{"146.52000", "145.50000", "100.0", "67.0", "High", "Lock", "A"}}));
-    EXPECT_EQ(pasted.rows[1],
+    EXPECT_EQ(pasted.rows[1].Texts(),
               (ChannelRowTexts{{"433.01250", "", "254.1", "D023N", "Low", "UnLock", ""}}));
 }
 

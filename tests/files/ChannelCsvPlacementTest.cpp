@@ -16,8 +16,10 @@ ChannelRowTexts Row(const char* rx, const char* lock, const char* name) {
     return {{rx, rx, "", "", rx[0] ? "High" : "", lock, name}};
 }
 
-CsvChannel Channel(int line, int location, const char* name, const char* lock = "") {
-    return {line, location, {{"146.52000", "146.52000", "OFF", "OFF", "Low", lock, name}}};
+CsvChannel CsvRow(int line, int location, const char* name, const char* lock = "") {
+    return {
+        line, location,
+        ::Channel{}.WithCellTexts({{"146.52000", "146.52000", "OFF", "OFF", "Low", lock, name}})};
 }
 
 bool InRowOf(std::size_t address, int record) {
@@ -35,7 +37,7 @@ TEST(ChannelCsvPlacement, RowsTheFileDoesNotNameKeepEveryByte) {
     }
     MemoryImage image = base;
     const ChannelCsvPlacement placement =
-        PlaceChannels(image, kRecordCount, {Channel(2, 0, "PR"), Channel(3, 57, "FIFTY7")}, false);
+        PlaceChannels(image, kRecordCount, {CsvRow(2, 0, "PR"), CsvRow(3, 57, "FIFTY7")}, false);
     StorePlacedChannels(image, placement);
     EXPECT_EQ(DecodeChannelRow(image, 57)[ColumnName], "FIFTY7");
     for (std::size_t i = 0; i < image.size(); ++i) {
@@ -56,14 +58,14 @@ TEST(ChannelCsvPlacement, KeepsTheLockOfARowWithAFrequencyAndGivesANewRowTheDefa
     EncodeChannelRow(image, 7, Row("145.50000", "UnLock", "OLD"));
     const ChannelCsvPlacement placement =
         PlaceChannels(image, kRecordCount,
-                      {Channel(2, 5, "A"), Channel(3, 6, "B"), Channel(4, 7, "C", "Lock"),
-                       Channel(5, 8, "D"), Channel(6, 9, "E", "UnLock")},
+                      {CsvRow(2, 5, "A"), CsvRow(3, 6, "B"), CsvRow(4, 7, "C", "Lock"),
+                       CsvRow(5, 8, "D"), CsvRow(6, 9, "E", "UnLock")},
                       false);
     ASSERT_EQ(placement.rows.size(), 5u);
     const char* const locks[] = {"UnLock", "Lock", "Lock", "Lock", "UnLock"};
     for (std::size_t i = 0; i < placement.rows.size(); ++i) {
         EXPECT_EQ(placement.rows[i].record, static_cast<int>(i) + 5);
-        EXPECT_EQ(placement.rows[i].cells[ColumnLock], locks[i]) << "row " << i + 5;
+        EXPECT_EQ(placement.rows[i].cells.CellText(ColumnLock), locks[i]) << "row " << i + 5;
     }
 }
 
@@ -78,12 +80,12 @@ TEST(ChannelCsvPlacement, AppendingFillsTheEmptyRowsFromRowOneInFileOrder) {
     // Locations are ignored; Pr, though empty, is not a row to append to.
     const ChannelCsvPlacement placement = PlaceChannels(
         image, kRecordCount,
-        {Channel(2, 1, "A"), Channel(3, 1, "B"), Channel(5, -1, "C"), Channel(6, 9, "D")}, true);
+        {CsvRow(2, 1, "A"), CsvRow(3, 1, "B"), CsvRow(5, -1, "C"), CsvRow(6, 9, "D")}, true);
     ASSERT_EQ(placement.rows.size(), 2u);
     EXPECT_EQ(placement.rows[0].record, 2);
-    EXPECT_EQ(placement.rows[0].cells[ColumnName], "A");
+    EXPECT_EQ(placement.rows[0].cells.CellText(ColumnName), "A");
     EXPECT_EQ(placement.rows[1].record, 4);
-    EXPECT_EQ(placement.rows[1].cells[ColumnName], "B");
+    EXPECT_EQ(placement.rows[1].cells.CellText(ColumnName), "B");
     const std::string full = "no empty row is left for it (rows 1 to 199 are taken)";
     EXPECT_EQ(placement.refused, (std::vector<CsvLineNote>{{5, full}, {6, full}}));
 }
@@ -94,7 +96,7 @@ TEST(ChannelCsvPlacement, AppendingStaysInsideA160RowTable) {
         EncodeChannelRow(image, r, Row("145.50000", "Lock", ""));
     }
     const ChannelCsvPlacement placement =
-        PlaceChannels(image, 160, {Channel(2, -1, "A"), Channel(3, -1, "B")}, true);
+        PlaceChannels(image, 160, {CsvRow(2, -1, "A"), CsvRow(3, -1, "B")}, true);
     ASSERT_EQ(placement.rows.size(), 1u);
     EXPECT_EQ(placement.rows[0].record, 159);
     EXPECT_EQ(

@@ -90,7 +90,7 @@ TEST(ChannelCsvReader, AppendingNeedsNoLocationColumn) {
     ASSERT_EQ(reading.channels.size(), 2u);
     EXPECT_EQ(reading.channels[1].line, 3);
     EXPECT_EQ(reading.channels[1].location, -1);
-    EXPECT_EQ(reading.channels[1].cells[ColumnRx], "146.55000");
+    EXPECT_EQ(reading.channels[1].cells.CellText(ColumnRx), "146.55000");
 }
 
 TEST(ChannelCsvReader, RefusesBadLinesWithTheirNumberAndTakesTheOthers) {
@@ -218,8 +218,8 @@ TEST(ChannelCsvReader, AdjustsNamesAndPowerAndSaysSo) {
     ASSERT_EQ(reading.channels.size(), cases.size());
     std::vector<CsvLineNote> expected;
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        EXPECT_EQ(reading.channels[i].cells[ColumnName], cases[i].storedName);
-        EXPECT_EQ(reading.channels[i].cells[ColumnPower], cases[i].storedPower);
+        EXPECT_EQ(reading.channels[i].cells.CellText(ColumnName), cases[i].storedName);
+        EXPECT_EQ(reading.channels[i].cells.CellText(ColumnPower), cases[i].storedPower);
         for (const std::string& adjustment : cases[i].adjustments) {
             expected.push_back({static_cast<int>(i) + 2, adjustment});
         }
@@ -232,9 +232,9 @@ TEST(ChannelCsvReader, ALockColumnSetsTheLock) {
         "Location,Frequency,Lock\n1,146.52,UnLock\n2,146.52,lock\n3,146.52,\n4,146.52,maybe\n", 200,
         CsvLocations::Read);
     ASSERT_EQ(reading.channels.size(), 3u);
-    EXPECT_EQ(reading.channels[0].cells[ColumnLock], "UnLock");
-    EXPECT_EQ(reading.channels[1].cells[ColumnLock], "Lock");
-    EXPECT_EQ(reading.channels[2].cells[ColumnLock], "");
+    EXPECT_EQ(reading.channels[0].cells.CellText(ColumnLock), "UnLock");
+    EXPECT_EQ(reading.channels[1].cells.CellText(ColumnLock), "Lock");
+    EXPECT_EQ(reading.channels[2].cells.CellText(ColumnLock), "");
     EXPECT_EQ(reading.refused,
               (std::vector<CsvLineNote>{{5, "Lock \"maybe\" is neither Lock nor UnLock"}}));
 }

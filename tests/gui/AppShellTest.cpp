@@ -307,9 +307,9 @@ TEST_F(AppShellTest, ExitAsksFirstAndCancelKeepsEverything) {
 
 TEST_F(AppShellTest, ExitAsksToSaveEachModifiedDocumentAndSavesItsOwnGrid) {
     ASSERT_TRUE(StartApp());
-    ActiveGrid().SetTextMatrix(5, 7, QStringLiteral("AB"));
+    EditName(5, QStringLiteral("AB"));
     MainFrame().RouteCommand(Cmd::FileNew);
-    ActiveGrid().SetTextMatrix(5, 7, QStringLiteral("XY"));
+    EditName(5, QStringLiteral("XY"));
 
     Boxes().Expect(QStringLiteral("Do you Exit?"), MessageResult::Ok);
     Boxes().Expect(QStringLiteral("Save changes to Edit Channel Data1?"), MessageResult::Save);

@@ -51,6 +51,7 @@ TEST_F(CMSFlexGridTest, FixedRowAndColumnHoldTextButAreNeverCurrent) {
     grid.SetTextMatrix(0, 0, QStringLiteral("Channel NO."));
     grid.SetTextMatrix(0, 3, QStringLiteral("QT/DQT Dec"));
     grid.SetTextMatrix(4, 0, QStringLiteral("  3"));
+    grid.SetTextMatrix(4, 1, QStringLiteral("145.00000"));
     grid.SetTextMatrix(4, 7, QStringLiteral("ABC"));
     EXPECT_EQ(QStringLiteral("Channel NO."), grid.TextMatrix(0, 0));
     EXPECT_EQ(QStringLiteral("QT/DQT Dec"), grid.TextMatrix(0, 3));

@@ -125,8 +125,8 @@ TEST_F(CellEditorsTest, ClickOpensTheEditorOnTheCellTextOrTheListsFirstEntry) {
         {kFullRow, 5, "Middle"},
         {kFullRow, 6, "UnLock"},
         {kFullRow, 7, "AB"},
-        {{kF, "", "d754i", "", "low", "unlock", ""}, 3, "D754I"},
-        {{kF, "", "d754i", "", "low", "unlock", ""}, 5, "Low"},
+        {{kF, "", "D754I", "", "Low", "UnLock", ""}, 3, "D754I"},
+        {{kF, "", "D754I", "", "Low", "UnLock", ""}, 5, "Low"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown.toStdString() + " in column " + std::to_string(c.col));

@@ -109,7 +109,7 @@ TEST_F(DocumentWindowTest, CommitOfA160RowTableLeavesTheRecordsAndNamesBeyondItU
     }
     document.SetChannelCount(160);
     document.FillGridFromImage(160);
-    ActiveGrid().SetTextMatrix(160, ColumnName, QStringLiteral("AB"));
+    EditName(160, QStringLiteral("AB"));
     const MemoryImage before = document.Image();
 
     ASSERT_TRUE(document.CommitGridToImage(document.ChannelCount()).ok());
@@ -168,7 +168,7 @@ TEST_F(DocumentWindowTest, RewriteQuestionDecidesWhetherTheFileGetsAWindow) {
     EXPECT_FALSE(document->IsModified());
 
     // A file that is open already just gets its window back, edits and all.
-    ActiveGrid().SetTextMatrix(5, 7, QStringLiteral("B"));
+    EditName(5, QStringLiteral("B"));
     MainFrame().RouteCommand(Cmd::FileNew);
     EXPECT_EQ(document, App().OpenDocumentFile(path));
     EXPECT_EQ(3, WindowCount());
@@ -263,11 +263,11 @@ TEST_F(DocumentWindowTest, TheImageDumpTakesTheModeOfTheDocumentsFile) {
 TEST_F(DocumentWindowTest, SavingADocumentWhileAnotherDocumentsWindowIsActiveCommitsItsOwnGrid) {
     ASSERT_TRUE(StartApp());
     CLumaretDoc* a = ActiveDocument();
-    ActiveGrid().SetTextMatrix(5, 7, QStringLiteral("AB"));
+    EditName(5, QStringLiteral("AB"));
     MainFrame().RouteCommand(Cmd::FileNew);
     CLumaretDoc* b = ActiveDocument();
     ASSERT_NE(a, b);
-    ActiveGrid().SetTextMatrix(5, 7, QStringLiteral("XY"));
+    EditName(5, QStringLiteral("XY"));
 
     FileDialogs().Queue(PathIn(QStringLiteral("a.m35")));
     ASSERT_TRUE(App().DocTemplate().SaveDocument(a, false));
@@ -279,7 +279,7 @@ TEST_F(DocumentWindowTest, SavingADocumentWhileAnotherDocumentsWindowIsActiveCom
 TEST_F(DocumentWindowTest, ClosingTheLastWindowOfAModifiedDocumentAsksToSaveIt) {
     ASSERT_TRUE(StartApp());
     CLumaretDoc* document = ActiveDocument();
-    ActiveGrid().SetTextMatrix(3, 7, QStringLiteral("AB"));
+    EditName(3, QStringLiteral("AB"));
     EXPECT_TRUE(document->IsModified());
     MainFrame().RouteCommand(Cmd::WindowNew);
 
@@ -313,7 +313,7 @@ TEST_F(DocumentWindowTest, ClosingTheLastWindowOfAModifiedDocumentAsksToSaveIt) 
 
 TEST_F(DocumentWindowTest, DiscardDropsTheEditsAndAnUntouchedDocumentClosesSilently) {
     ASSERT_TRUE(StartApp());
-    ActiveGrid().SetTextMatrix(3, 7, QStringLiteral("AB"));
+    EditName(3, QStringLiteral("AB"));
     MainFrame().RouteCommand(Cmd::FileNew);
     ChildFrameOf(ActiveView())->close();  // untouched: no question
     ProcessEvents();

@@ -191,7 +191,7 @@ TEST_F(EditCommandsTest, RowCommandsRefusedWithOneBoxChangeNothing) {
     } cases[] = {
         {"insert with a channel in the last row",
          [this] {
-             grid->SetTextMatrix(200, ColumnName, QStringLiteral("LAST"));
+             SetRowCells(200, {"", "", "", "", "", "", "LAST"});
              ClickLabel(10);
          },
          Qt::Key_Insert, Qt::ControlModifier, "199"},

@@ -367,7 +367,7 @@ TEST_F(TransferWindowTest, StatusBarSaysWhatATransferDidForFiveSecondsOverTheTab
 
 TEST_F(TransferWindowTest, PortThatWillNotOpenIsReportedAfterTheTableWasCommitted) {
     port->FailOpen("/dev/ttyUSB0: Permission denied (join the group dialout)");
-    ActiveGrid().SetTextMatrix(2, ColumnName, "CALL");
+    EditName(2, "CALL");
     QFile::remove("1.txt");
     Boxes().Expect(QString::fromStdString(ExpectedText::kOpenFailed), MessageResult::Ok);
     Command(view, Cmd::WriteToRadio);
@@ -649,12 +649,12 @@ namespace {
 
 TEST_F(TransferWindowTest, EveryWindowOnTheDocumentRefusesEditsRowCommandsAndUndoWhileItTransfers) {
     UseRadio(MemoryImage::NewImage());
-    // A step to undo, then a second window on the same document.
+    // Steps to undo (the edit and the insert), then a second window on the same document.
     view->Grid()->SetTextMatrix(2, ColumnRx, "145.50000");
     view->Grid()->SetRow(2);
     view->Grid()->setFocus();
     QTest::keyClick(view->Grid(), Qt::Key_Insert, Qt::ControlModifier);
-    ASSERT_EQ(document->UndoStack().count(), 1);
+    ASSERT_EQ(document->UndoStack().count(), 2);
     Command(view, Cmd::WindowNew);
     CLumaretView* other = ActiveView();
     ASSERT_NE(other, view);
@@ -698,8 +698,9 @@ TEST_F(TransferWindowTest, EveryWindowOnTheDocumentRefusesEditsRowCommandsAndUnd
         EXPECT_FALSE(other->Editing().Editors().NameEdit()->isVisible());
         EXPECT_FALSE(other->Editing().Editors().FreqEdit()->isVisible());
         EXPECT_EQ(Table(other), table);
-        EXPECT_EQ(document->UndoStack().count(), 1);
-        EXPECT_EQ(document->UndoStack().index(), 1);
+        // The RX, the insert and the name in the other window: nothing more.
+        EXPECT_EQ(document->UndoStack().count(), 3);
+        EXPECT_EQ(document->UndoStack().index(), 3);
     };
     PressStart(view);
 

@@ -133,7 +133,8 @@ TEST_F(UndoRedoTest, EachKindOfStepIsUndoneAndRedoneExactly) {
          }},
         {"an import", "&Undo Import plan.csv\tCtrl+Z",
          [this] {
-             ChannelRowTexts row{{"150.00000", "150.00000", "OFF", "OFF", "High", "Lock", "IMP"}};
+             const Channel row = Channel{}.WithCellTexts(
+                 {{"150.00000", "150.00000", "OFF", "OFF", "High", "Lock", "IMP"}});
              ASSERT_TRUE(
                  document->SetRowsAsOneStep(QStringLiteral("Import plan.csv"), {{9, row}, {2, {}}})
                      .ok());
@@ -222,7 +223,8 @@ TEST_F(UndoRedoTest, ASequenceOfStepsUndoesBackToTheStartAndRedoesToTheEnd) {
 TEST_F(UndoRedoTest, AnImportNamingARowTheTableDoesNotShowChangesNothing) {
     ShowPlan(160);
     const State before = Now();
-    const ChannelRowTexts row{{"150.00000", "150.00000", "", "", "High", "Lock", "IMP"}};
+    const Channel row =
+        Channel{}.WithCellTexts({{"150.00000", "150.00000", "", "", "High", "Lock", "IMP"}});
     const Status imported =
         document->SetRowsAsOneStep(QStringLiteral("Import plan.csv"), {{3, row}, {170, row}});
     ASSERT_FALSE(imported.ok());

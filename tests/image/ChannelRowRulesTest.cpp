@@ -5,8 +5,13 @@
 
 namespace {
 
-ChannelRowTexts Row(std::array<std::string, 7> cells) {
+ChannelRowTexts Texts(std::array<std::string, 7> cells) {
     return ChannelRowTexts{cells};
+}
+
+// A row that shows `cells`.
+Channel Row(std::array<std::string, 7> cells) {
+    return Channel{}.WithCellTexts(Texts(cells));
 }
 
 const std::string kF = "145.50000";
@@ -14,7 +19,7 @@ const std::string kG = "146.52000";
 
 struct FrequencyCase {
     const char* name;
-    ChannelRowTexts before;
+    Channel before;
     ChannelColumn column;
     std::string text;
     bool clearLock;
@@ -24,53 +29,54 @@ struct FrequencyCase {
 TEST(ChannelRowRulesTest, CommitFrequencyFillsDefaultsAndClearsWhatLosesItsMeaning) {
     const FrequencyCase cases[] = {
         {"RX on an empty row: defaults, TX follows", Row({"", "", "", "", "", "", "AB"}), ColumnRx,
-         kF, true, Row({kF, kF, "OFF", "OFF", "High", "Lock", "AB"})},
+         kF, true, Texts({kF, kF, "OFF", "OFF", "High", "Lock", "AB"})},
         {"TX on an empty row: defaults, RX stays empty", Row({}), ColumnTx, kF, true,
-         Row({"", kF, "OFF", "OFF", "High", "Lock", ""})},
+         Texts({"", kF, "OFF", "OFF", "High", "Lock", ""})},
         {"a lock alone does not make a row old", Row({"", "", "", "", "", "UnLock", ""}), ColumnRx,
-         kF, false, Row({kF, kF, "OFF", "OFF", "High", "Lock", ""})},
+         kF, false, Texts({kF, kF, "OFF", "OFF", "High", "Lock", ""})},
         {"RX on a row with TX: TX unchanged", Row({"", kG, "", "", "", "", ""}), ColumnRx, kF, true,
-         Row({kF, kG, "", "", "", "", ""})},
+         Texts({kF, kG, "", "", "", "", ""})},
         {"RX on a row with a tone: no defaults", Row({"", "", "", "67.0", "", "", ""}), ColumnRx,
-         kF, true, Row({kF, "", "", "67.0", "", "", ""})},
+         kF, true, Texts({kF, "", "", "67.0", "", "", ""})},
         {"RX on a row with a power: no defaults", Row({"", "", "", "", "Low", "", ""}), ColumnRx,
-         kF, true, Row({kF, "", "", "", "Low", "", ""})},
+         kF, true, Texts({kF, "", "", "", "Low", "", ""})},
         {"new RX replaces the old one only", Row({kG, kG, "OFF", "OFF", "Low", "UnLock", "X"}),
-         ColumnRx, kF, true, Row({kF, kG, "OFF", "OFF", "Low", "UnLock", "X"})},
+         ColumnRx, kF, true, Texts({kF, kG, "OFF", "OFF", "Low", "UnLock", "X"})},
         {"erasing RX of a row with TX drops the decode tone only",
          Row({kF, kG, "67.0", "D023N", "Low", "UnLock", "X"}), ColumnRx, "", true,
-         Row({"", kG, "", "D023N", "Low", "UnLock", "X"})},
+         Texts({"", kG, "", "D023N", "Low", "UnLock", "X"})},
         {"erasing TX drops the encode tone", Row({kF, kG, "67.0", "D023N", "Low", "Lock", ""}),
-         ColumnTx, "", true, Row({kF, "", "67.0", "", "Low", "Lock", ""})},
+         ColumnTx, "", true, Texts({kF, "", "67.0", "", "Low", "Lock", ""})},
         {"erasing the last frequency by leaving clears power and lock",
          Row({"", kG, "", "OFF", "High", "Lock", "AB"}), ColumnTx, "", true,
-         Row({"", "", "", "", "", "", "AB"})},
+         Texts({"", "", "", "", "", "", "AB"})},
         {"erasing the last frequency by Enter keeps the lock",
          Row({"", kG, "", "OFF", "High", "Lock", "AB"}), ColumnTx, "", false,
-         Row({"", "", "", "", "", "Lock", "AB"})},
+         Texts({"", "", "", "", "", "Lock", "AB"})},
         {"a tone left behind keeps power and lock", Row({kF, "", "", "OFF", "High", "Lock", ""}),
-         ColumnRx, "", true, Row({"", "", "", "OFF", "High", "Lock", ""})},
+         ColumnRx, "", true, Texts({"", "", "", "OFF", "High", "Lock", ""})},
     };
     for (const auto& c : cases) {
-        ChannelRowTexts row = c.before;
-        ChannelRowRules::CommitFrequency(row, c.column, c.text, c.clearLock);
-        EXPECT_EQ(row, c.after) << c.name;
+        Channel row = c.before;
+        ChannelRowRules::CommitFrequency(row, c.column, Frequency::FromCellText(c.text),
+                                         c.clearLock);
+        EXPECT_EQ(row.Texts(), c.after) << c.name;
     }
 }
 
 TEST(ChannelRowRulesTest, ErasingRxThenTxByLeavingEmptiesAllButTheName) {
-    ChannelRowTexts row = Row({"", "", "", "", "", "", "NAME"});
-    ChannelRowRules::CommitFrequency(row, ColumnRx, kF, true);
-    ChannelRowRules::CommitFrequency(row, ColumnRx, "", true);
-    EXPECT_EQ(row, Row({"", kF, "", "OFF", "High", "Lock", "NAME"}));
-    ChannelRowRules::CommitFrequency(row, ColumnTx, "", true);
-    EXPECT_EQ(row, Row({"", "", "", "", "", "", "NAME"}));
+    Channel row = Row({"", "", "", "", "", "", "NAME"});
+    ChannelRowRules::CommitFrequency(row, ColumnRx, Frequency::FromCellText(kF), true);
+    ChannelRowRules::CommitFrequency(row, ColumnRx, std::nullopt, true);
+    EXPECT_EQ(row.Texts(), Texts({"", kF, "", "OFF", "High", "Lock", "NAME"}));
+    ChannelRowRules::CommitFrequency(row, ColumnTx, std::nullopt, true);
+    EXPECT_EQ(row.Texts(), Texts({"", "", "", "", "", "", "NAME"}));
 }
 
 TEST(ChannelRowRulesTest, ToneValueStoresTheListsSpellingOrOff) {
     const ToneNameTable tones;
-    const ChannelRowTexts withRx = Row({kF, "", "", "", "", "", ""});
-    const ChannelRowTexts withTx = Row({"", kF, "", "", "", "", ""});
+    const Channel withRx = Row({kF, "", "", "", "", "", ""});
+    const Channel withTx = Row({"", kF, "", "", "", "", ""});
     const struct {
         std::string typed;
         std::string stored;
@@ -81,22 +87,16 @@ TEST(ChannelRowRulesTest, ToneValueStoresTheListsSpellingOrOff) {
         {"d246n", "D246N"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ChannelRowRules::ToneValue(withRx, c.typed, tones), c.stored) << c.typed;
-        EXPECT_EQ(ChannelRowRules::ToneValue(withTx, c.typed, tones), c.stored) << c.typed;
+        EXPECT_EQ(ChannelRowRules::ToneValue(withRx, c.typed, tones).Text(), c.stored) << c.typed;
+        EXPECT_EQ(ChannelRowRules::ToneValue(withTx, c.typed, tones).Text(), c.stored) << c.typed;
     }
     EXPECT_EQ(
-        ChannelRowRules::ToneValue(Row({"", "", "", "", "High", "Lock", "AB"}), "D023N", tones),
+        ChannelRowRules::ToneValue(Row({"", "", "", "", "High", "Lock", "AB"}), "D023N", tones)
+            .Text(),
         "");
 }
 
-TEST(ChannelRowRulesTest, LeaveValueNeedsAFrequency) {
-    EXPECT_EQ(ChannelRowRules::LeaveValue(Row({kF, "", "", "", "", "", ""}), "Low"), "Low");
-    EXPECT_EQ(ChannelRowRules::LeaveValue(Row({"", kF, "", "", "", "", ""}), "UnLock"), "UnLock");
-    EXPECT_EQ(ChannelRowRules::LeaveValue(Row({"", "", "OFF", "OFF", "High", "Lock", ""}), "Low"),
-              "");
-}
-
-TEST(ChannelRowRulesTest, CheckCellStoresTheVocabularysSpellingOrSaysWhy) {
+TEST(ChannelRowRulesTest, SetCheckedCellStoresTheVocabularysValueOrSaysWhy) {
     const ToneNameTable tones;
     const struct {
         ChannelColumn column;
@@ -125,14 +125,17 @@ TEST(ChannelRowRulesTest, CheckCellStoresTheVocabularysSpellingOrSaysWhy) {
         {ColumnName, "ABCDEFG", "", "\"ABCDEFG\" is longer than 6 characters"},
         {ColumnName, "Ab", "", "\"Ab\" holds 'b'; a name takes 0-9, A-Z, - and _"},
     };
+    const Channel before = Row({kG, kG, "OFF", "OFF", "Low", "Lock", "OLD"});
     for (const auto& c : cases) {
-        const Result<std::string> checked = ChannelRowRules::CheckCell(c.column, c.text, tones);
+        Channel row = before;
+        const Status checked = ChannelRowRules::SetCheckedCell(row, c.column, c.text, tones);
         if (c.reason.empty()) {
             ASSERT_TRUE(checked.ok()) << c.text << ": " << checked.error();
-            EXPECT_EQ(checked.value(), c.stored) << c.text;
+            EXPECT_EQ(row.CellText(c.column), c.stored) << c.text;
         } else {
             ASSERT_FALSE(checked.ok()) << c.text;
             EXPECT_EQ(checked.error(), c.reason) << c.text;
+            EXPECT_EQ(row, before) << c.text;
         }
     }
 }
@@ -142,19 +145,19 @@ TEST(ChannelRowRulesTest, CompleteGivenRowRefusesWhatARowWithoutFrequencyCannotS
     const std::string orEmpty = "; give it a frequency or leave the cell empty";
     const struct {
         const char* name;
-        ChannelRowTexts given;
+        Channel given;
         ChannelRowTexts completed;  // when taken
         ChannelColumn refused;      // ColumnLabel when taken
         std::string reason;
     } cases[] = {
-        {"a name alone", Row({"", "", "", "", "", "", "AB"}), Row({"", "", "", "", "", "", "AB"}),
+        {"a name alone", Row({"", "", "", "", "", "", "AB"}), Texts({"", "", "", "", "", "", "AB"}),
          ColumnLabel, ""},
-        {"RX alone", Row({kF, "", "", "", "", "", ""}), Row({kF, "", "", "", "High", "Lock", ""}),
+        {"RX alone", Row({kF, "", "", "", "", "", ""}), Texts({kF, "", "", "", "High", "Lock", ""}),
          ColumnLabel, ""},
-        {"TX alone", Row({"", kG, "", "", "", "", "X"}), Row({"", kG, "", "", "High", "Lock", "X"}),
-         ColumnLabel, ""},
+        {"TX alone", Row({"", kG, "", "", "", "", "X"}),
+         Texts({"", kG, "", "", "High", "Lock", "X"}), ColumnLabel, ""},
         {"given cells kept", Row({kF, kG, "67.0", "D023N", "Low", "UnLock", ""}),
-         Row({kF, kG, "67.0", "D023N", "Low", "UnLock", ""}), ColumnLabel, ""},
+         Texts({kF, kG, "67.0", "D023N", "Low", "UnLock", ""}), ColumnLabel, ""},
         {"decode tone",
          Row({"", "", "67.0", "", "", "", ""}),
          {},
@@ -177,11 +180,11 @@ TEST(ChannelRowRulesTest, CompleteGivenRowRefusesWhatARowWithoutFrequencyCannotS
          noFrequency + "lock state" + orEmpty},
     };
     for (const auto& c : cases) {
-        ChannelRowTexts row = c.given;
+        Channel row = c.given;
         const auto refusal = ChannelRowRules::CompleteGivenRow(row);
         if (c.refused == ColumnLabel) {
             EXPECT_FALSE(refusal) << c.name;
-            EXPECT_EQ(row, c.completed) << c.name;
+            EXPECT_EQ(row.Texts(), c.completed) << c.name;
         } else {
             ASSERT_TRUE(refusal) << c.name;
             EXPECT_EQ(refusal->column, c.refused) << c.name;

@@ -9,11 +9,23 @@
 
 namespace {
 
+// A row that shows `texts`.
+Channel Row(const ChannelRowTexts& texts) {
+    return Channel{}.WithCellTexts(texts);
+}
+
+// `row` with cell `column` showing `text`.
+void Show(Channel& row, ChannelColumn column, const std::string& text) {
+    ChannelRowTexts texts = row.Texts();
+    texts[column] = text;
+    row = row.WithCellTexts(texts);
+}
+
 // A table whose rows 0 to 9 differ in every cell and in the bytes the table does not show, so
 // that each row can be recognised wherever it ends up.
 struct Fixture {
     MemoryImage image = MemoryImage::NewImage();
-    std::vector<ChannelRowTexts> cells;
+    std::vector<Channel> cells;
 
     explicit Fixture(int count = 200) {
         const char* names[] = {"PR", "A1", "B2", "C3", "D4", "E5", "F6", "G7", "H8", "I9"};
@@ -26,7 +38,7 @@ struct Fixture {
             image.Record(r)[13] = static_cast<std::uint8_t>(0x10 + r);
             image.Record(r)[15] = static_cast<std::uint8_t>(0xA0 + r);
         }
-        cells = DecodeChannelRows(image, count);
+        cells = DecodeChannels(image, count);
     }
     ChannelRows Rows() { return ChannelRows(cells, image); }
 };
@@ -124,7 +136,7 @@ TEST(RowCommands, InsertLeavesAnEmptyRowOf0xFFAndShiftsTheRest) {
     ChannelRows rows = f.Rows();
     const Result<ChannelRowsSnapshot> result = InsertEmptyRow(rows, 3);
     ASSERT_TRUE(result.ok()) << result.error();
-    EXPECT_EQ(f.cells[3], ChannelRowTexts{});
+    EXPECT_EQ(f.cells[3], Channel{});
     ExpectAll0xFF(ChannelRowBytes::Read(f.image, 3));
     std::vector<int> order = {0, 1, 2, 3};
     for (int r = 4; r < 200; ++r) {
@@ -150,7 +162,7 @@ TEST(RowCommands, DeleteMovesRowsUpAndLeaves0xFFRowsAtTheEnd) {
                   ChannelRowBytes::Read(original.image, r < 2 ? r : r + 2));
     }
     for (const int r : {158, 159}) {
-        EXPECT_EQ(f.cells[r], ChannelRowTexts{});
+        EXPECT_EQ(f.cells[r], Channel{});
         ExpectAll0xFF(ChannelRowBytes::Read(f.image, r));
     }
     // A 160-row table leaves the records it does not show alone.
@@ -164,9 +176,9 @@ TEST(RowCommands, ClearEmptiesTheCellsAndKeepsTheBytesForTheCommit) {
     const Result<ChannelRowsSnapshot> result = ClearRows(rows, {4, 2});
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.value().Block(), RowBlock::FromTo(2, 4));
-    EXPECT_EQ(f.cells[2], ChannelRowTexts{});
+    EXPECT_EQ(f.cells[2], Channel{});
     EXPECT_EQ(f.cells[3], Fixture().cells[3]);
-    EXPECT_EQ(f.cells[4], ChannelRowTexts{});
+    EXPECT_EQ(f.cells[4], Channel{});
     EXPECT_EQ(f.image, Fixture().image);
     ExpectUndoRestores(f, result);
 
@@ -203,12 +215,12 @@ TEST(RowCommands, ClearCellFollowsTheClearingRulesOfAnErasedCell) {
     };
     for (const Case& c : cases) {
         Fixture f;
-        f.cells[7] = c.before;
+        f.cells[7] = Row(c.before);
         const Fixture before = f;
         ChannelRows rows = f.Rows();
         const Result<ChannelRowsSnapshot> result = ClearCell(rows, 7, c.column, tones);
         ASSERT_TRUE(result.ok()) << result.error();
-        EXPECT_EQ(f.cells[7], c.after) << kChannelHeaderTexts[c.column];
+        EXPECT_EQ(f.cells[7].Texts(), c.after) << kChannelHeaderTexts[c.column];
         EXPECT_EQ(f.image, before.image);
         result.value().Restore(rows);
         EXPECT_EQ(f.cells, before.cells);
@@ -249,11 +261,11 @@ TEST(RowCommands, RefusalsSayWhyAndChangeNothing) {
              return DeleteRows(r, {150, 11});
          },
          "Row 160 is not a row of this table (Pr, 1 to 159)."},
-        {200, [](Fixture& f) { f.cells[199][ColumnTx] = "145.00000"; },
+        {200, [](Fixture& f) { Show(f.cells[199], ColumnTx, "145.00000"); },
          [](ChannelRows& r) { return InsertEmptyRow(r, 1); },
          "No row can be inserted: the last row, 199, holds a frequency or a name that would fall "
          "off the end. Delete or clear that row first."},
-        {160, [](Fixture& f) { f.cells[159][ColumnName] = "X"; },
+        {160, [](Fixture& f) { Show(f.cells[159], ColumnName, "X"); },
          [](ChannelRows& r) { return InsertEmptyRow(r, 159); },
          "No row can be inserted: the last row, 159, holds a frequency or a name that would fall "
          "off the end. Delete or clear that row first."},
@@ -274,22 +286,22 @@ TEST(RowCommands, RefusalsSayWhyAndChangeNothing) {
 
 TEST(RowCommands, InsertTakesALastRowWithNeitherFrequencyNorName) {
     Fixture f;
-    f.cells[199][ColumnLock] = "Lock";
+    Show(f.cells[199], ColumnLock, "Lock");
     ChannelRows rows = f.Rows();
     EXPECT_TRUE(InsertEmptyRow(rows, 199).ok());
-    EXPECT_EQ(f.cells[199], ChannelRowTexts{});
+    EXPECT_EQ(f.cells[199], Channel{});
 }
 
 TEST(RowCommands, FillSetsRowsWithAFrequencyOnly) {
     const ToneNameTable tones;
     Fixture f;
-    f.cells[2] = ChannelRowTexts{{"", "", "", "", "", "", "ONLY"}};
+    f.cells[2] = Row({{"", "", "", "", "", "", "ONLY"}});
     ChannelRows rows = f.Rows();
     ASSERT_TRUE(FillColumn(rows, {1, 2, 3}, ColumnEncodeTone, "d754i", tones).ok());
-    EXPECT_EQ(f.cells[1][ColumnEncodeTone], "D754I");
-    EXPECT_EQ(f.cells[2][ColumnEncodeTone], "");
-    EXPECT_EQ(f.cells[3][ColumnEncodeTone], "D754I");
-    EXPECT_EQ(f.cells[4][ColumnEncodeTone], "D023N");
+    EXPECT_EQ(f.cells[1].CellText(ColumnEncodeTone), "D754I");
+    EXPECT_EQ(f.cells[2].CellText(ColumnEncodeTone), "");
+    EXPECT_EQ(f.cells[3].CellText(ColumnEncodeTone), "D754I");
+    EXPECT_EQ(f.cells[4].CellText(ColumnEncodeTone), "D023N");
 
     struct Refusal {
         ChannelColumn column;
@@ -327,7 +339,7 @@ TEST(RowCommands, ACommandThatChangesNothingLeavesNoSnapshot) {
 // Rows for the sort rules: equal keys, empty keys, rows without a frequency, a name alone.
 struct SortFixture {
     MemoryImage image = MemoryImage::NewImage();
-    std::vector<ChannelRowTexts> cells;
+    std::vector<Channel> cells;
 
     SortFixture() {
         const std::vector<ChannelRowTexts> rows = {
@@ -348,7 +360,7 @@ struct SortFixture {
             }
             image.Record(r)[14] = static_cast<std::uint8_t>(r);
         }
-        cells = DecodeChannelRows(image, 200);
+        cells = DecodeChannels(image, 200);
     }
 };
 
@@ -385,13 +397,11 @@ TEST(RowCommands, SortFollowsTheOrderRulesAndLeavesPrInPlace) {
     }
 }
 
-TEST(ChannelRowsSnapshot, RestoresCellsOfAnyLength) {
+TEST(ChannelRowsSnapshot, RestoresValuesNoTypedTextGives) {
     Fixture f;
-    f.cells[4][ColumnName] = std::string(300, 'N');
-    f.cells[5][ColumnRx] = std::string(
-        "1\0"
-        "2",
-        3);
+    f.cells[4].name = ChannelName(std::string(300, 'N'));
+    f.cells[5].rx = Frequency(140426365);
+    f.cells[6].decodeTone = Tone::Ctcss(11055);
     const Fixture original = f;
     ChannelRows rows = f.Rows();
     const ChannelRowsSnapshot snapshot = ChannelRowsSnapshot::Take(rows, {3, 4});

@@ -45,18 +45,17 @@ ChannelCsvImport PlanChannelCsvImport(std::string_view text, const MemoryImage& 
     }
     import.notes = ImportLineNotes(std::move(refused), reading.adjustments);
     for (const PlacedChannel& placed : import.placement.rows) {
-        if (!IsEmptyRow(DecodeChannelRow(table, placed.record))) {
+        if (!IsEmptyRow(DecodeChannel(table, placed.record))) {
             import.overwritten.push_back(placed.record);
         }
     }
     std::sort(import.overwritten.begin(), import.overwritten.end());
     if (const std::optional<FrequencyBand> band = BandOf(table[Settings::BandIndex])) {
-        const auto outside = [&band](const std::string& cell) {
-            const std::optional<Frequency> frequency = Frequency::FromCellText(cell);
+        const auto outside = [&band](const std::optional<Frequency>& frequency) {
             return frequency && LiesOutside(*band, *frequency);
         };
         for (const PlacedChannel& placed : import.placement.rows) {
-            if (outside(placed.cells[ColumnRx]) || outside(placed.cells[ColumnTx])) {
+            if (outside(placed.cells.rx) || outside(placed.cells.tx)) {
                 ++import.outsideBand;
             }
         }

@@ -4,8 +4,8 @@
 
 #include "image/ChannelRowRules.h"
 
-bool IsEmptyRow(const ChannelRowTexts& row) {
-    return !ChannelRowRules::HasFrequency(row) && row[ColumnName].empty();
+bool IsEmptyRow(const Channel& row) {
+    return !row.HasFrequency() && row.name.IsEmpty();
 }
 
 ChannelCsvPlacement PlaceChannels(const MemoryImage& image, int rowCount,
@@ -14,10 +14,10 @@ ChannelCsvPlacement PlaceChannels(const MemoryImage& image, int rowCount,
     int nextFree = 1;
     for (const CsvChannel& channel : channels) {
         int record = channel.location;
-        ChannelRowTexts before;
+        Channel before;
         if (append) {
             for (; nextFree < rowCount; ++nextFree) {
-                before = DecodeChannelRow(image, nextFree);
+                before = DecodeChannel(image, nextFree);
                 if (IsEmptyRow(before)) {
                     break;
                 }
@@ -30,13 +30,12 @@ ChannelCsvPlacement PlaceChannels(const MemoryImage& image, int rowCount,
             }
             record = nextFree++;
         } else {
-            before = DecodeChannelRow(image, record);
+            before = DecodeChannel(image, record);
         }
         PlacedChannel placed{channel.line, record, channel.cells};
-        std::string& lock = placed.cells[ColumnLock];
-        if (lock.empty()) {
-            lock = ChannelRowRules::HasFrequency(before) ? before[ColumnLock]
-                                                         : ChannelRowRules::kDefaultLock;
+        Lock& lock = placed.cells.lock;
+        if (lock == Lock::Empty) {
+            lock = before.HasFrequency() ? before.lock : ChannelRowRules::kDefaultLock;
         }
         placement.rows.push_back(std::move(placed));
     }
@@ -45,6 +44,6 @@ ChannelCsvPlacement PlaceChannels(const MemoryImage& image, int rowCount,
 
 void StorePlacedChannels(MemoryImage& image, const ChannelCsvPlacement& placement) {
     for (const PlacedChannel& placed : placement.rows) {
-        EncodeChannelRow(image, placed.record, placed.cells);
+        EncodeChannel(image, placed.record, placed.cells);
     }
 }

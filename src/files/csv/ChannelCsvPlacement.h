@@ -9,7 +9,7 @@
 struct PlacedChannel {
     int line = 0;
     int record = 0;
-    ChannelRowTexts cells;
+    Channel cells;
 };
 
 struct ChannelCsvPlacement {
@@ -18,7 +18,7 @@ struct ChannelCsvPlacement {
 };
 
 // A row that holds neither a frequency nor a name: a row appending may fill.
-[[nodiscard]] bool IsEmptyRow(const ChannelRowTexts& row);
+[[nodiscard]] bool IsEmptyRow(const Channel& row);
 
 // Where the channels go in the first `rowCount` rows of `image`: at their Location, or, when
 // appending, in file order into the rows from 1 on that hold neither a frequency nor a name. The

@@ -143,7 +143,7 @@ public:
 private:
     std::string_view Field(CsvColumn column) const { return columns_.Field(*fields_, column); }
 
-    std::string ReadInto(ChannelRowTexts& row, std::vector<std::string>& adjustments) const {
+    std::string ReadInto(Channel& row, std::vector<std::string>& adjustments) const {
         const std::string_view mode = TrimBlanks(Field(CsvColumn::Mode));
         if (!mode.empty() && !EqualIgnoringCase(mode, "FM") && !EqualIgnoringCase(mode, "NFM")) {
             return "Mode " + QuoteForMessage(mode) +
@@ -164,17 +164,17 @@ private:
         if (!tones.refusal.empty()) {
             return tones.refusal;
         }
-        row[ColumnDecodeTone] = std::move(tones.cells.decode);
-        row[ColumnEncodeTone] = std::move(tones.cells.encode);
+        row.decodeTone = ListedTone(tones.cells.decode);
+        row.encodeTone = ListedTone(tones.cells.encode);
         if (std::string refusal = ReadLock(row); !refusal.empty()) {
             return refusal;
         }
-        row[ColumnName] = ReadName(Field(CsvColumn::Name), adjustments);
-        row[ColumnPower] = ReadPower(Field(CsvColumn::Power), adjustments);
+        row.name = ChannelName(ReadName(Field(CsvColumn::Name), adjustments));
+        row.power = ReadPower(Field(CsvColumn::Power), adjustments);
         return {};
     }
 
-    std::string ReadFrequencies(ChannelRowTexts& row) const {
+    std::string ReadFrequencies(Channel& row) const {
         const std::string_view frequency = TrimBlanks(Field(CsvColumn::Frequency));
         if (frequency.empty()) {
             return "the Frequency is empty";
@@ -184,12 +184,12 @@ private:
             return "Frequency " + QuoteForMessage(frequency) + " " + FrequencyProblem(rx);
         }
         const Frequency rxFrequency = *rx.value();
-        row[ColumnRx] = rxFrequency.Text();
+        row.rx = rxFrequency;
 
         const std::string_view duplex = TrimBlanks(Field(CsvColumn::Duplex));
         const std::string_view offset = TrimBlanks(Field(CsvColumn::Offset));
         if (duplex.empty()) {
-            row[ColumnTx] = rxFrequency.Text();
+            row.tx = rxFrequency;
         } else if (duplex == "+" || duplex == "-") {
             const std::optional<double> megahertz = ReadWholeField(offset);
             if (!megahertz) {
@@ -203,7 +203,7 @@ private:
                 return "the TX frequency " + SixDecimals(tx) + " (Frequency " +
                        std::string(duplex) + " Offset) " + FrequencyProblem(checked);
             }
-            row[ColumnTx] = checked.value()->Text();
+            row.tx = checked.value();
         } else if (EqualIgnoringCase(duplex, "split")) {
             if (offset.empty()) {
                 return "Duplex split needs the TX frequency in Offset, which is empty";
@@ -213,29 +213,34 @@ private:
                 return "the TX frequency " + QuoteForMessage(offset) +
                        " (Offset of Duplex split) " + FrequencyProblem(checked);
             }
-            row[ColumnTx] = checked.value()->Text();
+            row.tx = checked.value();
         } else if (!EqualIgnoringCase(duplex, "off")) {
             return "Duplex " + QuoteForMessage(duplex) + " is not one of empty, +, -, split or off";
         }
         return {};
     }
 
-    std::string ReadLock(ChannelRowTexts& row) const {
+    std::string ReadLock(Channel& row) const {
         const std::string_view lock = TrimBlanks(columns_.LockField(*fields_));
         if (lock.empty()) {
             return {};
         }
         if (EqualIgnoringCase(lock, kLocked)) {
-            row[ColumnLock] = kLocked;
+            row.lock = Lock::Locked;
         } else if (EqualIgnoringCase(lock, kUnlocked)) {
-            row[ColumnLock] = kUnlocked;
+            row.lock = Lock::Unlocked;
         } else {
             return "Lock " + QuoteForMessage(lock) + " is neither Lock nor UnLock";
         }
         return {};
     }
 
-    static std::string ReadPower(std::string_view field, std::vector<std::string>& adjustments) {
+    // The squelch's cell, an entry of the tone list.
+    Tone ListedTone(const std::string& cell) const {
+        return Tone::Parse(cell, tones_).value_or(Tone::Off());
+    }
+
+    static Power ReadPower(std::string_view field, std::vector<std::string>& adjustments) {
         const std::string_view power = TrimBlanks(field);
         const auto any = [&](std::initializer_list<std::string_view> names) {
             return std::any_of(names.begin(), names.end(), [&](std::string_view name) {
@@ -246,27 +251,28 @@ private:
             return ChannelRowRules::kDefaultPower;
         }
         if (any({kHighPower, "H"})) {
-            return kHighPower;
+            return Power::High;
         }
         if (any({kMiddlePower, "M", "Mid", "Med"})) {
-            return kMiddlePower;
+            return Power::Middle;
         }
         if (any({kLowPower, "L"})) {
-            return kLowPower;
+            return Power::Low;
         }
         if (power.ends_with('W') || power.ends_with('w')) {
             if (const std::optional<double> watts =
                     ReadWholeField(power.substr(0, power.size() - 1))) {
-                const char* level = *watts >= 4.0   ? kHighPower
-                                    : *watts >= 2.0 ? kMiddlePower
-                                                    : kLowPower;
-                adjustments.push_back("Power " + QuoteForMessage(power) + " taken as " + level);
+                const Power level = *watts >= 4.0   ? Power::High
+                                    : *watts >= 2.0 ? Power::Middle
+                                                    : Power::Low;
+                adjustments.push_back("Power " + QuoteForMessage(power) + " taken as " +
+                                      PowerText(level));
                 return level;
             }
         }
         adjustments.push_back("Power " + QuoteForMessage(power) +
                               " is no power level of this radio; taken as " +
-                              ChannelRowRules::kDefaultPower);
+                              PowerText(ChannelRowRules::kDefaultPower));
         return ChannelRowRules::kDefaultPower;
     }
 

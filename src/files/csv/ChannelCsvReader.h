@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "image/ChannelRow.h"
+#include "image/Channel.h"
 
 // A remark about one line of a CSV file: why it was refused, or what was adjusted.
 struct CsvLineNote {
@@ -18,9 +18,9 @@ struct CsvLineNote {
 // One channel taken from a line of the channel CSV.
 struct CsvChannel {
     int line = 0;
-    int location = -1;      // the record its Location names (0 is "Pr"); -1 when not read
-    ChannelRowTexts cells;  // every cell but the lock as the row gets it; lock only from a Lock
-                            // column, else empty
+    int location = -1;  // the record its Location names (0 is "Pr"); -1 when not read
+    Channel cells;      // every cell but the lock as the row gets it; lock only from a Lock column,
+                        // else empty
 };
 
 struct ChannelCsvReading {

@@ -5,25 +5,12 @@
 
 #include "files/csv/ChannelCsvColumns.h"
 #include "files/csv/ChannelCsvSquelch.h"
-#include "image/ChannelRow.h"
+#include "image/Channel.h"
 
 namespace {
 
 constexpr long kUnitsPerMegahertz = 100000;               // a frequency cell counts 10 Hz
 constexpr long kLargestOffset = 70 * kUnitsPerMegahertz;  // from here on a pair is cross-band
-
-// A frequency cell ("146.52000", as the codec writes it) in units of 10 Hz.
-long FrequencyUnits(const std::string& cell) {
-    const std::size_t point = std::min(cell.find('.'), cell.size());
-    long units = 0;
-    for (std::size_t i = 0; i < point; ++i) {
-        units = units * 10 + (cell[i] - '0');
-    }
-    for (std::size_t i = point + 1; i < point + 6; ++i) {
-        units = units * 10 + (i < cell.size() ? cell[i] - '0' : 0);
-    }
-    return units;
-}
 
 // MHz with six decimals, "146.520000".
 std::string SixDecimals(long units) {
@@ -62,20 +49,21 @@ void AppendLine(std::string& text, const std::array<std::string, kCsvColumnCount
     text += '\n';
 }
 
-std::array<std::string, kCsvColumnCount> ChannelFields(int record, const ChannelRowTexts& row) {
+// `row` has an RX frequency.
+std::array<std::string, kCsvColumnCount> ChannelFields(int record, const Channel& row) {
     std::array<std::string, kCsvColumnCount> fields;
     const auto at = [&](CsvColumn column) -> std::string& {
         return fields[static_cast<int>(column)];
     };
-    const long rx = FrequencyUnits(row[ColumnRx]);
+    const long rx = row.rx->Units();
     at(CsvColumn::Location) = std::to_string(record);
-    at(CsvColumn::Name) = row[ColumnName];
+    at(CsvColumn::Name) = row.name.Text();
     at(CsvColumn::Frequency) = SixDecimals(rx);
     at(CsvColumn::Offset) = SixDecimals(0);
     bool fineRaster = OnlyOnFineRaster(rx);
-    if (row[ColumnTx].empty()) {
+    if (!row.tx) {
         at(CsvColumn::Duplex) = "off";
-    } else if (const long tx = FrequencyUnits(row[ColumnTx]); tx != rx) {
+    } else if (const long tx = row.tx->Units(); tx != rx) {
         const long difference = tx > rx ? tx - rx : rx - tx;
         if (difference < kLargestOffset) {
             at(CsvColumn::Duplex) = tx > rx ? "+" : "-";
@@ -86,7 +74,7 @@ std::array<std::string, kCsvColumnCount> ChannelFields(int record, const Channel
         }
         fineRaster = fineRaster || OnlyOnFineRaster(tx);
     }
-    const CsvSquelch squelch = WriteSquelch({row[ColumnDecodeTone], row[ColumnEncodeTone]});
+    const CsvSquelch squelch = WriteSquelch({row.decodeTone.Text(), row.encodeTone.Text()});
     at(CsvColumn::Tone) = squelch.tone;
     at(CsvColumn::RToneFreq) = squelch.rToneFreq;
     at(CsvColumn::CToneFreq) = squelch.cToneFreq;
@@ -96,7 +84,7 @@ std::array<std::string, kCsvColumnCount> ChannelFields(int record, const Channel
     at(CsvColumn::CrossMode) = squelch.crossMode;
     at(CsvColumn::Mode) = "FM";
     at(CsvColumn::TStep) = fineRaster ? "6.25" : "5.00";
-    at(CsvColumn::Power) = row[ColumnPower];
+    at(CsvColumn::Power) = PowerText(row.power);
     return fields;
 }
 
@@ -110,11 +98,11 @@ ChannelCsvExport WriteChannelCsv(const MemoryImage& image, int rowCount) {
     }
     AppendLine(result.text, header);
     for (int r = 0; r < rowCount; ++r) {
-        const ChannelRowTexts row = DecodeChannelRow(image, r);
-        if (!row[ColumnRx].empty()) {
+        const Channel row = DecodeChannel(image, r);
+        if (row.rx) {
             AppendLine(result.text, ChannelFields(r, row));
             ++result.channelCount;
-        } else if (!row[ColumnTx].empty()) {
+        } else if (row.tx) {
             result.leftOut.push_back(r);
         }
     }

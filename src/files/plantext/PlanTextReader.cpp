@@ -287,7 +287,7 @@ public:
         CheckOptions(shown);
         const ToneNameTable tones;
         for (int r = 0; r < count; ++r) {
-            CheckRow(r, shown.rows[static_cast<std::size_t>(r)], tones);
+            CheckRow(r, DecodeChannel(image_, r), tones);
         }
         return {image_, count};
     }
@@ -400,30 +400,31 @@ private:
 
     // A row whose texts differ from what the image shows: its changed cells are checked as
     // `apply` checks them, the row completed by the row rules, and only the changed fields stored.
-    void CheckRow(int r, const ChannelRowTexts& shown, const ToneNameTable& tones) {
+    void CheckRow(int r, const Channel& shown, const ToneNameTable& tones) {
         const ChannelRowTexts& given = source_.values.rows[static_cast<std::size_t>(r)];
-        if (given == shown) {
+        const ChannelRowTexts shownTexts = shown.Texts();
+        if (given == shownTexts) {
             return;
         }
-        ChannelRowTexts row = shown;
+        Channel row = shown;
         for (int c = ColumnRx; c <= ColumnName; ++c) {
             const auto column = static_cast<ChannelColumn>(c);
-            if (given[column] == shown[column]) {
+            if (given[column] == shownTexts[column]) {
                 continue;
             }
-            Result<std::string> checked = ChannelRowRules::CheckCell(column, given[column], tones);
+            const Status checked =
+                ChannelRowRules::SetCheckedCell(row, column, given[column], tones);
             if (!checked) {
                 Refuse(CellPosition(r, column), CellKey(r, column), checked.error());
                 return;
             }
-            row[column] = std::move(checked).value();
         }
         if (const auto refused = ChannelRowRules::CompleteGivenRow(row)) {
             Refuse(CellPosition(r, refused->column), CellKey(r, refused->column), refused->reason);
             return;
         }
         MemoryImage stated = image_;
-        EncodeChannelRow(stated, r, row);
+        EncodeChannel(stated, r, row);
         const std::size_t record = static_cast<std::size_t>(r) * kRecordSize;
         const std::size_t slot = kNameSlotBase + static_cast<std::size_t>(r) * kNameSlotSize;
         struct Field {
@@ -442,7 +443,7 @@ private:
             {ColumnName, slot, kNameSlotSize, 0xFF},
         };
         for (const Field& field : fields) {
-            if (row[field.column] == shown[field.column]) {
+            if (row.CellText(field.column) == shownTexts[field.column]) {
                 continue;
             }
             if (field.mask != 0xFF) {

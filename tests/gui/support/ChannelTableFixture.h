@@ -101,10 +101,14 @@ protected:
         return cells;
     }
 
+    // Grid row `row` showing `cells`, put there as a fill puts rows: no row rules, no step.
     void SetRowCells(int row, const QStringList& cells) {
+        ChannelRowTexts texts;
         for (int c = 1; c <= 7; ++c) {
-            grid->SetTextMatrix(row, c, cells.value(c - 1));
+            texts.cells[c - 1] = cells.value(c - 1).toStdString();
         }
+        document->Table().Cells()[row - 1] = Channel{}.WithCellTexts(texts);
+        document->Table().NoteRecordsChanged(row - 1, row - 1);
     }
 
     // Saves the document to a file and returns the file's bytes.

@@ -73,7 +73,7 @@ protected:
     // What a step must restore: the image's bytes, the cells and the row count.
     struct State {
         MemoryImage image;
-        std::vector<ChannelRowTexts> cells;
+        std::vector<Channel> cells;
         int channelCount = 0;
         bool operator==(const State&) const = default;
     };

@@ -73,6 +73,13 @@ CMSFlexGrid& GuiAppTest::ActiveGrid() const {
     return *ActiveView()->Grid();
 }
 
+void GuiAppTest::EditName(int row, const QString& name) const {
+    if (!ActiveGrid().Table().Cells()[static_cast<std::size_t>(row - 1)].HasFrequency()) {
+        ActiveGrid().SetTextMatrix(row, ColumnRx, QStringLiteral("145.50000"));
+    }
+    ActiveGrid().SetTextMatrix(row, ColumnName, name);
+}
+
 int GuiAppTest::WindowCount() const {
     return static_cast<int>(app_->MainFrame()->MdiArea()->subWindowList().size());
 }

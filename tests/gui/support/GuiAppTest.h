@@ -50,6 +50,9 @@ protected:
     CMSFlexGrid& ActiveGrid() const;
     // The number of open channel windows.
     int WindowCount() const;
+    // `name` typed into the name cell of grid row `row` of the active window, as a user's edit;
+    // a name is kept only on a row with a frequency, so a row without one gets RX 145.50000 first.
+    void EditName(int row, const QString& name) const;
 
     ScriptedMessageBoxService& Boxes() { return boxes_; }
     ScriptedFileDialogService& FileDialogs() { return fileDialogs_; }
