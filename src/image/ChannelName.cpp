@@ -26,6 +26,11 @@ std::optional<char> NameCodeToChar(std::uint8_t code) {
 
 }  // namespace
 
+ChannelName::ChannelName(std::string_view text)
+    : length_(static_cast<std::uint8_t>(std::min(text.size(), chars_.size()))) {
+    std::copy_n(text.begin(), length_, chars_.begin());
+}
+
 Result<ChannelName> ChannelName::Parse(std::string_view text) {
     if (text.size() > kNameLength) {
         return Failure{QuoteForMessage(text) + " is longer than 6 characters"};
@@ -37,7 +42,7 @@ Result<ChannelName> ChannelName::Parse(std::string_view text) {
         return Failure{QuoteForMessage(text) + " holds '" + EscapeForMessage(character) +
                        "'; a name takes 0-9, A-Z, - and _"};
     }
-    return ChannelName(std::string(text));
+    return ChannelName(text);
 }
 
 ChannelName ChannelName::FromSlot(NameSlotView slot) {
@@ -49,14 +54,14 @@ ChannelName ChannelName::FromSlot(NameSlotView slot) {
         }
         name += *c;
     }
-    return ChannelName(std::move(name));
+    return ChannelName(name);
 }
 
 NameBytes ChannelName::Bytes() const {
     NameBytes slot;
     slot.fill(0xFF);
-    for (std::size_t i = 0; i < slot.size() && i < text_.size(); ++i) {
-        slot[i] = NameCharToCode(text_[i]);
+    for (std::size_t i = 0; i < length_; ++i) {
+        slot[i] = NameCharToCode(chars_[i]);
     }
     return slot;
 }

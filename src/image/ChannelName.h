@@ -11,14 +11,15 @@
 using NameBytes = std::array<std::uint8_t, kNameSlotSize>;
 
 // A channel name as its cell shows it. A decoded name holds the slot's characters up to the first
-// byte that has none; a typed one is checked by Parse.
+// byte that has none; a typed one is checked by Parse. At most the slot's 8 characters are held,
+// all a slot stores.
 class ChannelName {
 public:
     ChannelName() = default;
-    explicit ChannelName(std::string text) : text_(std::move(text)) {}
+    explicit ChannelName(std::string_view text);
 
-    const std::string& Text() const { return text_; }
-    bool IsEmpty() const { return text_.empty(); }
+    std::string Text() const { return {chars_.data(), length_}; }
+    bool IsEmpty() const { return length_ == 0; }
 
     // At most 6 characters, each 0-9, A-Z, - or _; fails with the reason, quoting `text` as
     // QuoteForMessage does.
@@ -32,7 +33,9 @@ public:
     bool operator==(const ChannelName&) const = default;
 
 private:
-    std::string text_;
+    // Inline, as an undo history keeps many rows of these.
+    std::array<char, kNameSlotSize> chars_{};
+    std::uint8_t length_ = 0;
 };
 
 // "0"-"9" = 0-9, "A"-"Z" = 10-35, "-" = 36, "_" = 38; 0xFF for anything else.

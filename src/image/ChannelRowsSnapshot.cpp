@@ -26,12 +26,5 @@ void ChannelRowsSnapshot::Restore(ChannelRows& rows) const {
 }
 
 std::size_t ChannelRowsSnapshot::MemoryUsed() const {
-    std::size_t used = sizeof(*this) + rows_.capacity() * sizeof(ChannelTableRow);
-    for (const ChannelTableRow& row : rows_) {
-        // A name longer than the string's own room lives on the heap.
-        if (row.channel.name.Text().capacity() > std::string().capacity()) {
-            used += row.channel.name.Text().capacity() + 1;
-        }
-    }
-    return used;
+    return sizeof(*this) + rows_.capacity() * sizeof(ChannelTableRow);
 }

@@ -24,7 +24,8 @@ class Frequency {
 public:
     static constexpr long kUnitsPerMHz = 100000;
 
-    constexpr explicit Frequency(long units) : units_(units) {}
+    // Up to 2^31 - 1 units: more than the field's 8 digits give, nibbles above 9 included.
+    constexpr explicit Frequency(long units) : units_(static_cast<std::int32_t>(units)) {}
 
     long Units() const { return units_; }
     // "%.5f" MHz: "146.52000".
@@ -53,7 +54,7 @@ public:
     auto operator<=>(const Frequency&) const = default;
 
 private:
-    long units_;
+    std::int32_t units_;  // an undo history keeps many rows of these
 };
 
 // True when the most significant byte (byte 3) is neither 0x00 nor 0xFF.

@@ -6,7 +6,7 @@
 #include <string_view>
 
 // A channel lock cell: empty on a row without frequencies, else locked or not.
-enum class Lock { Empty, Locked, Unlocked };
+enum class Lock : std::uint8_t { Empty, Locked, Unlocked };
 
 // "", "Lock", "UnLock".
 std::string LockText(Lock lock);

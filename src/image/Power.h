@@ -6,7 +6,7 @@
 #include <string_view>
 
 // A TX power cell: empty on a row without frequencies, else one of the three words.
-enum class Power { Empty, High, Middle, Low };
+enum class Power : std::uint8_t { Empty, High, Middle, Low };
 
 // "", "High", "Middle", "Low".
 std::string PowerText(Power power);

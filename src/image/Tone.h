@@ -22,7 +22,7 @@ struct ToneBytes {
 // held, also one the tone list does not offer (1105.5, a code with a nibble above 9).
 class Tone {
 public:
-    enum class Kind { Empty, Off, Ctcss, Dcs };
+    enum class Kind : std::uint8_t { Empty, Off, Ctcss, Dcs };
 
     static Tone Empty() { return Tone(Kind::Empty, 0, 0, false); }
     static Tone Off() { return Tone(Kind::Off, 0, 0, false); }
@@ -55,10 +55,14 @@ public:
 
 private:
     Tone(Kind kind, long first, long rest, bool inverted)
-        : kind_(kind), first_(first), rest_(rest), inverted_(inverted) {}
+        : kind_(kind),
+          inverted_(inverted),
+          rest_(static_cast<std::int16_t>(rest)),
+          first_(static_cast<std::int32_t>(first)) {}
 
+    // Small, as an undo history keeps many rows of these.
     Kind kind_;
-    long first_;  // tenths of a CTCSS tone, the hundreds of a DCS code
-    long rest_;   // the rest of a DCS code
     bool inverted_;
+    std::int16_t rest_;   // the rest of a DCS code: a BCD pair, nibbles above 9 included
+    std::int32_t first_;  // tenths of a CTCSS tone, the hundreds of a DCS code
 };

@@ -399,7 +399,7 @@ TEST(RowCommands, SortFollowsTheOrderRulesAndLeavesPrInPlace) {
 
 TEST(ChannelRowsSnapshot, RestoresValuesNoTypedTextGives) {
     Fixture f;
-    f.cells[4].name = ChannelName(std::string(300, 'N'));
+    f.cells[4].name = ChannelName("ABCDEFGH");
     f.cells[5].rx = Frequency(140426365);
     f.cells[6].decodeTone = Tone::Ctcss(11055);
     const Fixture original = f;
