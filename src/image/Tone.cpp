@@ -33,8 +33,8 @@ std::string Tone::Text() const {
         case Kind::Dcs:
             break;
     }
-    return std::string(first_ == 0 ? "D0" : "D") + std::to_string(first_ * 100 + rest_) +
-           (inverted_ ? "I" : "N");
+    return std::string(first_ == 0 ? "D0" : "D") +
+           std::to_string(static_cast<long>(first_) * 100 + rest_) + (inverted_ ? "I" : "N");
 }
 
 std::optional<Tone> Tone::Parse(std::string_view text, const ToneNameTable& tones) {
@@ -91,7 +91,7 @@ ToneBytes Tone::Bytes() const {
             break;
     }
     // Modular byte arithmetic, as the radio's bytes are; codes of the list stay below 800.
-    const long code = first_ * 100 + rest_;
+    const long code = static_cast<long>(first_) * 100 + rest_;
     const long high = code / 100 + (inverted_ ? kInvertedBase : kNormalBase);
     return {Bcd(code % 100), static_cast<std::uint8_t>(high)};
 }

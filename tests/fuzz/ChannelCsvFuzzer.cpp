@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     FuzzCheck(rows.insert(channel.location).second, "each row is named once");
                 }
                 for (const ChannelColumn column : {ColumnRx, ColumnTx}) {
-                    const std::string& cell = channel.cells[column];
+                    const std::string cell = channel.cells.CellText(column);
                     const Result<std::optional<Frequency>> checked = Frequency::Parse(cell);
                     FuzzCheck(cell.empty() || (checked && checked.value()->Text() == cell),
                               "a frequency taken is one the table accepts as it stands");
