@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QPersistentModelIndex>
 #include <QString>
 #include <QTableView>
 #include <array>
 
+#include "image/ChannelRow.h"
+
 class ChannelTable;
 class QAbstractButton;
+enum class CellCommit;
 
 // The channel table's grid: 8 columns, a fixed header row 0 and a fixed label column 0, sizes and
 // positions in pixels. Row 0 is the horizontal header and column 0 the vertical one, so they stay
@@ -24,6 +28,10 @@ class QAbstractButton;
 // current cell by the keys ends the row selection. A right click on a cell or a label asks for
 // the context menu (ContextMenu); inside the row selection it keeps it, on a label outside it
 // selects that row.
+//
+// In-place editing goes through the view's editor contract with a CellEditorDelegate: at most one
+// editor is open, over the current cell; it is open exactly while it is visible, so one hidden
+// by other means counts as closed. The grid opens, commits and closes it only when asked.
 class CMSFlexGrid : public QTableView {
     Q_OBJECT
 public:
@@ -64,6 +72,21 @@ public:
 
     // The current cell's rectangle in the viewport's coordinates, where the editors live.
     QRect CellRect() const;
+    // The rectangle of the cell at `index`, grid line included.
+    QRect CellRect(const QModelIndex& index) const;
+    // Scrolls until the cell at (row, col) is in view.
+    void ScrollToCell(int row, int col);
+
+    // Opens the delegate's editor of the current cell over it, with the focus, loaded from the
+    // cell; an editor still open elsewhere is closed first without a commit. Returns it.
+    QWidget* OpenEditor();
+    // The open editor, or nullptr.
+    QWidget* OpenedEditor() const;
+    // Takes the open editor's text into its cell through the delegate; false when it was refused
+    // and nothing changed. True when no editor is open.
+    bool CommitEditor(CellCommit how);
+    // Closes the open editor without a commit; the grid keeps the focus it had there.
+    void CloseEditor();
 
     void SetColAlignment(int col, int alignment);
     Qt::Alignment AlignmentOf(int col) const;
@@ -84,6 +107,15 @@ public:
     // Text of any cell, fixed cells included; empty outside the grid.
     QString TextMatrix(int row, int col) const;
     void SetTextMatrix(int row, int col, const QString& text);
+    // The seven cell texts of data row `row`; setting them writes only the cells that differ.
+    ChannelRowTexts RowTexts(int row) const;
+    void SetRowTexts(int row, const ChannelRowTexts& texts);
+
+    // The document's record shown on data row `row` and back: row 1 holds record 0.
+    static int RecordOfRow(int row) { return row - 1; }
+    static int RowOfRecord(int record) { return record + 1; }
+    // The grid column of a model index: the label column is the vertical header.
+    static int ColOfIndex(const QModelIndex& index) { return index.column() + 1; }
 
 signals:
     void LeaveCell();
@@ -98,6 +130,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void updateEditorGeometries() override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -107,7 +140,6 @@ protected:
 private:
     class CellSelectionModel;
     friend class CellSelectionModel;
-    class RowLabels;
     class RowLabels;
 
     void PaintCorner(QAbstractButton* corner) const;
@@ -121,6 +153,8 @@ private:
     void SelectRowRange(int first, int last, bool add);
     // Shift+Up or Shift+Down: the row selection from its anchor to the row one up or down.
     void ExtendRowSelection(int step);
+    // Forgets an editor that was hidden without closing, so that the view does not show it again.
+    void DropHiddenEditor();
 
     ChannelTable* table_;
     QString cornerText_;
@@ -129,4 +163,6 @@ private:
     bool cellEventsBlocked_ = false;
     // Where Shift extends the row selection from: the row chosen last, 0 when none.
     int rowAnchor_ = 0;
+    // The cell whose editor is registered with the view, invalid when none is.
+    QPersistentModelIndex editedIndex_;
 };

@@ -15,6 +15,7 @@
 #include "framework/MessageBox.h"
 #include "framework/WidgetTreeFilter.h"
 #include "grid/CMSFlexGrid.h"
+#include "grid/CellEditorDelegate.h"
 #include "grid/NameKeyFilter.h"
 #include "image/ChannelRowRules.h"
 #include "image/Frequency.h"
@@ -67,13 +68,18 @@ ViewEditing::ViewEditing(QWidget* view, CMSFlexGrid& grid, CLumaretDoc& document
       transferRunning_(std::move(transferRunning)) {}
 
 void ViewEditing::CreateEditors() {
-    if (editors_ != nullptr) {
+    if (delegate_ != nullptr) {
         return;
     }
     CMSFlexGrid& grid = Grid();
-    editors_ = std::make_unique<CellEditors>(grid.viewport(), view_->font(), tones_);
+    delegate_ = new CellEditorDelegate(document_, grid, view_->font(), tones_);
+    delegate_->SetCommitHook([this](QWidget* editor, const QString& text, CellCommit how) {
+        return how == CellCommit::Leave ? LeaveEditor(editor, text)
+                                        : CommitEnteredText(editor, text);
+    });
+    grid.setItemDelegate(delegate_);
+    editors_ = &delegate_->Editors();
     connect(&grid, &CMSFlexGrid::LeaveCell, this, &ViewEditing::OnLeaveCell);
-    connect(&grid, &CMSFlexGrid::EnterCell, this, &ViewEditing::OnEnterCell);
     connect(&grid, &CMSFlexGrid::MouseDown, this, &ViewEditing::OnGridMouseDown);
     connect(&grid, &CMSFlexGrid::KeyPress, this, [this](int& key) { OnGridKeyPress(key); });
     connect(&grid, &CMSFlexGrid::Scroll, this, &ViewEditing::OnGridScroll);
@@ -86,8 +92,8 @@ void ViewEditing::CreateEditors() {
 
 void ViewEditing::ResetEditors() {
     editors_->FreqEdit()->clear();
-    for (QWidget* editor : editors_->AllButName()) {
-        HideEditor(editor);
+    if (Grid().OpenedEditor() != editors_->NameEdit()) {
+        Grid().CloseEditor();
     }
 }
 
@@ -111,38 +117,6 @@ QWidget* ViewEditing::EditorForColumn() const {
     return editors_->ForColumn(Grid().Col());
 }
 
-ChannelRowTexts ViewEditing::RowTexts(int row) const {
-    ChannelRowTexts texts;
-    for (int c = ColumnRx; c <= ColumnName; ++c) {
-        texts.cells[c - 1] = Grid().TextMatrix(row, c).toStdString();
-    }
-    return texts;
-}
-
-void ViewEditing::SetRowTexts(int row, const ChannelRowTexts& texts) {
-    for (int c = ColumnRx; c <= ColumnName; ++c) {
-        const QString text = QString::fromStdString(texts.cells[c - 1]);
-        if (Grid().TextMatrix(row, c) != text) {
-            Grid().SetTextMatrix(row, c, text);
-        }
-    }
-}
-
-void ViewEditing::HideEditor(QWidget* editor) {
-    // Hiding the focused editor would make the grid pick a new current cell.
-    if (IsInside(editor, QApplication::focusWidget())) {
-        Grid().setFocus();
-    }
-    editor->hide();
-}
-
-void ViewEditing::OnEnterCell() {
-    if (Grid().Row() == 0) {
-        return;
-    }
-    editors_->Load(EditorForColumn(), Grid().Text());
-}
-
 void ViewEditing::ShowEditorAtCell(EditorOpener opener, QChar typedChar) {
     // Editing a cell ends a selection of whole rows.
     Grid().ClearRowSelection();
@@ -153,10 +127,10 @@ void ViewEditing::ShowEditorAtCell(EditorOpener opener, QChar typedChar) {
     if (typed && IsFrequencyColumn(col) && !IsDigit(typedChar)) {
         ShowMessageBox(kInputNumberMessage);
     }
-    editors_->Place(editor, Grid().CellRect());
+    // The delegate loads it from the cell: a list opens on the cell's entry, also after Escape
+    // dropped what was chosen in it.
+    Grid().OpenEditor();
     if (editor != editors_->FreqEdit() && editor != editors_->NameEdit()) {
-        // A list opens on the cell's entry, also after Escape dropped what was chosen in it.
-        editors_->Load(editor, cellText);
         openedWith_ = editors_->Text(editor);
     }
 
@@ -183,9 +157,6 @@ void ViewEditing::ShowEditorAtCell(EditorOpener opener, QChar typedChar) {
             combo->lineEdit()->selectAll();
         }
     }
-    editor->show();
-    editor->raise();
-    editor->setFocus();
     Grid().viewport()->update();
 }
 
@@ -232,20 +203,21 @@ void ViewEditing::UpdateChannelTitle() {
     main->SetCaption(QString::fromUtf8(kApplicationName));
     const int row = Grid().Row();
     frame->SetCaption(row == 1 ? QStringLiteral("Channel Information [Channel-Pr]")
-                               : QStringLiteral("Channel Information [Channel-%1]").arg(row - 1));
+                               : QStringLiteral("Channel Information [Channel-%1]")
+                                     .arg(CMSFlexGrid::RecordOfRow(row)));
 }
 
 void ViewEditing::CommitFrequencyText(const QString& text, bool clearLock) {
     const int row = Grid().Row();
-    ChannelRowTexts texts = RowTexts(row);
+    ChannelRowTexts texts = Grid().RowTexts(row);
     ChannelRowRules::CommitFrequency(texts, static_cast<ChannelColumn>(Grid().Col()),
                                      text.toStdString(), clearLock);
-    SetRowTexts(row, texts);
+    Grid().SetRowTexts(row, texts);
 }
 
-QString ViewEditing::CommitToneText() const {
-    const QString typed = editors_->ToneCombo()->currentText().trimmed();
-    const ChannelRowTexts row = RowTexts(Grid().Row());
+QString ViewEditing::CommitToneText(const QString& text) const {
+    const QString typed = text.trimmed();
+    const ChannelRowTexts row = Grid().RowTexts(Grid().Row());
     if (!typed.isEmpty() && ChannelRowRules::HasFrequency(row) &&
         tones_.Find(typed.toStdString()) < 0) {
         if (CMDIFrameWnd* main = MainFrameOf(view_)) {
@@ -253,13 +225,11 @@ QString ViewEditing::CommitToneText() const {
                                  .arg(typed, QString::fromLatin1(ChannelRowRules::kDefaultTone)));
         }
     }
-    return QString::fromStdString(ChannelRowRules::ToneValue(
-        row, editors_->ToneCombo()->currentText().toStdString(), tones_));
+    return QString::fromStdString(ChannelRowRules::ToneValue(row, text.toStdString(), tones_));
 }
 
-std::optional<QString> ViewEditing::ValidatedFrequency() const {
-    const Result<std::optional<Frequency>> frequency =
-        Frequency::Parse(editors_->FreqEdit()->text().toStdString());
+std::optional<QString> ViewEditing::ValidatedFrequency(const QString& text) const {
+    const Result<std::optional<Frequency>> frequency = Frequency::Parse(text.toStdString());
     if (!frequency) {
         ShowMessageBox(QString::fromStdString(frequency.error()));
         return std::nullopt;
@@ -274,39 +244,34 @@ void ViewEditing::ReopenRefused(int row, int col, const QString& text) {
     if (Grid().Col() != col) {
         Grid().SetCol(col);
     }
-    Grid().scrollTo(Grid().model()->index(row - 1, col - 1));
+    Grid().ScrollToCell(row, col);
     ShowEditorAtCell(EditorOpener::Click);
     editors_->FreqEdit()->setText(text);
     editors_->FreqEdit()->selectAll();
 }
 
-void ViewEditing::SayIfNotStored(QWidget* editor) const {
-    const QString chosen = editor == editors_->ToneCombo()
-                               ? editors_->ToneCombo()->currentText().trimmed()
-                               : editors_->Text(editor);
+void ViewEditing::SayIfNotStored(QWidget* editor, const QString& text) const {
+    const QString chosen = editor == editors_->ToneCombo() ? text.trimmed() : text;
     if (chosen.isEmpty() || chosen == openedWith_ ||
-        ChannelRowRules::HasFrequency(RowTexts(Grid().Row()))) {
+        ChannelRowRules::HasFrequency(Grid().RowTexts(Grid().Row()))) {
         return;
     }
     if (CMDIFrameWnd* main = MainFrameOf(view_)) {
         main->ShowNotice(QStringLiteral("No frequency on row %1: the %2 is not stored.")
-                             .arg(QString::fromStdString(ChannelRowName(Grid().Row() - 1)),
+                             .arg(QString::fromStdString(
+                                      ChannelRowName(CMSFlexGrid::RecordOfRow(Grid().Row()))),
                                   QString::fromLatin1(kChannelHeaderTexts[Grid().Col()])));
     }
 }
 
 void ViewEditing::OnLeaveCell() {
     const int row = Grid().Row();
-    if (editors_ == nullptr || row == 0) {
-        return;
-    }
-    QWidget* editor = EditorForColumn();
-    if (editor->isHidden()) {
+    if (editors_ == nullptr || row == 0 || Grid().OpenedEditor() == nullptr) {
         return;
     }
     bool taken = true;
-    CommitAsStep([this, editor, &taken] { taken = LeaveEditor(editor); });
-    HideEditor(editor);
+    CommitAsStep([this, &taken] { taken = Grid().CommitEditor(CellCommit::Leave); });
+    Grid().CloseEditor();
     if (!taken) {
         document_.NoteEditRefused();
         // The grid may be on its way to another cell: the editor comes back once it is there.
@@ -317,29 +282,29 @@ void ViewEditing::OnLeaveCell() {
 }
 
 void ViewEditing::CommitAsStep(const std::function<void()>& commit) {
-    const int record = Grid().Row() - 1;
+    const int record = CMSFlexGrid::RecordOfRow(Grid().Row());
     document_.EditRow(
         record,
         QStringLiteral("Edit Channel %1").arg(QString::fromStdString(ChannelRowName(record))),
         commit);
 }
 
-bool ViewEditing::LeaveEditor(QWidget* editor) {
+bool ViewEditing::LeaveEditor(QWidget* editor, const QString& text) {
     const int row = Grid().Row();
-    const ChannelRowTexts texts = RowTexts(row);
+    const ChannelRowTexts texts = Grid().RowTexts(row);
     if (editor == editors_->ToneCombo()) {
-        SayIfNotStored(editor);
-        const QString value = CommitToneText();
+        SayIfNotStored(editor, text);
+        const QString value = CommitToneText(text);
         Grid().SetTextMatrix(row, Grid().ColSel(), value);
         Grid().SetText(value);
     } else if (editor == editors_->PowerCombo() || editor == editors_->LockCombo()) {
-        SayIfNotStored(editor);
-        Grid().SetText(QString::fromStdString(
-            ChannelRowRules::LeaveValue(texts, editors_->Text(editor).toStdString())));
+        SayIfNotStored(editor, text);
+        Grid().SetText(
+            QString::fromStdString(ChannelRowRules::LeaveValue(texts, text.toStdString())));
     } else if (editor == editors_->NameEdit()) {
-        CommitName();
+        CommitName(text);
     } else {
-        const std::optional<QString> frequency = ValidatedFrequency();
+        const std::optional<QString> frequency = ValidatedFrequency(text);
         if (!frequency) {
             return false;
         }
@@ -348,24 +313,18 @@ bool ViewEditing::LeaveEditor(QWidget* editor) {
     return true;
 }
 
-void ViewEditing::CommitName() {
+void ViewEditing::CommitName(const QString& text) {
     const int row = Grid().Row();
-    if (ChannelRowRules::HasFrequency(RowTexts(row))) {
-        Grid().SetText(editors_->NameEdit()->text());
+    if (ChannelRowRules::HasFrequency(Grid().RowTexts(row))) {
+        Grid().SetText(text);
     } else {
         Grid().SetTextMatrix(row, Grid().ColSel(), QString());
     }
 }
 
-void ViewEditing::CancelEdit(QWidget* editor) {
-    HideEditor(editor);
-    // The next opening starts from the cell again, not from what was dropped.
-    editors_->Load(editor, Grid().Text());
-}
-
-bool ViewEditing::CommitOnEnter(QWidget* editor) {
+bool ViewEditing::CommitOnEnter() {
     bool taken = true;
-    CommitAsStep([this, editor, &taken] { taken = CommitEnteredText(editor); });
+    CommitAsStep([this, &taken] { taken = Grid().CommitEditor(CellCommit::Enter); });
     if (!taken) {
         // The refused text stays in its editor, selected for retyping.
         editors_->FreqEdit()->selectAll();
@@ -374,24 +333,24 @@ bool ViewEditing::CommitOnEnter(QWidget* editor) {
     return taken;
 }
 
-bool ViewEditing::CommitEnteredText(QWidget* editor) {
+bool ViewEditing::CommitEnteredText(QWidget* editor, const QString& text) {
     if (editor == editors_->FreqEdit()) {
-        const std::optional<QString> frequency = ValidatedFrequency();
+        const std::optional<QString> frequency = ValidatedFrequency(text);
         if (!frequency) {
             return false;
         }
         CommitFrequencyText(*frequency, false);
     } else if (editor == editors_->ToneCombo()) {
-        SayIfNotStored(editor);
-        Grid().SetText(CommitToneText());
+        SayIfNotStored(editor, text);
+        Grid().SetText(CommitToneText(text));
     } else if (editor == editors_->PowerCombo() || editor == editors_->LockCombo()) {
-        if (ChannelRowRules::HasFrequency(RowTexts(Grid().Row()))) {
-            Grid().SetText(editors_->Text(editor));
+        if (ChannelRowRules::HasFrequency(Grid().RowTexts(Grid().Row()))) {
+            Grid().SetText(text);
         } else {
-            SayIfNotStored(editor);
+            SayIfNotStored(editor, text);
         }
     } else if (editor == editors_->NameEdit()) {
-        CommitName();
+        CommitName(text);
     }
     return true;
 }
@@ -412,18 +371,18 @@ bool ViewEditing::TranslateEnter(QWidget* focus) {
         return true;
     }
     if (focus == editors_->FreqEdit()) {
-        if (!CommitOnEnter(focus)) {
+        if (!CommitOnEnter()) {
             return true;
         }
-        HideEditor(focus);
+        Grid().CloseEditor();
         Grid().SetCol(Grid().Col() + 1);
         ShowEditorAtCell(EditorOpener::Enter);
         return true;
     }
     if (focus == editors_->PowerCombo() || focus == editors_->LockCombo() ||
         focus == editors_->NameEdit()) {
-        CommitOnEnter(focus);
-        HideEditor(focus);
+        CommitOnEnter();
+        Grid().CloseEditor();
         if (Grid().Row() + 1 < Grid().Rows()) {
             Grid().SetRow(Grid().Row() + 1);
             Grid().SetCol(ColumnRx);
@@ -438,8 +397,8 @@ bool ViewEditing::TranslateEnter(QWidget* focus) {
         SendKey(focus, Qt::Key_Tab);
         return true;
     }
-    CommitOnEnter(tone);
-    HideEditor(tone);
+    CommitOnEnter();
+    Grid().CloseEditor();
     Grid().SetCol(Grid().Col() + 1);
     ShowEditorAtCell(EditorOpener::Enter);
     return true;
@@ -475,7 +434,8 @@ bool ViewEditing::PreTranslateMessage(QObject* target, QEvent* event) {
     }
     const auto& key = static_cast<const QKeyEvent&>(*event);
     if (key.key() == Qt::Key_Escape && editors_->Contains(focus)) {
-        CancelEdit(EditorForColumn());
+        // Closing drops what was typed: the next opening loads the cell again.
+        Grid().CloseEditor();
         return true;
     }
     if (focus == editors_->NameEdit()) {

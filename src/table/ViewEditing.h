@@ -4,13 +4,12 @@
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <memory>
 #include <optional>
 
 #include "grid/CellEditors.h"
-#include "image/ChannelRow.h"
 
 class CCmdUI;
+class CellEditorDelegate;
 class CLumaretDoc;
 class CMSFlexGrid;
 class ToneNameTable;
@@ -19,10 +18,10 @@ class ToneNameTable;
 // character typed while the grid had the focus.
 enum class EditorOpener { Click, Enter, TypedCharacter };
 
-// A channel view's in-place editing: the five editors over the grid, loading and opening them,
-// taking their text into the cells with the frequency and tone checks, the keys the view sees
-// before its children (the name editor's filter, the Enter chain, Escape), the captions that
-// follow the current channel, Edit Data and the status-bar hints.
+// A channel view's in-place editing: the grid's editor delegate with its five editors, opening
+// and closing them through the grid, taking their text into the cells with the frequency and tone
+// checks, the keys the view sees before its children (the name editor's filter, the Enter chain,
+// Escape), the captions that follow the current channel, Edit Data and the status-bar hints.
 class ViewEditing : public QObject {
     Q_OBJECT
 public:
@@ -32,7 +31,8 @@ public:
     ViewEditing(QWidget* view, CMSFlexGrid& grid, CLumaretDoc& document, const ToneNameTable& tones,
                 std::function<bool()> transferRunning);
 
-    // Creates the editors (once) and starts watching the view's input.
+    // Gives the grid its editor delegate with the editors (once) and starts watching the view's
+    // input.
     void CreateEditors();
     // What every initial update does: empties the frequency editor and closes all but the name
     // editor, without committing.
@@ -43,7 +43,6 @@ public:
     bool OnUpdateCommand(CCmdUI& ui);
 
     QWidget* EditorForColumn() const;
-    void OnEnterCell();
     // Opens the current column's editor over the current cell; `typed` is the character that
     // opened it when `opener` is TypedCharacter.
     void ShowEditorAtCell(EditorOpener opener, QChar typed = QChar());
@@ -58,11 +57,12 @@ public:
     // text selected, and the document hears of the refusal (NoteEditRefused).
     void OnLeaveCell();
     void CommitFrequencyText(const QString& text, bool clearLock);
-    // The tone cell's value from the tone editor; a text that names no tone is stored as "OFF",
-    // and the status bar says so.
-    QString CommitToneText() const;
-    // False when a frequency was refused: the editor stays open on it, its text selected.
-    bool CommitOnEnter(QWidget* editor);
+    // The tone cell's value from the tone editor's `text`; a text that names no tone is stored as
+    // "OFF", and the status bar says so.
+    QString CommitToneText(const QString& text) const;
+    // Takes the open editor's text as Enter does. False when a frequency was refused: the editor
+    // stays open on it, its text selected.
+    bool CommitOnEnter();
     void OnEditData();
 
     // Sees every event for the view and the widgets inside it before they do; true consumes it.
@@ -73,35 +73,32 @@ protected:
 
 private:
     CMSFlexGrid& Grid() const { return grid_; }
-    ChannelRowTexts RowTexts(int row) const;
-    void SetRowTexts(int row, const ChannelRowTexts& texts);
-    // Checks the frequency editor's text, showing the refusal; none when refused.
-    std::optional<QString> ValidatedFrequency() const;
+    // Checks the frequency editor's `text`, showing the refusal; none when refused.
+    std::optional<QString> ValidatedFrequency(const QString& text) const;
     // After a refusal: the frequency editor again over (row, col), holding `text` selected.
     void ReopenRefused(int row, int col, const QString& text);
-    // On a row without a frequency, the status bar's word that the value chosen in list editor
-    // `editor` is not stored; nothing when it still holds what it opened with.
-    void SayIfNotStored(QWidget* editor) const;
-    void HideEditor(QWidget* editor);
-    // The name editor's text into its cell: kept only on a row with a frequency.
-    void CommitName();
-    // Escape: closes `editor` and leaves its cell as it was.
-    void CancelEdit(QWidget* editor);
+    // On a row without a frequency, the status bar's word that the value `text` chosen in list
+    // editor `editor` is not stored; nothing when it still holds what it opened with.
+    void SayIfNotStored(QWidget* editor, const QString& text) const;
+    // The name editor's `text` into its cell: kept only on a row with a frequency.
+    void CommitName(const QString& text);
     bool TranslateEnter(QWidget* focus);
     QString HintFor(const QObject* target) const;
     // Runs `commit` on the current row as one undo step.
     void CommitAsStep(const std::function<void()>& commit);
-    // What leaving `editor` and Enter in it store, inside the commit's step; false when a
-    // frequency was refused and nothing changed.
-    bool LeaveEditor(QWidget* editor);
-    bool CommitEnteredText(QWidget* editor);
+    // What leaving `editor` and Enter in it store of its `text` (the delegate reads it), inside
+    // the commit's step; false when a frequency was refused and nothing changed.
+    bool LeaveEditor(QWidget* editor, const QString& text);
+    bool CommitEnteredText(QWidget* editor, const QString& text);
 
     QWidget* view_;
     CMSFlexGrid& grid_;
     CLumaretDoc& document_;
     const ToneNameTable& tones_;
     std::function<bool()> transferRunning_;
-    std::unique_ptr<CellEditors> editors_;
+    // Owned by the grid once created.
+    CellEditorDelegate* delegate_ = nullptr;
+    const CellEditors* editors_ = nullptr;
     // What the open list editor showed when it opened.
     QString openedWith_;
 };
