@@ -26,8 +26,7 @@ class CellEditorDelegate : public BandWarningDelegate {
 public:
     // Takes `text`, the text of `editor`, into the grid's current cell; false when it was refused
     // and nothing changed.
-    using CommitHook =
-        std::function<bool(QWidget* editor, const QString& text, CellCommit how)>;
+    using CommitHook = std::function<bool(QWidget* editor, const QString& text, CellCommit how)>;
 
     // The editors are children of `grid`'s viewport with `font`; `document`, `grid` and `tones`
     // outlive the delegate, which `grid` owns.

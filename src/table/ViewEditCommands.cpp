@@ -219,8 +219,7 @@ void ViewEditCommands::Refuse(const QString& text) const {
 
 void ViewEditCommands::SelectRecords(RowBlock block) {
     grid_.MoveCurrentRowTo(CMSFlexGrid::RowOfRecord(block.first));
-    grid_.SelectRows(CMSFlexGrid::RowOfRecord(block.first),
-                     CMSFlexGrid::RowOfRecord(block.last()));
+    grid_.SelectRows(CMSFlexGrid::RowOfRecord(block.first), CMSFlexGrid::RowOfRecord(block.last()));
 }
 
 void ViewEditCommands::OnEditUndo() {

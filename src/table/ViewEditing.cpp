@@ -257,10 +257,10 @@ void ViewEditing::SayIfNotStored(QWidget* editor, const QString& text) const {
         return;
     }
     if (CMDIFrameWnd* main = MainFrameOf(view_)) {
-        main->ShowNotice(QStringLiteral("No frequency on row %1: the %2 is not stored.")
-                             .arg(QString::fromStdString(
-                                      ChannelRowName(CMSFlexGrid::RecordOfRow(Grid().Row()))),
-                                  QString::fromLatin1(kChannelHeaderTexts[Grid().Col()])));
+        main->ShowNotice(
+            QStringLiteral("No frequency on row %1: the %2 is not stored.")
+                .arg(QString::fromStdString(ChannelRowName(CMSFlexGrid::RecordOfRow(Grid().Row()))),
+                     QString::fromLatin1(kChannelHeaderTexts[Grid().Col()])));
     }
 }
 
