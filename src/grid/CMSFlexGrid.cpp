@@ -330,6 +330,13 @@ void CMSFlexGrid::DropHiddenEditor() {
     }
 }
 
+bool CMSFlexGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    (void)index;
+    (void)trigger;
+    (void)event;
+    return false;
+}
+
 void CMSFlexGrid::updateEditorGeometries() {
     DropHiddenEditor();
     QTableView::updateEditorGeometries();

@@ -130,6 +130,9 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The view's own edit triggers (F2, double click, a click on an edited cell) open and focus
+    // nothing: editors open only through OpenEditor.
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void updateEditorGeometries() override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -85,6 +85,10 @@ TEST_F(CellEditorDelegateTest, TabTakesTheFocusToTheGridAndLeavesTheEditorOpenAn
         Key(Qt::Key_Tab);
         EXPECT_EQ(OpenEditor(), editor);
         EXPECT_EQ(RowCells(2), kFullRow);
+        // The view's own edit key does not take the focus back into it either.
+        ASSERT_TRUE(grid->hasFocus());
+        Key(Qt::Key_F2);
+        EXPECT_TRUE(grid->hasFocus());
         // Leaving the cell takes what the editor holds.
         Click(9, ColumnRx);
         EXPECT_NE(RowCells(2), kFullRow);
