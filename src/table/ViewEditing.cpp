@@ -68,17 +68,17 @@ ViewEditing::ViewEditing(QWidget* view, CMSFlexGrid& grid, CLumaretDoc& document
       transferRunning_(std::move(transferRunning)) {}
 
 void ViewEditing::CreateEditors() {
-    if (delegate_ != nullptr) {
+    if (editors_ != nullptr) {
         return;
     }
     CMSFlexGrid& grid = Grid();
-    delegate_ = new CellEditorDelegate(document_, grid, view_->font(), tones_);
-    delegate_->SetCommitHook([this](QWidget* editor, const QString& text, CellCommit how) {
+    auto* delegate = new CellEditorDelegate(document_, grid, view_->font(), tones_);
+    delegate->SetCommitHook([this](QWidget* editor, const QString& text, CellCommit how) {
         return how == CellCommit::Leave ? LeaveEditor(editor, text)
                                         : CommitEnteredText(editor, text);
     });
-    grid.setItemDelegate(delegate_);
-    editors_ = &delegate_->Editors();
+    grid.setItemDelegate(delegate);
+    editors_ = &delegate->Editors();
     connect(&grid, &CMSFlexGrid::LeaveCell, this, &ViewEditing::OnLeaveCell);
     connect(&grid, &CMSFlexGrid::MouseDown, this, &ViewEditing::OnGridMouseDown);
     connect(&grid, &CMSFlexGrid::KeyPress, this, [this](int& key) { OnGridKeyPress(key); });

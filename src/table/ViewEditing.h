@@ -9,7 +9,6 @@
 #include "grid/CellEditors.h"
 
 class CCmdUI;
-class CellEditorDelegate;
 class CLumaretDoc;
 class CMSFlexGrid;
 class ToneNameTable;
@@ -96,8 +95,7 @@ private:
     CLumaretDoc& document_;
     const ToneNameTable& tones_;
     std::function<bool()> transferRunning_;
-    // Owned by the grid once created.
-    CellEditorDelegate* delegate_ = nullptr;
+    // The grid's delegate's, once created.
     const CellEditors* editors_ = nullptr;
     // What the open list editor showed when it opened.
     QString openedWith_;
