@@ -6,6 +6,7 @@
 
 #include "document/CLumaretDoc.h"
 #include "document/ChannelTable.h"
+#include "grid/CMSFlexGrid.h"
 #include "image/BandCheck.h"
 #include "image/ChannelRow.h"
 
@@ -13,8 +14,7 @@ BandWarningDelegate::BandWarningDelegate(const CLumaretDoc& document, QObject* p
     : QStyledItemDelegate(parent), document_(document) {}
 
 QString BandWarningDelegate::WarningFor(const QModelIndex& index) const {
-    // The grid's items start at column 1: the label column is its vertical header.
-    const int column = index.column() + 1;
+    const int column = CMSFlexGrid::ColOfIndex(index);
     if (column != ColumnRx && column != ColumnTx) {
         return {};
     }

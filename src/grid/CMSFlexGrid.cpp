@@ -1,6 +1,7 @@
 #include "grid/CMSFlexGrid.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -12,6 +13,7 @@
 #include <QStyleOptionHeader>
 
 #include "document/ChannelTable.h"
+#include "grid/CellEditorDelegate.h"
 
 // Raises LeaveCell and EnterCell around every change of the current cell, whoever makes it.
 class CMSFlexGrid::CellSelectionModel : public QItemSelectionModel {
@@ -122,10 +124,8 @@ QString CMSFlexGrid::Text() const {
     return TextMatrix(Row(), Col());
 }
 
-void CMSFlexGrid::SetText(const QString& text, int role) {
-    if (Row() > 0 && Col() > 0) {
-        table_->setData(currentIndex(), text, role);
-    }
+void CMSFlexGrid::SetText(const QString& text) {
+    SetTextMatrix(Row(), Col(), text);
 }
 
 const Channel& CMSFlexGrid::CurrentChannel() const {
@@ -276,14 +276,82 @@ void CMSFlexGrid::SetRedraw(bool on) {
 }
 
 QRect CMSFlexGrid::CellRect() const {
+    return CellRect(currentIndex());
+}
+
+QRect CMSFlexGrid::CellRect(const QModelIndex& index) const {
     // The whole section, grid line included, as the sizes of ColWidth and RowHeight say.
-    const int row = currentIndex().row();
-    const int col = currentIndex().column();
+    const int row = index.row();
+    const int col = index.column();
     if (row < 0 || col < 0) {
         return {};
     }
     return QRect(columnViewportPosition(col), rowViewportPosition(row), columnWidth(col),
                  rowHeight(row));
+}
+
+void CMSFlexGrid::ScrollToCell(int row, int col) {
+    scrollTo(table_->index(row - 1, col - 1));
+}
+
+QWidget* CMSFlexGrid::OpenEditor() {
+    CloseEditor();
+    // Persistent, so that the view neither commits nor closes it when the current cell moves:
+    // LeaveCell's handler does that.
+    openPersistentEditor(currentIndex());
+    editedIndex_ = currentIndex();
+    QWidget* editor = indexWidget(editedIndex_);
+    if (editor != nullptr) {
+        editor->setFocus();
+    }
+    return editor;
+}
+
+QWidget* CMSFlexGrid::OpenedEditor() const {
+    QWidget* editor = indexWidget(editedIndex_);
+    return editor != nullptr && !editor->isHidden() ? editor : nullptr;
+}
+
+bool CMSFlexGrid::CommitEditor(CellCommit how) {
+    QWidget* editor = OpenedEditor();
+    auto* delegate = qobject_cast<CellEditorDelegate*>(itemDelegateForIndex(editedIndex_));
+    if (editor == nullptr || delegate == nullptr) {
+        return true;
+    }
+    return delegate->Commit(editor, editedIndex_, how);
+}
+
+void CMSFlexGrid::CloseEditor() {
+    const QPersistentModelIndex index = editedIndex_;
+    editedIndex_ = QPersistentModelIndex();
+    QWidget* editor = indexWidget(index);
+    if (editor == nullptr) {
+        return;
+    }
+    // Hiding the focused editor would make the view pick a new current cell.
+    if (editor->isAncestorOf(QApplication::focusWidget()) ||
+        editor == QApplication::focusWidget()) {
+        setFocus();
+    }
+    closePersistentEditor(index);
+}
+
+void CMSFlexGrid::DropHiddenEditor() {
+    if (QWidget* editor = indexWidget(editedIndex_); editor != nullptr && editor->isHidden()) {
+        CloseEditor();
+    }
+}
+
+bool CMSFlexGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    (void)index;
+    (void)trigger;
+    (void)event;
+    return false;
+}
+
+void CMSFlexGrid::updateEditorGeometries() {
+    DropHiddenEditor();
+    QTableView::updateEditorGeometries();
 }
 
 Qt::Alignment CMSFlexGrid::AlignmentOf(int col) const {

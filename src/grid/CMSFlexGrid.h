@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPersistentModelIndex>
 #include <QString>
 #include <QTableView>
 #include <array>
@@ -9,6 +10,7 @@
 
 class ChannelTable;
 class QAbstractButton;
+enum class CellCommit;
 
 // The channel table's grid: 8 columns, a fixed header row 0 and a fixed label column 0, sizes and
 // positions in pixels. Row 0 is the horizontal header and column 0 the vertical one, so they stay
@@ -27,6 +29,10 @@ class QAbstractButton;
 // current cell by the keys ends the row selection. A right click on a cell or a label asks for
 // the context menu (ContextMenu); inside the row selection it keeps it, on a label outside it
 // selects that row.
+//
+// In-place editing goes through the view's editor contract with a CellEditorDelegate: at most one
+// editor is open, over the current cell; it is open exactly while it is visible, so one hidden
+// by other means counts as closed. The grid opens, commits and closes it only when asked.
 class CMSFlexGrid : public QTableView {
     Q_OBJECT
 public:
@@ -47,8 +53,7 @@ public:
 
     // Text of the current cell.
     QString Text() const;
-    // A user's text for the current cell, committed as `role` says (ChannelTable::setData).
-    void SetText(const QString& text, int role = Qt::EditRole);
+    void SetText(const QString& text);
     // The row of the current cell as a value, and its record; only while the grid has data rows.
     const Channel& CurrentChannel() const;
     int CurrentRecord() const;
@@ -73,6 +78,21 @@ public:
 
     // The current cell's rectangle in the viewport's coordinates, where the editors live.
     QRect CellRect() const;
+    // The rectangle of the cell at `index`, grid line included.
+    QRect CellRect(const QModelIndex& index) const;
+    // Scrolls until the cell at (row, col) is in view.
+    void ScrollToCell(int row, int col);
+
+    // Opens the delegate's editor of the current cell over it, with the focus, loaded from the
+    // cell; an editor still open elsewhere is closed first without a commit. Returns it.
+    QWidget* OpenEditor();
+    // The open editor, or nullptr.
+    QWidget* OpenedEditor() const;
+    // Takes the open editor's text into its cell through the delegate; false when it was refused
+    // and nothing changed. True when no editor is open.
+    bool CommitEditor(CellCommit how);
+    // Closes the open editor without a commit; the grid keeps the focus it had there.
+    void CloseEditor();
 
     void SetColAlignment(int col, int alignment);
     Qt::Alignment AlignmentOf(int col) const;
@@ -94,6 +114,12 @@ public:
     QString TextMatrix(int row, int col) const;
     void SetTextMatrix(int row, int col, const QString& text);
 
+    // The document's record shown on data row `row` and back: row 1 holds record 0.
+    static int RecordOfRow(int row) { return row - 1; }
+    static int RowOfRecord(int record) { return record + 1; }
+    // The grid column of a model index: the label column is the vertical header.
+    static int ColOfIndex(const QModelIndex& index) { return index.column() + 1; }
+
 signals:
     void LeaveCell();
     void EnterCell();
@@ -107,6 +133,10 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The view's own edit triggers (F2, double click, a click on an edited cell) open and focus
+    // nothing: editors open only through OpenEditor.
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void updateEditorGeometries() override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -116,7 +146,6 @@ protected:
 private:
     class CellSelectionModel;
     friend class CellSelectionModel;
-    class RowLabels;
     class RowLabels;
 
     void PaintCorner(QAbstractButton* corner) const;
@@ -130,6 +159,8 @@ private:
     void SelectRowRange(int first, int last, bool add);
     // Shift+Up or Shift+Down: the row selection from its anchor to the row one up or down.
     void ExtendRowSelection(int step);
+    // Forgets an editor that was hidden without closing, so that the view does not show it again.
+    void DropHiddenEditor();
 
     ChannelTable* table_;
     QString cornerText_;
@@ -138,4 +169,6 @@ private:
     bool cellEventsBlocked_ = false;
     // Where Shift extends the row selection from: the row chosen last, 0 when none.
     int rowAnchor_ = 0;
+    // The cell whose editor is registered with the view, invalid when none is.
+    QPersistentModelIndex editedIndex_;
 };

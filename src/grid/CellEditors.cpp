@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStringList>
+#include <array>
 
 #include "grid/NameValidator.h"
 #include "image/ChannelRow.h"
@@ -129,8 +130,4 @@ void CellEditors::Place(QWidget* editor, const QRect& cell) const {
         const int itemHeight = qMax(1, combo->view()->sizeHintForRow(0));
         combo->setMaxVisibleItems(qMax(1, kDropListHeight / itemHeight));
     }
-}
-
-std::array<QWidget*, 4> CellEditors::AllButName() const {
-    return {freqEdit_, toneCombo_, powerCombo_, lockCombo_};
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <array>
 
 class QComboBox;
 class QFont;
@@ -41,8 +40,6 @@ public:
     QString Text(const QWidget* editor) const;
     // Lays `editor` over `cell` (viewport coordinates); a combo's list drops below it.
     void Place(QWidget* editor, const QRect& cell) const;
-    // The editors a scroll closes: all but the name editor.
-    std::array<QWidget*, 4> AllButName() const;
 
 private:
     QLineEdit* freqEdit_;

@@ -13,7 +13,6 @@
 #include "framework/CMDIChildWnd.h"
 #include "framework/CommandIds.h"
 #include "framework/DialogUnits.h"
-#include "grid/BandWarningDelegate.h"
 #include "grid/CMSFlexGrid.h"
 #include "image/ChannelRow.h"
 #include "table/ViewChannelCsv.h"
@@ -42,7 +41,6 @@ CLumaretView::CLumaretView(CLumaretDoc* document, const ToneNameTable& tones, QW
     grid_ = new CMSFlexGrid(this);
     // Keys typed into a channel window go to its table, also when the window is activated.
     setFocusProxy(grid_);
-    grid_->setItemDelegate(new BandWarningDelegate(*GetDocument(), grid_));
     DialogUnits(formFont_).Place(grid_, kGridLeftUnits, kGridTopUnits, kGridWidthUnits,
                                  kGridHeightUnits);
     resize(FormSize());

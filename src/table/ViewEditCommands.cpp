@@ -176,10 +176,10 @@ bool ViewEditCommands::Begin() {
 RowList ViewEditCommands::ChosenRecords() const {
     RowList records;
     for (const int row : grid_.SelectedRows()) {
-        records.push_back(row - 1);
+        records.push_back(CMSFlexGrid::RecordOfRow(row));
     }
     if (records.empty() && grid_.Row() > 0) {
-        records.push_back(grid_.Row() - 1);
+        records.push_back(CMSFlexGrid::RecordOfRow(grid_.Row()));
     }
     return records;
 }
@@ -218,8 +218,8 @@ void ViewEditCommands::Refuse(const QString& text) const {
 }
 
 void ViewEditCommands::SelectRecords(RowBlock block) {
-    grid_.MoveCurrentRowTo(block.first + 1);
-    grid_.SelectRows(block.first + 1, block.last() + 1);
+    grid_.MoveCurrentRowTo(CMSFlexGrid::RowOfRecord(block.first));
+    grid_.SelectRows(CMSFlexGrid::RowOfRecord(block.first), CMSFlexGrid::RowOfRecord(block.last()));
 }
 
 void ViewEditCommands::OnEditUndo() {
@@ -297,7 +297,7 @@ void ViewEditCommands::OnEditClear() {
     if (grid_.Row() == 0) {
         return;
     }
-    const int record = grid_.Row() - 1;
+    const int record = CMSFlexGrid::RecordOfRow(grid_.Row());
     const auto column = static_cast<ChannelColumn>(grid_.Col());
     Apply(QStringLiteral("Clear %1 of Channel %2").arg(Header(column), RowName(record)),
           [&](ChannelRows& rows) { return ClearCell(rows, record, column, tones_); });
@@ -347,7 +347,7 @@ void ViewEditCommands::OnMoveRows(int step) {
     const RowBlock to{block->first + step, block->count};
     grid_.MoveCurrentRowTo(grid_.Row() + step);
     if (selected) {
-        grid_.SelectRows(to.first + 1, to.last() + 1);
+        grid_.SelectRows(CMSFlexGrid::RowOfRecord(to.first), CMSFlexGrid::RowOfRecord(to.last()));
     }
 }
 

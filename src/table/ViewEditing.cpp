@@ -15,6 +15,7 @@
 #include "framework/MessageBox.h"
 #include "framework/WidgetTreeFilter.h"
 #include "grid/CMSFlexGrid.h"
+#include "grid/CellEditorDelegate.h"
 #include "grid/NameKeyFilter.h"
 #include "image/ChannelRowRules.h"
 #include "image/ToneNameTable.h"
@@ -70,9 +71,12 @@ void ViewEditing::CreateEditors() {
         return;
     }
     CMSFlexGrid& grid = Grid();
-    editors_ = std::make_unique<CellEditors>(grid.viewport(), view_->font(), tones_);
+    auto* delegate = new CellEditorDelegate(document_, grid, view_->font(), tones_);
+    delegate->SetCommitCheck(
+        [this](QWidget* editor, const QString& text) { return CheckCommit(editor, text); });
+    grid.setItemDelegate(delegate);
+    editors_ = &delegate->Editors();
     connect(&grid, &CMSFlexGrid::LeaveCell, this, &ViewEditing::OnLeaveCell);
-    connect(&grid, &CMSFlexGrid::EnterCell, this, &ViewEditing::OnEnterCell);
     connect(&grid, &CMSFlexGrid::MouseDown, this, &ViewEditing::OnGridMouseDown);
     connect(&grid, &CMSFlexGrid::KeyPress, this, [this](int& key) { OnGridKeyPress(key); });
     connect(&grid, &CMSFlexGrid::Scroll, this, &ViewEditing::OnGridScroll);
@@ -85,8 +89,8 @@ void ViewEditing::CreateEditors() {
 
 void ViewEditing::ResetEditors() {
     editors_->FreqEdit()->clear();
-    for (QWidget* editor : editors_->AllButName()) {
-        HideEditor(editor);
+    if (Grid().OpenedEditor() != editors_->NameEdit()) {
+        Grid().CloseEditor();
     }
 }
 
@@ -110,21 +114,6 @@ QWidget* ViewEditing::EditorForColumn() const {
     return editors_->ForColumn(Grid().Col());
 }
 
-void ViewEditing::HideEditor(QWidget* editor) {
-    // Hiding the focused editor would make the grid pick a new current cell.
-    if (IsInside(editor, QApplication::focusWidget())) {
-        Grid().setFocus();
-    }
-    editor->hide();
-}
-
-void ViewEditing::OnEnterCell() {
-    if (Grid().Row() == 0) {
-        return;
-    }
-    editors_->Load(EditorForColumn(), Grid().Text());
-}
-
 void ViewEditing::ShowEditorAtCell(EditorOpener opener, QChar typedChar) {
     // Editing a cell ends a selection of whole rows.
     Grid().ClearRowSelection();
@@ -135,10 +124,10 @@ void ViewEditing::ShowEditorAtCell(EditorOpener opener, QChar typedChar) {
     if (typed && IsFrequencyColumn(col) && !IsDigit(typedChar)) {
         ShowMessageBox(kInputNumberMessage);
     }
-    editors_->Place(editor, Grid().CellRect());
+    // The delegate loads it from the cell: a list opens on the cell's entry, also after Escape
+    // dropped what was chosen in it.
+    Grid().OpenEditor();
     if (editor != editors_->FreqEdit() && editor != editors_->NameEdit()) {
-        // A list opens on the cell's entry, also after Escape dropped what was chosen in it.
-        editors_->Load(editor, cellText);
         openedWith_ = editors_->Text(editor);
     }
 
@@ -165,9 +154,6 @@ void ViewEditing::ShowEditorAtCell(EditorOpener opener, QChar typedChar) {
             combo->lineEdit()->selectAll();
         }
     }
-    editor->show();
-    editor->raise();
-    editor->setFocus();
     Grid().viewport()->update();
 }
 
@@ -213,12 +199,28 @@ void ViewEditing::UpdateChannelTitle() {
     }
     main->SetCaption(QString::fromUtf8(kApplicationName));
     const int row = Grid().Row();
-    frame->SetCaption(row == 1 ? QStringLiteral("Channel Information [Channel-Pr]")
-                               : QStringLiteral("Channel Information [Channel-%1]").arg(row - 1));
+    frame->SetCaption(
+        row == 1 ? QStringLiteral("Channel Information [Channel-Pr]")
+                 : QStringLiteral("Channel Information [Channel-%1]").arg(Grid().CurrentRecord()));
 }
 
-void ViewEditing::SayIfNoTone() const {
-    const QString typed = editors_->ToneCombo()->currentText().trimmed();
+bool ViewEditing::CheckCommit(QWidget* editor, const QString& text) const {
+    if (editor == editors_->FreqEdit()) {
+        if (const std::optional<QString> refusal = Grid().RefusalOfCurrent(text)) {
+            ShowMessageBox(*refusal);
+            return false;
+        }
+    } else if (editor != editors_->NameEdit()) {
+        SayIfNotStored(editor, text);
+        if (editor == editors_->ToneCombo()) {
+            SayIfNoTone(text);
+        }
+    }
+    return true;
+}
+
+void ViewEditing::SayIfNoTone(const QString& text) const {
+    const QString typed = text.trimmed();
     if (!typed.isEmpty() && Grid().CurrentChannel().HasFrequency() &&
         tones_.Find(typed.toStdString()) < 0) {
         if (CMDIFrameWnd* main = MainFrameOf(view_)) {
@@ -236,16 +238,14 @@ void ViewEditing::ReopenRefused(int row, int col, const QString& text) {
     if (Grid().Col() != col) {
         Grid().SetCol(col);
     }
-    Grid().scrollTo(Grid().model()->index(row - 1, col - 1));
+    Grid().ScrollToCell(row, col);
     ShowEditorAtCell(EditorOpener::Click);
     editors_->FreqEdit()->setText(text);
     editors_->FreqEdit()->selectAll();
 }
 
-void ViewEditing::SayIfNotStored(QWidget* editor) const {
-    const QString chosen = editor == editors_->ToneCombo()
-                               ? editors_->ToneCombo()->currentText().trimmed()
-                               : editors_->Text(editor);
+void ViewEditing::SayIfNotStored(QWidget* editor, const QString& text) const {
+    const QString chosen = editor == editors_->ToneCombo() ? text.trimmed() : text;
     if (chosen.isEmpty() || chosen == openedWith_ || Grid().CurrentChannel().HasFrequency()) {
         return;
     }
@@ -258,15 +258,11 @@ void ViewEditing::SayIfNotStored(QWidget* editor) const {
 
 void ViewEditing::OnLeaveCell() {
     const int row = Grid().Row();
-    if (editors_ == nullptr || row == 0) {
+    if (editors_ == nullptr || row == 0 || Grid().OpenedEditor() == nullptr) {
         return;
     }
-    QWidget* editor = EditorForColumn();
-    if (editor->isHidden()) {
-        return;
-    }
-    const bool taken = Commit(editor, Qt::EditRole);
-    HideEditor(editor);
+    const bool taken = Grid().CommitEditor(CellCommit::Leave);
+    Grid().CloseEditor();
     if (!taken) {
         document_.NoteEditRefused();
         // The grid may be on its way to another cell: the editor comes back once it is there.
@@ -276,31 +272,8 @@ void ViewEditing::OnLeaveCell() {
     }
 }
 
-bool ViewEditing::Commit(QWidget* editor, int role) {
-    const QString text = editors_->Text(editor);
-    if (editor == editors_->FreqEdit()) {
-        if (const std::optional<QString> refusal = Grid().RefusalOfCurrent(text)) {
-            ShowMessageBox(*refusal);
-            return false;
-        }
-    } else if (editor != editors_->NameEdit()) {
-        SayIfNotStored(editor);
-        if (editor == editors_->ToneCombo()) {
-            SayIfNoTone();
-        }
-    }
-    Grid().SetText(text, role);
-    return true;
-}
-
-void ViewEditing::CancelEdit(QWidget* editor) {
-    HideEditor(editor);
-    // The next opening starts from the cell again, not from what was dropped.
-    editors_->Load(editor, Grid().Text());
-}
-
-bool ViewEditing::CommitOnEnter(QWidget* editor) {
-    const bool taken = Commit(editor, ChannelTable::EnteredRole);
+bool ViewEditing::CommitOnEnter() {
+    const bool taken = Grid().CommitEditor(CellCommit::Enter);
     if (!taken) {
         // The refused text stays in its editor, selected for retyping.
         editors_->FreqEdit()->selectAll();
@@ -325,18 +298,18 @@ bool ViewEditing::TranslateEnter(QWidget* focus) {
         return true;
     }
     if (focus == editors_->FreqEdit()) {
-        if (!CommitOnEnter(focus)) {
+        if (!CommitOnEnter()) {
             return true;
         }
-        HideEditor(focus);
+        Grid().CloseEditor();
         Grid().SetCol(Grid().Col() + 1);
         ShowEditorAtCell(EditorOpener::Enter);
         return true;
     }
     if (focus == editors_->PowerCombo() || focus == editors_->LockCombo() ||
         focus == editors_->NameEdit()) {
-        CommitOnEnter(focus);
-        HideEditor(focus);
+        CommitOnEnter();
+        Grid().CloseEditor();
         if (Grid().Row() + 1 < Grid().Rows()) {
             Grid().SetRow(Grid().Row() + 1);
             Grid().SetCol(ColumnRx);
@@ -351,8 +324,8 @@ bool ViewEditing::TranslateEnter(QWidget* focus) {
         SendKey(focus, Qt::Key_Tab);
         return true;
     }
-    CommitOnEnter(tone);
-    HideEditor(tone);
+    CommitOnEnter();
+    Grid().CloseEditor();
     Grid().SetCol(Grid().Col() + 1);
     ShowEditorAtCell(EditorOpener::Enter);
     return true;
@@ -388,7 +361,8 @@ bool ViewEditing::PreTranslateMessage(QObject* target, QEvent* event) {
     }
     const auto& key = static_cast<const QKeyEvent&>(*event);
     if (key.key() == Qt::Key_Escape && editors_->Contains(focus)) {
-        CancelEdit(EditorForColumn());
+        // Closing drops what was typed: the next opening loads the cell again.
+        Grid().CloseEditor();
         return true;
     }
     if (focus == editors_->NameEdit()) {

@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <memory>
 #include <optional>
 
 #include "grid/CellEditors.h"
@@ -18,10 +17,10 @@ class ToneNameTable;
 // character typed while the grid had the focus.
 enum class EditorOpener { Click, Enter, TypedCharacter };
 
-// A channel view's in-place editing: the five editors over the grid, loading and opening them,
-// taking their text into the cells with the frequency and tone checks, the keys the view sees
-// before its children (the name editor's filter, the Enter chain, Escape), the captions that
-// follow the current channel, Edit Data and the status-bar hints.
+// A channel view's in-place editing: the grid's editor delegate with its five editors, opening
+// and closing them through the grid, taking their text into the cells with the frequency and tone
+// checks, the keys the view sees before its children (the name editor's filter, the Enter chain,
+// Escape), the captions that follow the current channel, Edit Data and the status-bar hints.
 class ViewEditing : public QObject {
     Q_OBJECT
 public:
@@ -31,7 +30,8 @@ public:
     ViewEditing(QWidget* view, CMSFlexGrid& grid, CLumaretDoc& document, const ToneNameTable& tones,
                 std::function<bool()> transferRunning);
 
-    // Creates the editors (once) and starts watching the view's input.
+    // Gives the grid its editor delegate with the editors (once) and starts watching the view's
+    // input.
     void CreateEditors();
     // What every initial update does: empties the frequency editor and closes all but the name
     // editor, without committing.
@@ -42,7 +42,6 @@ public:
     bool OnUpdateCommand(CCmdUI& ui);
 
     QWidget* EditorForColumn() const;
-    void OnEnterCell();
     // Opens the current column's editor over the current cell; `typed` is the character that
     // opened it when `opener` is TypedCharacter.
     void ShowEditorAtCell(EditorOpener opener, QChar typed = QChar());
@@ -56,9 +55,9 @@ public:
     // changes nothing: after its box the editor opens again on the refused cell with the refused
     // text selected, and the document hears of the refusal (NoteEditRefused).
     void OnLeaveCell();
-    // Enter's commit of `editor`; false when a frequency was refused: the editor stays open on
-    // it, its text selected.
-    bool CommitOnEnter(QWidget* editor);
+    // Takes the open editor's text as Enter does. False when a frequency was refused: the editor
+    // stays open on it, its text selected.
+    bool CommitOnEnter();
     void OnEditData();
 
     // Sees every event for the view and the widgets inside it before they do; true consumes it.
@@ -69,29 +68,27 @@ protected:
 
 private:
     CMSFlexGrid& Grid() const { return grid_; }
+    // Before `editor`'s `text` is committed: the box of a refused frequency (false: nothing is
+    // committed) and the status bar's notes on what is not stored or stored as "OFF".
+    bool CheckCommit(QWidget* editor, const QString& text) const;
+    // With a frequency on the row, the status bar's word that the tone editor's `text` names no
+    // tone, so "OFF" is stored.
+    void SayIfNoTone(const QString& text) const;
     // After a refusal: the frequency editor again over (row, col), holding `text` selected.
     void ReopenRefused(int row, int col, const QString& text);
-    // On a row without a frequency, the status bar's word that the value chosen in list editor
-    // `editor` is not stored; nothing when it still holds what it opened with.
-    void SayIfNotStored(QWidget* editor) const;
-    // With a frequency on the row, the status bar's word that the tone editor's text names no
-    // tone, so "OFF" is stored.
-    void SayIfNoTone() const;
-    void HideEditor(QWidget* editor);
-    // The text of `editor` into the current cell through the table (setData with `role`: a
-    // leaving commit or EnteredRole), with the box of a refused frequency and the status-bar
-    // notes; false when the frequency was refused and nothing changed.
-    bool Commit(QWidget* editor, int role);
-    // Escape: closes `editor` and leaves its cell as it was.
-    void CancelEdit(QWidget* editor);
+    // On a row without a frequency, the status bar's word that the value `text` chosen in list
+    // editor `editor` is not stored; nothing when it still holds what it opened with.
+    void SayIfNotStored(QWidget* editor, const QString& text) const;
     bool TranslateEnter(QWidget* focus);
     QString HintFor(const QObject* target) const;
+
     QWidget* view_;
     CMSFlexGrid& grid_;
     CLumaretDoc& document_;
     const ToneNameTable& tones_;
     std::function<bool()> transferRunning_;
-    std::unique_ptr<CellEditors> editors_;
+    // The grid's delegate's, once created.
+    const CellEditors* editors_ = nullptr;
     // What the open list editor showed when it opened.
     QString openedWith_;
 };
