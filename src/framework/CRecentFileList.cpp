@@ -31,6 +31,10 @@ CRecentFileList::CRecentFileList(const QString& key, const QString& application,
 
 void CRecentFileList::Add(const QString& path) {
     const QString entry = Normalised(path);
+    // The file on top already: the settings file is not written (and synced to disk) again.
+    if (!files_.isEmpty() && files_.front() == entry) {
+        return;
+    }
     files_.removeAll(entry);
     files_.prepend(entry);
     while (files_.size() > size_) {
