@@ -64,11 +64,14 @@ Result<Channel> ChannelTable::Edited(const QModelIndex& index, const QString& va
     switch (column) {
         case ColumnRx:
         case ColumnTx: {
-            const Result<std::optional<Frequency>> frequency = Frequency::Parse(text);
-            if (!frequency) {
-                return Failure{frequency.error()};
+            Channel given;
+            if (const Status checked =
+                    ChannelRowRules::SetCheckedCell(given, column, text, Tones());
+                !checked) {
+                return Failure{checked.error()};
             }
-            ChannelRowRules::CommitFrequency(row, column, frequency.value(), !entered);
+            ChannelRowRules::CommitFrequency(row, column, column == ColumnRx ? given.rx : given.tx,
+                                             !entered);
             return row;
         }
         case ColumnDecodeTone:

@@ -136,10 +136,6 @@ int CMSFlexGrid::CurrentRecord() const {
     return currentIndex().row();
 }
 
-std::optional<QString> CMSFlexGrid::RefusalOfCurrent(const QString& text) const {
-    return table_->RefusalOf(currentIndex(), text);
-}
-
 int CMSFlexGrid::Rows() const {
     return table_->rowCount() + 1;
 }

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QTableView>
 #include <array>
-#include <optional>
 
 #include "image/Channel.h"
 
@@ -57,8 +56,6 @@ public:
     // The row of the current cell as a value, and its record; only while the grid has data rows.
     const Channel& CurrentChannel() const;
     int CurrentRecord() const;
-    // Why the table would refuse `text` in the current cell; none when it takes it.
-    std::optional<QString> RefusalOfCurrent(const QString& text) const;
 
     // Number of rows, header row included (at least 1).
     int Rows() const;

@@ -13,11 +13,17 @@ CellEditorDelegate::~CellEditorDelegate() = default;
 
 bool CellEditorDelegate::Commit(QWidget* editor, const QModelIndex& index, CellCommit how) const {
     const QString text = editors_->Text(editor);
-    if (check_ != nullptr && !check_(editor, text)) {
-        return false;
+    if (notes_ != nullptr) {
+        notes_(editor, text);
     }
     const int role = how == CellCommit::Enter ? int{ChannelTable::EnteredRole} : int{Qt::EditRole};
-    return grid_.model()->setData(index, text, role);
+    if (grid_.model()->setData(index, text, role)) {
+        return true;
+    }
+    if (refusalShown_ != nullptr) {
+        refusalShown_(grid_.Table().RefusalOf(index, text).value_or(QString()));
+    }
+    return false;
 }
 
 QWidget* CellEditorDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,

@@ -18,15 +18,17 @@ enum class CellCommit { Leave, Enter };
 // The channel grid's delegate: paints as BandWarningDelegate does, and hands out the five
 // in-place editors (created once, shared by every cell of their columns) through the view's
 // editor contract. It loads an editor from its cell when it opens, lays it over the whole cell,
-// and commits its text through the table's setData, after the window's own check (CommitCheck).
+// and commits its text through the table's setData; the window hears of the commit first
+// (CommitNotes) and of a refusal after it (RefusalShown).
 // Closing an editor hides it. It leaves every key and focus change to the window's own handling,
 // so nothing is committed or closed behind it.
 class CellEditorDelegate : public BandWarningDelegate {
     Q_OBJECT
 public:
-    // The window's word on `text`, the text of `editor`, before it is committed: its notes, the
-    // box of a refused text; false stops the commit.
-    using CommitCheck = std::function<bool(QWidget* editor, const QString& text)>;
+    // What the window says of `text`, the text of `editor`, before it is committed.
+    using CommitNotes = std::function<void(QWidget* editor, const QString& text)>;
+    // How the window shows why the table refused a text.
+    using RefusalShown = std::function<void(const QString& reason)>;
 
     // The editors are children of `grid`'s viewport with `font`; `document`, `grid` and `tones`
     // outlive the delegate, which `grid` owns.
@@ -35,11 +37,11 @@ public:
     ~CellEditorDelegate() override;
 
     const CellEditors& Editors() const { return *editors_; }
-    void SetCommitCheck(CommitCheck check) { check_ = std::move(check); }
+    void SetCommitNotes(CommitNotes notes) { notes_ = std::move(notes); }
+    void SetRefusalShown(RefusalShown shown) { refusalShown_ = std::move(shown); }
 
-    // Reads `editor`'s text and, once the check takes it, sets it into the cell at `index`
-    // (ChannelTable::setData: EditRole for Leave, EnteredRole for Enter); false when the check or
-    // the table refused it and nothing changed.
+    // Reads `editor`'s text and sets it into the cell at `index` (ChannelTable::setData: EditRole
+    // for Leave, EnteredRole for Enter); false when the table refused it and nothing changed.
     bool Commit(QWidget* editor, const QModelIndex& index, CellCommit how) const;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -57,5 +59,6 @@ protected:
 private:
     CMSFlexGrid& grid_;
     std::unique_ptr<CellEditors> editors_;
-    CommitCheck check_;
+    CommitNotes notes_;
+    RefusalShown refusalShown_;
 };

@@ -72,8 +72,9 @@ void ViewEditing::CreateEditors() {
     }
     CMSFlexGrid& grid = Grid();
     auto* delegate = new CellEditorDelegate(document_, grid, view_->font(), tones_);
-    delegate->SetCommitCheck(
-        [this](QWidget* editor, const QString& text) { return CheckCommit(editor, text); });
+    delegate->SetCommitNotes(
+        [this](QWidget* editor, const QString& text) { SayWhatIsNotStored(editor, text); });
+    delegate->SetRefusalShown([](const QString& reason) { ShowMessageBox(reason); });
     grid.setItemDelegate(delegate);
     editors_ = &delegate->Editors();
     connect(&grid, &CMSFlexGrid::LeaveCell, this, &ViewEditing::OnLeaveCell);
@@ -204,19 +205,14 @@ void ViewEditing::UpdateChannelTitle() {
                  : QStringLiteral("Channel Information [Channel-%1]").arg(Grid().CurrentRecord()));
 }
 
-bool ViewEditing::CheckCommit(QWidget* editor, const QString& text) const {
-    if (editor == editors_->FreqEdit()) {
-        if (const std::optional<QString> refusal = Grid().RefusalOfCurrent(text)) {
-            ShowMessageBox(*refusal);
-            return false;
-        }
-    } else if (editor != editors_->NameEdit()) {
-        SayIfNotStored(editor, text);
-        if (editor == editors_->ToneCombo()) {
-            SayIfNoTone(text);
-        }
+void ViewEditing::SayWhatIsNotStored(QWidget* editor, const QString& text) const {
+    if (editor == editors_->FreqEdit() || editor == editors_->NameEdit()) {
+        return;
     }
-    return true;
+    SayIfNotStored(editor, text);
+    if (editor == editors_->ToneCombo()) {
+        SayIfNoTone(text);
+    }
 }
 
 void ViewEditing::SayIfNoTone(const QString& text) const {

@@ -68,9 +68,9 @@ protected:
 
 private:
     CMSFlexGrid& Grid() const { return grid_; }
-    // Before `editor`'s `text` is committed: the box of a refused frequency (false: nothing is
-    // committed) and the status bar's notes on what is not stored or stored as "OFF".
-    bool CheckCommit(QWidget* editor, const QString& text) const;
+    // Before a list editor's `text` is committed: the status bar's notes on what is not stored or
+    // stored as "OFF".
+    void SayWhatIsNotStored(QWidget* editor, const QString& text) const;
     // With a frequency on the row, the status bar's word that the tone editor's `text` names no
     // tone, so "OFF" is stored.
     void SayIfNoTone(const QString& text) const;
