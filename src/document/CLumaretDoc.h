@@ -13,7 +13,7 @@
 #include "image/MemoryImage.h"
 
 // One open radio image: the MemoryImage, the number of channel rows its table shows, and the
-// channel table itself, the cell texts every window on the document shows and edits. The image
+// channel table itself, the rows every window on the document shows and edits. The image
 // changes with a commit of the table, the settings dialogs and a read; the table with the fills,
 // the edits and the row commands. Every change a user can take back goes through one of the
 // step entry points below and becomes one step of the undo history.

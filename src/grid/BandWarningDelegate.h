@@ -7,7 +7,8 @@ class CLumaretDoc;
 
 // Draws an RX or TX cell whose frequency lies outside the band the document's BandIndex names in
 // the warning colours, with a tooltip naming the band; every other cell as the grid draws it. It
-// reads the cell texts and the band when it paints, so edits, fills and a new band show at once.
+// reads the cells' frequencies (ChannelTable::FrequencyRole) and the band when it paints, so
+// edits, fills and a new band show at once.
 class BandWarningDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:

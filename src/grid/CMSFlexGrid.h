@@ -13,8 +13,10 @@ enum class CellCommit;
 
 // The channel table's grid: 8 columns, a fixed header row 0 and a fixed label column 0, sizes and
 // positions in pixels. Row 0 is the horizontal header and column 0 the vertical one, so they stay
-// in view and are never current; Row and Col count from 1 for the data cells. The texts live in a
-// ChannelTable: the grid's own until SetTable gives it one that other grids show too.
+// in view and are never current; Row and Col count from 1 for the data cells. The rows live in a
+// ChannelTable: the grid's own until SetTable gives it one that other grids show too. Setting a
+// data cell's text (SetText, SetTextMatrix) is a user's edit of it, as the table's setData takes
+// one.
 //
 // Events: assigning Row or Col (or any move of the current cell by keys or clicks) raises
 // LeaveCell while the old cell is still current, then EnterCell with the new one current, both
