@@ -154,8 +154,13 @@ std::string Soak::Run(const std::string& verb, int cancelAt) {
     const bool mustFail = verb.find("-fails") != std::string::npos;
     boxes_.texts.clear();
     if (isWrite) {
-        // Each write sends something the radio does not hold yet.
-        view->Grid()->SetTextMatrix(1, ColumnName, QStringLiteral("SOAK%1").arg(++writes_ % 10));
+        // Each write sends something the radio does not hold yet: a name, on a row with a
+        // frequency (a name alone is not kept).
+        CMSFlexGrid& grid = *view->Grid();
+        if (grid.TextMatrix(1, ColumnRx).isEmpty()) {
+            grid.SetTextMatrix(1, ColumnRx, QStringLiteral("145.50000"));
+        }
+        grid.SetTextMatrix(1, ColumnName, QStringLiteral("SOAK%1").arg(++writes_ % 10));
     }
     const std::string radioBefore = RadioImage();
     Transfer(isWrite ? Cmd::WriteToRadio : Cmd::ReadFromRadio, cancelAt);
