@@ -109,6 +109,13 @@ CLumaretApp::~CLumaretApp() {
     delete template_;
 }
 
+QPrinter& CLumaretApp::Printer() {
+    if (printer_ == nullptr) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    return *printer_;
+}
+
 bool CLumaretApp::InitInstance(const QStringList& arguments, bool showWindow) {
     mainFrame_ = std::make_unique<CMainFrame>(*this);
     template_->SetMainFrame(mainFrame_.get());
@@ -240,7 +247,7 @@ bool CLumaretApp::OnCommand(int id) {
             SetVerifyAfterWriting(!VerifyAfterWriting());
             return true;
         case Cmd::FilePrintSetup: {
-            auto* dialog = new QPageSetupDialog(&printer_, mainFrame_.get());
+            auto* dialog = new QPageSetupDialog(&Printer(), mainFrame_.get());
             dialog->setAttribute(Qt::WA_DeleteOnClose);
             dialog->open();
             return true;

@@ -39,7 +39,9 @@ public:
     CMainFrame* MainFrame() const { return mainFrame_.get(); }
     CMultiDocTemplate& DocTemplate() const { return *template_; }
     CRecentFileList& RecentFiles() { return recentFiles_; }
-    QPrinter& Printer() { return printer_; }
+    // Made on first use: a printer loads the system's print support, which a start need not wait
+    // for.
+    QPrinter& Printer();
 
     // The document of `path` in a window (asking "Do you rewrite data?" when `ask`), or nullptr
     // when it did not open; a recent file that is gone leaves the list. A file of the backup
@@ -58,7 +60,7 @@ private:
     ToneNameTable tones_;
     CRecentFileList recentFiles_;
     FileDialogFolder dialogFolder_;
-    QPrinter printer_{QPrinter::HighResolution};
+    std::unique_ptr<QPrinter> printer_;
     CMultiDocTemplate* template_;
     std::unique_ptr<CMainFrame> mainFrame_;
     QPointer<CHelpDlg> help_;
