@@ -6,6 +6,7 @@
 #include "document/CLumaretDoc.h"
 #include "framework/CCmdTarget.h"
 #include "framework/CommandIds.h"
+#include "grid/CMSFlexGrid.h"
 #include "transfer/RunningTransfer.h"
 
 bool ViewSettingsCommands::OnCommand(int id) {
@@ -51,9 +52,10 @@ void ViewSettingsCommands::OnModelInformation() {
         // The dialog may have raised ChannelCount to 200, also when it was cancelled.
         const int n = document_.ChannelCount();
         document_.SetChannelRows(n);
-        // Added rows show what the image holds for them, or the next commit would wipe them.
+        // Added rows (records shownRows on) show what the image holds for them, or the next
+        // commit would wipe them.
         if (n > shownRows) {
-            document_.FillRowsFromImage(shownRows + 1, n);
+            document_.FillRowsFromImage(CMSFlexGrid::RowOfRecord(shownRows), n);
         }
         return document_.Image() != before;
     });
